@@ -1,0 +1,46 @@
+#include "core/records.h"
+
+#include "core/number_format.h"
+
+namespace hrk {
+
+void AmPmSelector::SetListIndex(int index) {
+    if (index == 0 || index == 1) {
+        listIndex_ = static_cast<std::int16_t>(index);
+        text_ = index == 0 ? "AM" : "PM";
+    } else {
+        listIndex_ = -1;
+        text_.clear();
+    }
+}
+
+std::string FocusMarker(EntryKind kind, int d) {
+    std::string marker(1, static_cast<char>('0' + d));
+    marker += static_cast<char>('0' + static_cast<int>(kind));
+    marker += " focused";
+    return marker;
+}
+
+ClockEntry& WeekSheet::Entry(EntryKind kind, int d) {
+    return const_cast<ClockEntry&>(static_cast<const WeekSheet&>(*this).Entry(kind, d));
+}
+
+const ClockEntry& WeekSheet::Entry(EntryKind kind, int d) const {
+    switch (kind) {
+        case EntryKind::ShiftStart: return txtShiftStart[d];
+        case EntryKind::LunchStart: return txtLunchStart[d];
+        case EntryKind::LunchEnd: return txtLunchEnd[d];
+        case EntryKind::ShiftEnd: break;
+    }
+    return txtShiftEnd[d];
+}
+
+void Preferences::DeriveEnabledStates() {
+    const bool pay = optCalculatePay();
+    txtPayEnabled = lblPayEnabled = txtOvertimePayEnabled = lblOvertimePayEnabled = pay;
+    const bool deducting = !txtMinutesToDeduct.empty() && LeadingNumber(txtMinutesToDeduct) != 0;
+    optLunchYesEnabled = optLunchNoEnabled = !deducting;
+    for (bool& enabled : chkDayOfWeekEnabled) enabled = !deducting && !optLunchNo();
+}
+
+}  // namespace hrk

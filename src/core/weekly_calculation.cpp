@@ -1,0 +1,189 @@
+#include "core/weekly_calculation.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/clock_text.h"
+#include "core/number_format.h"
+
+namespace hrk {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Round half away from zero, as every rendering does.
+long RoundHalfAway(double value) { return std::lround(value); }
+
+int ReadEntry(const ClockEntry& entry, bool twelveHourEntry) {
+    return twelveHourEntry ? ReadTwelveHour(entry.text, entry.selector.Text())
+                           : ReadTwentyFourHour(entry.text);
+}
+
+// The hundredths of a "00.00"-style rendering, 0 to 99.
+int Hundredths(const std::string& rendered) {
+    const std::size_t point = rendered.find('.');
+    if (point == std::string::npos || point + 2 >= rendered.size()) return 0;
+    return (rendered[point + 1] - '0') * 10 + (rendered[point + 2] - '0');
+}
+
+std::string DayText(float v, bool decimal) {
+    const std::string rendered = Render00_00(v);
+    if (decimal) return rendered + " hrs.";
+    const double wholeHours = std::trunc(static_cast<double>(v));
+    const long minutes = RoundHalfAway(Hundredths(rendered) * 0.6);
+    return Render00(wholeHours) + " h, " + Render00(static_cast<double>(minutes)) + " m";
+}
+
+std::string TotalText(float total, bool decimal) {
+    if (decimal) return Render(total, 2, 2) + " hrs.";
+    const std::string rendered = Render000_00(total);
+    const double hours = LeadingNumber(rendered.substr(0, 3));
+    const long minutes = RoundHalfAway(Hundredths(rendered) * 0.6);
+    return Render00(hours) + " h, " + Render00(static_cast<double>(minutes)) + " m";
+}
+
+}  // namespace
+
+Message DayWarning(float hours, int d) {
+    Message m;
+    m.text = "Did you really work a " + GeneralForm(hours) + " hour" + kCrLf + "shift on " +
+             std::string(lblDay[d]) + "?" + "  I don't think so.";
+    m.title = "OOPS!";
+    return m;
+}
+
+Message DeductionWarning() {
+    Message m;
+    m.text = std::string(" Are you sure your entire work week was just a long") + kCrLf +
+             " happy lunch break?  If so, you have a cool job." + kCrLf + kCrLf +
+             " (Because Lunch Auto Deduction is enabled, your" + kCrLf +
+             " total so far for the week is less than 0 hours).";
+    m.title = "Hmmm...";
+    return m;
+}
+
+Message OvertimeWarning() {
+    Message m;
+    m.text = std::string(" Your overtime hours can't be greater than ") + kCrLf +
+             " the total number of hours worked.  Keep in mind" + kCrLf +
+             " that you are supposed to be including overtime" + kCrLf +
+             " when entering your times for each day.";
+    m.title = "OOPS!";
+    return m;
+}
+
+float OvertimeHours(const WeekSheet& sheet) {
+    const std::string& t = sheet.txtOvertime;
+    auto digits = [&](std::size_t at) {
+        return LeadingNumber(at < t.size() ? std::string_view(t).substr(at, 2) : std::string_view{});
+    };
+    return static_cast<float>(digits(0) + digits(6) / 60.0);
+}
+
+void RestoreFocus(Program& program, int d) {
+    for (EntryKind kind : kEntryKinds) {
+        const ClockEntry& entry = program.sheet.Entry(kind, d);
+        if (entry.tag == FocusMarker(kind, d) && entry.enabled) {
+            program.ui.SetFocus(ClockControl(kind, d));
+            return;
+        }
+    }
+}
+
+void CalculateWeek(Program& program) {
+    WeekSheet& sheet = program.sheet;
+    const Preferences& prefs = program.prefs.Get();
+    const bool twelveHourEntry = prefs.optTwelveHr();
+    const bool decimal = prefs.optDecimalFormat();
+
+    float total = 0;
+    for (int d = 0; d < kDays; ++d) {
+        const ClockEntry& shiftStart = sheet.txtShiftStart[d];
+        const ClockEntry& shiftEnd = sheet.txtShiftEnd[d];
+        if (shiftStart.text == kBlankClock || shiftEnd.text == kBlankClock) {
+            sheet.txtHoursWorked[d] = std::string(decimal ? kZeroDecimal : kZeroHm);
+            RestoreFocus(program, d);
+            continue;
+        }
+        const int s = ReadEntry(shiftStart, twelveHourEntry);
+        const int e = ReadEntry(shiftEnd, twelveHourEntry);
+        const ClockEntry& lunchStart = sheet.txtLunchStart[d];
+        const ClockEntry& lunchEnd = sheet.txtLunchEnd[d];
+
+        float v = 0;
+        if (lunchStart.text != kBlankClock && lunchEnd.text != kBlankClock && lunchStart.enabled) {
+            const int ls = ReadEntry(lunchStart, twelveHourEntry);
+            const int le = ReadEntry(lunchEnd, twelveHourEntry);
+            int before = ls - s;
+            if (before < 0) before += 1440;
+            int after = e - le;
+            if (after < 0) after += 1440;
+            const auto minutes = static_cast<std::int16_t>(before + after);
+            v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
+            if (v > 24) {
+                program.ui.Beep();
+                sheet.txtHoursWorked[d] = GeneralForm(v) + " hrs.";
+                program.ui.Ask(DayWarning(v, d));
+            }
+        } else {
+            const auto minutes = static_cast<std::int16_t>(e - s);
+            if (minutes >= 0) {
+                v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
+            } else {
+                // Across midnight: kept unrounded, so three such nights add up
+                // to the exact minutes rather than to three rounded values.
+                v = static_cast<float>((minutes + 1440) / 60.0);
+            }
+        }
+        sheet.txtHoursWorked[d] = DayText(v, decimal);
+        total = static_cast<float>(static_cast<double>(total) + v);
+        RestoreFocus(program, d);
+    }
+
+    const auto deduction = static_cast<float>(LeadingNumber(prefs.txtMinutesToDeduct) / 60.0);
+    if (deduction > total) {
+        if (total != 0) {
+            total = 0;
+            program.ui.Beep();
+            program.ui.Ask(DeductionWarning());
+        }
+    } else {
+        total = static_cast<float>(static_cast<double>(total) - deduction);
+    }
+
+    if (sheet.txtOvertimeEnabled) {
+        const double rate = LeadingNumber(prefs.txtPay);
+        float pay = 0;
+        if (sheet.txtOvertime == kZeroHm) {
+            pay = static_cast<float>(rate * total);
+        } else {
+            const float overtime = OvertimeHours(sheet);
+            const double overtimeRate = LeadingNumber(prefs.txtOvertimePay);
+            pay = static_cast<float>(rate * (static_cast<double>(total) - OvertimeHours(sheet)));
+            pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * OvertimeHours(sheet));
+            if (static_cast<float>(static_cast<double>(overtime) - 0.01) > total) {
+                program.ui.Beep();
+                program.ui.Ask(OvertimeWarning());
+            }
+        }
+        sheet.txtPayEarned = RenderPay(pay);
+        sheet.lblOvertimeEnabled = true;
+    } else {
+        sheet.txtPayEarned = std::string(kNoPay);
+        sheet.lblOvertimeEnabled = false;
+    }
+
+    sheet.txtTotalHoursWorked = TotalText(total, decimal);
+}
+
+void cmdCalculate_Click(Program& program) { CalculateWeek(program); }
+
+void txtHoursWorked_Click(Program& program, int /*d*/) {
+    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
+}
+
+void txtTotalHoursWorked_Click(Program& program) {
+    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
+}
+
+}  // namespace hrk
