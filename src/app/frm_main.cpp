@@ -1,0 +1,2 @@
+// The main window; filled in next.
+namespace hrk {}
