@@ -1,2 +1,537 @@
-// The main window; filled in next.
-namespace hrk {}
+#include "app/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/mask_field.h"
+#include "core/weekly_calculation.h"
+#include "editing/clock_editor.h"
+#include "editing/date_editor.h"
+#include "editing/focus_memory.h"
+#include "editing/overtime_editor.h"
+#include "storage/config_file.h"
+#include "storage/corrupt_file.h"
+#include "storage/session_file.h"
+#include "week/main_window_commands.h"
+#include "week/preferences_window.h"
+#include "week/startup.h"
+
+namespace hrk::app {
+namespace {
+
+constexpr int kFieldLeft[kDays] = {1080, 2760, 4440, 6120, 7800, 1080, 2760};
+constexpr int kSelectorLeft[kDays] = {1800, 3480, 5160, 6840, 8520, 1800, 3480};
+constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
+constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
+constexpr const char* kPaleGreen = "#C0FFC0";
+
+const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+
+int KindIndex(ControlId id) {
+    switch (id) {
+        case ControlId::txtShiftStart: case ControlId::cboAMPM: return 0;
+        case ControlId::txtLunchStart: case ControlId::cboAMPM2: return 1;
+        case ControlId::txtLunchEnd: case ControlId::cboAMPM3: return 2;
+        default: return 3;
+    }
+}
+
+bool IsClockField(ControlId id) {
+    return id == ControlId::txtShiftStart || id == ControlId::txtLunchStart || id == ControlId::txtLunchEnd ||
+           id == ControlId::txtShiftEnd;
+}
+
+bool IsSelector(ControlId id) {
+    return id == ControlId::cboAMPM || id == ControlId::cboAMPM2 || id == ControlId::cboAMPM3 ||
+           id == ControlId::cboAMPM4;
+}
+
+// The notes keep CR LF between lines, as the session file stores them.
+QString FromRecord(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ToRecord(const QString& text) {
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    return normalised.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+void SetTextKeepingCaret(QLineEdit* field, const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (field->text() == wanted) return;
+    const int caret = field->cursorPosition();
+    field->setText(wanted);
+    field->setCursorPosition(std::min(caret, static_cast<int>(wanted.size())));
+}
+
+void SetItalic(QWidget* widget, bool italic) {
+    if (widget->font().italic() == italic) return;
+    QFont font = widget->font();
+    font.setItalic(italic);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_) {
+    program_.folder = folder;
+    InstallPreferencesLoader(program_);
+    InstallSelectorHandlers(program_);
+    setWindowTitle(QStringLiteral("Chronoweekhourreckoner"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    BuildWidgets();
+    BuildMenus();
+    SetTabOrder();
+    Wire();
+    SetCalculateIsDefault(true);
+    Refresh();
+}
+
+FrmMain::~FrmMain() = default;
+
+int FrmMain::Px(int twips) const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
+}
+
+void FrmMain::BuildWidgets() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    // The client area holds every control with a small margin to the right
+    // and below; the menu bar sits above it.
+    central->setFixedSize(Px(9375), Px(6270));
+
+    QFont base = font();
+    QFont bold = base;
+    bold.setBold(true);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 9);
+    QFont resultFont = bold;
+    QFont totalFont = bold;
+    totalFont.setPointSizeF((base.pointSizeF() > 0 ? base.pointSizeF() : 9) * 1.35);
+
+    auto place = [&](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    };
+    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip = {}) {
+        auto* l = new QLabel(text, central);
+        if (isBold) l->setFont(bold);
+        l->adjustSize();
+        l->move(Px(left), Px(top) + 2);
+        if (!tip.isEmpty()) l->setToolTip(tip);
+        return l;
+    };
+    const QString greenBox = QStringLiteral("QLineEdit { background: %1; }").arg(kPaleGreen);
+
+    const QString rowTip = QStringLiteral("Enter all your start/stop times here, including overtime.");
+    const QString timeWorkedTip = QStringLiteral("Your calculated times are displayed in this field.");
+    for (const int* rows : {kUpperRows, kLowerRows}) {
+        int i = 0;
+        for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
+            label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip);
+        }
+        label(QStringLiteral("Time Worked:"), 120, rows[4] + 40, true, timeWorkedTip);
+    }
+
+    for (int d = 0; d < kDays; ++d) {
+        const bool upper = d < 5;
+        const int* rows = upper ? kUpperRows : kLowerRows;
+        const int captionTop = upper ? 260 : 2660;
+        lblDay[d] = new QLabel(QString::fromLatin1(hrk::lblDay[d].data(), hrk::lblDay[d].size()), central);
+        lblDay[d]->setFont(bold);
+        lblDay[d]->adjustSize();
+        lblDay[d]->move(Px(kFieldLeft[d]), Px(captionTop));
+        for (int k = 0; k < 4; ++k) {
+            auto* field = new MaskField(central);
+            field->setFont(fixed);
+            field->setMaxLength(5);
+            place(field, kFieldLeft[d], rows[k], 735, 315);
+            field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
+            clockFields[k][d] = field;
+
+            auto* combo = new QComboBox(central);
+            combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
+            combo->setCurrentIndex(-1);
+            combo->setFont(fixed);
+            combo->setEditable(false);
+            place(combo, kSelectorLeft[d], rows[k], 735, 315);
+            combo->setAccessibleName(QStringLiteral("%1 %2 AM or PM").arg(lblDay[d]->text(), kKindNames[k]));
+            selectors[k][d] = combo;
+        }
+        auto* result = new ResultBox(central);
+        result->setFont(resultFont);
+        result->setStyleSheet(greenBox);
+        place(result, kFieldLeft[d], rows[4], 1215, 375);
+        result->setToolTip(QStringLiteral("Your calculated times are displayed here."));
+        result->setAccessibleName(QStringLiteral("%1 Time Worked").arg(lblDay[d]->text()));
+        txtHoursWorked[d] = result;
+    }
+
+    // Right-hand area.
+    auto* lblComment = label(QStringLiteral("Weekly Notes / Reminders:"), 4695, 2640, false,
+                             QStringLiteral("Scribble any quick notes or reminders here."));
+    Q_UNUSED(lblComment);
+    txtComment = new NotesField(central);
+    place(txtComment, 4680, 2880, 4575, 1100);
+    txtComment->setToolTip(QStringLiteral("Scribble any quick notes or reminders here."));
+    txtComment->setAccessibleName(QStringLiteral("Weekly Notes"));
+
+    lblOvertime = new QLabel(QStringLiteral("Proportion of total time to be calculated as overtime:"), central);
+    lblOvertime->setWordWrap(true);
+    place(lblOvertime, 4695, 4130, 1560, 700);
+    lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
+    txtOvertime = new MaskField(central);
+    txtOvertime->setFont(fixed);
+    txtOvertime->setMaxLength(10);
+    place(txtOvertime, 4680, 4850, 1335, 315);
+    txtOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
+    txtOvertime->setAccessibleName(QStringLiteral("Overtime"));
+
+    label(QStringLiteral("Time Worked This Week:"), 6480, 4200, true,
+          QStringLiteral("Your total time for the week is displayed in this field."));
+    txtTotalHoursWorked = new ResultBox(central);
+    txtTotalHoursWorked->setFont(totalFont);
+    txtTotalHoursWorked->setStyleSheet(greenBox);
+    place(txtTotalHoursWorked, 7680, 4200 - 120, 1575, 435);
+    txtTotalHoursWorked->setToolTip(QStringLiteral("Your total time for the week is displayed here."));
+    txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
+
+    label(QStringLiteral("Pay Earned This Week:"), 6480, 4800, true,
+          QStringLiteral("Approximate pay earned for the week is displayed here."));
+    txtPayEarned = new ResultBox(central);
+    txtPayEarned->setFont(bold);
+    txtPayEarned->setStyleSheet(greenBox);
+    place(txtPayEarned, 7680, 4800 - 40, 1335, 375);
+    txtPayEarned->setToolTip(QStringLiteral("Approximate pay earned for the week is displayed here."));
+    txtPayEarned->setAccessibleName(QStringLiteral("Pay Earned This Week"));
+
+    // Dates.
+    label(QStringLiteral("MM/DD/YYYY"), 1365, 5085, false);
+    label(QStringLiteral("Week Starting:"), 120, 5445, false, QStringLiteral("Enter your starting date here."));
+    label(QStringLiteral("Week Ending:"), 120, 5850, false, QStringLiteral("Enter your ending date here."));
+    const QString dayTip = QStringLiteral("The day of the week based on the date you have entered is displayed here.");
+    for (int side = 0; side < 2; ++side) {
+        auto* date = new MaskField(central);
+        date->setFont(fixed);
+        date->setMaxLength(10);
+        place(date, 1320, side == 0 ? 5360 : 5780, 1455, 360);
+        date->setToolTip(side == 0 ? QStringLiteral("Enter your starting date here.")
+                                   : QStringLiteral("Enter your ending date here."));
+        date->setAccessibleName(side == 0 ? QStringLiteral("Week Starting") : QStringLiteral("Week Ending"));
+        (side == 0 ? txtWeekStart : txtWeekEnd) = date;
+        auto* day = new ResultBox(central);
+        day->setStyleSheet(greenBox);
+        place(day, 2800, side == 0 ? 5360 : 5780, 1335, 360);
+        day->setToolTip(dayTip);
+        day->setAccessibleName(side == 0 ? QStringLiteral("Week Starting Day") : QStringLiteral("Week Ending Day"));
+        txtDayOfWeek[side] = day;
+    }
+
+    // Buttons.
+    auto button = [&](const QString& caption, int left, const QString& tip) {
+        auto* b = new QPushButton(caption, central);
+        b->setFont(bold);
+        b->setAutoDefault(true);
+        place(b, left, 5520, 1455, 615);
+        b->setToolTip(tip);
+        return b;
+    };
+    cmdCalculate = button(QStringLiteral("&CALCULATE!"), 4680,
+                          QStringLiteral("Click here or press the Enter key to do some number crunching!"));
+    cmdClearAll = button(QStringLiteral("CLEAR &ALL"), 6240,
+                         QStringLiteral("Click here to reset everything in preparation for a new work week."));
+    cmdExit = button(QStringLiteral("SAVE AND E&XIT"), 7800,
+                     QStringLiteral("It's been a long day.  Let's get outta here."));
+}
+
+void FrmMain::BuildMenus() {
+    QMenu* timeLog = menuBar()->addMenu(QStringLiteral("&Time Log"));
+    mnuView = timeLog->addAction(QStringLiteral("&View Log"));
+    mnuView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuPrint = timeLog->addAction(QStringLiteral("&Clear Log..."));
+    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    mnuPrefs = settings->addAction(QStringLiteral("&Preferences..."));
+    mnuReset = settings->addAction(QStringLiteral("&Reset to Defaults..."));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuReadMe = help->addAction(QStringLiteral("&Read Me"));
+    help->addSeparator();
+    mnuAbout = help->addAction(QStringLiteral("&About"));
+    for (QAction* action : {mnuView, mnuPrint}) action->setShortcutContext(Qt::WindowShortcut);
+    // The menu bar's height joins the client area's.
+    centralWidget()->adjustSize();
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+}
+
+void FrmMain::SetTabOrder() {
+    std::vector<QWidget*> order;
+    for (int d = 0; d < kDays; ++d) {
+        for (int k = 0; k < 4; ++k) {
+            order.push_back(clockFields[k][d]);
+            order.push_back(selectors[k][d]);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdCalculate, cmdClearAll, cmdExit, txtComment, txtOvertime,
+                                                      txtWeekStart, txtWeekEnd}) {
+        order.push_back(w);
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void FrmMain::Wire() {
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < kDays; ++d) {
+            MaskField* field = clockFields[k][d];
+            field->installEventFilter(this);
+            connect(field, &MaskField::characterTyped, this, [this, k, d](int code) {
+                Run([&] {
+                    int key = code;
+                    switch (k) {
+                        case 0: txtShiftStart_KeyPress(program_, d, key); break;
+                        case 1: txtLunchStart_KeyPress(program_, d, key); break;
+                        case 2: txtLunchEnd_KeyPress(program_, d, key); break;
+                        default: txtShiftEnd_KeyPress(program_, d, key); break;
+                    }
+                });
+            });
+            connect(field, &MaskField::enterPressed, this, [this] {
+                if (calculateIsDefault_) cmdCalculate->click();
+            });
+            QComboBox* combo = selectors[k][d];
+            combo->installEventFilter(this);
+            connect(combo, &QComboBox::activated, this, [this, k, d](int index) {
+                if (refreshing_) return;
+                Run([&] { SetSelector(program_, kEntryKinds[k], d, index); });
+            });
+        }
+    }
+    for (int d = 0; d < kDays; ++d) {
+        connect(txtHoursWorked[d], &ResultBox::clicked, this,
+                [this, d] { Run([&] { txtHoursWorked_Click(program_, d); }); });
+    }
+    connect(txtTotalHoursWorked, &ResultBox::clicked, this, [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
+
+    txtWeekStart->installEventFilter(this);
+    txtWeekEnd->installEventFilter(this);
+    txtOvertime->installEventFilter(this);
+    connect(txtWeekStart, &MaskField::characterTyped, this, [this](int code) {
+        Run([&] {
+            int key = code;
+            txtWeekStart_KeyPress(program_, key);
+        });
+    });
+    connect(txtWeekEnd, &MaskField::characterTyped, this, [this](int code) {
+        Run([&] {
+            int key = code;
+            txtWeekEnd_KeyPress(program_, key);
+        });
+    });
+    connect(txtOvertime, &MaskField::characterTyped, this, [this](int code) {
+        Run([&] {
+            int key = code;
+            txtOvertime_KeyPress(program_, key);
+        });
+    });
+    for (MaskField* field : {txtWeekStart, txtWeekEnd, txtOvertime}) {
+        connect(field, &MaskField::enterPressed, this, [this] {
+            if (calculateIsDefault_) cmdCalculate->click();
+        });
+    }
+    connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
+    connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
+    connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
+
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
+    connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
+    connect(mnuView, &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
+    connect(mnuPrefs, &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
+    connect(mnuReset, &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
+    connect(mnuReadMe, &QAction::triggered, this, [this] { Run([&] { mnuReadMe_Click(program_); }); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
+
+    // The desktop session ending closes the window like the close box does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+}
+
+void FrmMain::CommentEdited() {
+    if (refreshing_) return;
+    // At most 1000 characters; a paste that would go past that is cut there.
+    constexpr int kMaxComment = 1000;
+    std::string text = ToRecord(txtComment->toPlainText());
+    QString asTyped = QString::fromStdString(text);
+    if (asTyped.size() > kMaxComment) {
+        asTyped.truncate(kMaxComment);
+        if (asTyped.endsWith(QChar('\r'))) asTyped.chop(1);
+        text = asTyped.toStdString();
+        program_.sheet.txtComment = text;
+        refreshing_ = true;
+        QTextCursor cursor = txtComment->textCursor();
+        const int position = cursor.position();
+        txtComment->setPlainText(FromRecord(text));
+        cursor = txtComment->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(txtComment->toPlainText().size())));
+        txtComment->setTextCursor(cursor);
+        refreshing_ = false;
+        return;
+    }
+    program_.sheet.txtComment = text;
+}
+
+bool FrmMain::Start() {
+    show();
+    Run([&] { Form_Load(program_); });
+    return !ended_;
+}
+
+void FrmMain::Run(const std::function<void()>& handler) {
+    if (ended_) return;
+    try {
+        handler();
+    } catch (const CorruptFile& corrupt) {
+        ReportCorruptFile(program_, corrupt);
+        ended_ = true;
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (!closed_) Refresh();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    // The closing is never refused: whatever closes the window, the week is
+    // written to the session file first.
+    if (!closed_) {
+        closed_ = true;
+        Form_QueryUnload(program_);
+    }
+    event->accept();
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && calculateIsDefault_) {
+        cmdCalculate->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !refreshing_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        for (int k = 0; k < 4; ++k) {
+            for (int d = 0; d < kDays; ++d) {
+                if (widget == clockFields[k][d]) {
+                    Run([&] { ControlGotFocus(program_, ClockControl(kEntryKinds[k], d)); });
+                    return false;
+                }
+                if (widget == selectors[k][d]) {
+                    Run([&] { ControlGotFocus(program_, SelectorControl(kEntryKinds[k], d)); });
+                    return false;
+                }
+            }
+        }
+        if (widget == txtWeekStart) Run([&] { ControlGotFocus(program_, {ControlId::txtWeekStart, 0}); });
+        if (widget == txtWeekEnd) Run([&] { ControlGotFocus(program_, {ControlId::txtWeekEnd, 0}); });
+        if (widget == txtOvertime) Run([&] { ControlGotFocus(program_, {ControlId::txtOvertime, 0}); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::SetCalculateIsDefault(bool isDefault) {
+    calculateIsDefault_ = isDefault;
+    cmdCalculate->setDefault(isDefault);
+    txtComment->enterRunsDefault = isDefault;
+}
+
+QWidget* FrmMain::WidgetFor(Control control) const {
+    const int i = control.index;
+    if (IsClockField(control.id)) return clockFields[KindIndex(control.id)][i];
+    if (IsSelector(control.id)) return selectors[KindIndex(control.id)][i];
+    switch (control.id) {
+        case ControlId::txtHoursWorked: return txtHoursWorked[i];
+        case ControlId::txtTotalHoursWorked: return txtTotalHoursWorked;
+        case ControlId::txtPayEarned: return txtPayEarned;
+        case ControlId::txtOvertime: return txtOvertime;
+        case ControlId::txtWeekStart: return txtWeekStart;
+        case ControlId::txtWeekEnd: return txtWeekEnd;
+        case ControlId::txtDayOfWeek: return txtDayOfWeek[i];
+        case ControlId::txtComment: return txtComment;
+        case ControlId::cmdCalculate: return cmdCalculate;
+        case ControlId::cmdClearAll: return cmdClearAll;
+        case ControlId::cmdExit: return cmdExit;
+        default: return nullptr;
+    }
+}
+
+void FrmMain::RefreshControl(Control control) {
+    const bool wasRefreshing = refreshing_;
+    refreshing_ = true;
+    WeekSheet& s = program_.sheet;
+    const int i = control.index;
+    if (IsClockField(control.id)) {
+        const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
+        MaskField* field = clockFields[KindIndex(control.id)][i];
+        SetTextKeepingCaret(field, entry.text);
+        field->setEnabled(entry.enabled);
+        SetItalic(field, entry.italic);
+    } else if (IsSelector(control.id)) {
+        const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
+        QComboBox* combo = selectors[KindIndex(control.id)][i];
+        if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
+        combo->setEnabled(selector.enabled);
+        SetItalic(combo, selector.italic);
+    } else {
+        switch (control.id) {
+            case ControlId::txtHoursWorked: SetTextKeepingCaret(txtHoursWorked[i], s.txtHoursWorked[i]); break;
+            case ControlId::txtTotalHoursWorked: SetTextKeepingCaret(txtTotalHoursWorked, s.txtTotalHoursWorked); break;
+            case ControlId::txtPayEarned: SetTextKeepingCaret(txtPayEarned, s.txtPayEarned); break;
+            case ControlId::txtOvertime:
+                SetTextKeepingCaret(txtOvertime, s.txtOvertime);
+                txtOvertime->setEnabled(s.txtOvertimeEnabled);
+                lblOvertime->setEnabled(s.lblOvertimeEnabled);
+                break;
+            case ControlId::txtWeekStart: SetTextKeepingCaret(txtWeekStart, s.txtWeekStart); break;
+            case ControlId::txtWeekEnd: SetTextKeepingCaret(txtWeekEnd, s.txtWeekEnd); break;
+            case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], s.txtDayOfWeek[i]); break;
+            case ControlId::txtComment:
+                if (ToRecord(txtComment->toPlainText()) != s.txtComment) {
+                    txtComment->setPlainText(FromRecord(s.txtComment));
+                }
+                break;
+            default: break;
+        }
+    }
+    refreshing_ = wasRefreshing;
+}
+
+void FrmMain::Refresh() {
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) {
+            RefreshControl(ClockControl(kind, d));
+            RefreshControl(SelectorControl(kind, d));
+        }
+        RefreshControl({ControlId::txtHoursWorked, d});
+    }
+    for (ControlId id : {ControlId::txtTotalHoursWorked, ControlId::txtPayEarned, ControlId::txtOvertime,
+                         ControlId::txtWeekStart, ControlId::txtWeekEnd, ControlId::txtComment}) {
+        RefreshControl({id, 0});
+    }
+    RefreshControl({ControlId::txtDayOfWeek, 0});
+    RefreshControl({ControlId::txtDayOfWeek, 1});
+}
+
+}  // namespace hrk::app

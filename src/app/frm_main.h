@@ -1,0 +1,93 @@
+#pragma once
+// The main window: shows the week sheet, turns Qt events into calls of the
+// named handlers, and refreshes its widgets from the records afterwards.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "app/qt_ui.h"
+#include "core/program.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace hrk::app {
+
+class MaskField;
+class NotesField;
+class ResultBox;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // folder is the working directory that holds the program's files.
+    explicit FrmMain(const std::filesystem::path& folder = ".");
+    ~FrmMain() override;
+
+    // Shows the window and restores the week or starts a new one. Returns
+    // false when the program ended on the way (a corrupt file was reported).
+    bool Start();
+
+    Program& program() { return program_; }
+    QtUi& ui() { return ui_; }
+    bool HasEnded() const { return ended_; }
+
+    QWidget* WidgetFor(Control control) const;
+    // Shows the records as they stand.
+    void Refresh();
+    // Brings one widget in step with its record (the caret stays where it is).
+    void RefreshControl(Control control);
+    // Runs one handler at the event edge: a corrupt file reported on the way
+    // ends the program there, after its closing steps.
+    void Run(const std::function<void()>& handler);
+    void SetCalculateIsDefault(bool isDefault);
+    bool CalculateIsDefault() const { return calculateIsDefault_; }
+
+    // The controls, by their names.
+    std::array<std::array<MaskField*, kDays>, 4> clockFields{};  // by EntryKind - 1
+    std::array<std::array<QComboBox*, kDays>, 4> selectors{};
+    std::array<ResultBox*, kDays> txtHoursWorked{};
+    std::array<QLabel*, kDays> lblDay{};
+    ResultBox* txtTotalHoursWorked = nullptr;
+    ResultBox* txtPayEarned = nullptr;
+    std::array<ResultBox*, 2> txtDayOfWeek{};
+    MaskField* txtOvertime = nullptr;
+    QLabel* lblOvertime = nullptr;
+    MaskField* txtWeekStart = nullptr;
+    MaskField* txtWeekEnd = nullptr;
+    NotesField* txtComment = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdClearAll = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QAction* mnuView = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrefs = nullptr;
+    QAction* mnuReset = nullptr;
+    QAction* mnuReadMe = nullptr;
+    QAction* mnuAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWidgets();
+    void BuildMenus();
+    void SetTabOrder();
+    void Wire();
+    void CommentEdited();
+    int Px(int twips) const;
+
+    QtUi ui_;
+    Program program_;
+    bool calculateIsDefault_ = true;
+    bool refreshing_ = false;
+    bool closed_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace hrk::app

@@ -1,0 +1,64 @@
+#pragma once
+// Text fields whose text only the program changes: every character key goes
+// to the field's handler and is swallowed, while the caret still shows and
+// still moves with the arrows, Home and End.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace hrk::app {
+
+class MaskField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskField(QWidget* parent = nullptr);
+
+signals:
+    // The character code of a key that produces a character (8 for Backspace).
+    void characterTyped(int code);
+    // Enter, which the window routes to its default button.
+    void enterPressed();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+// A read-only box that only reports clicks (the result and day-name boxes).
+class ResultBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultBox(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+// The weekly notes: freely editable, but Enter runs the window's default
+// button while there is one, and the window's Ctrl+C and Ctrl+V win over
+// copy and paste.
+class NotesField : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit NotesField(QWidget* parent = nullptr);
+    bool enterRunsDefault = true;
+
+signals:
+    void clicked();
+    void enterPressed();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// True for the window's own shortcuts, which no text field may claim.
+bool IsWindowShortcut(const QKeyEvent* event);
+
+}  // namespace hrk::app

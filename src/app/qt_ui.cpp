@@ -1,0 +1,180 @@
+#include "app/qt_ui.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+#include "app/frm_about.h"
+#include "app/frm_main.h"
+#include "app/frm_prefs.h"
+#include "editing/focus_memory.h"
+
+namespace hrk::app {
+namespace {
+
+QMessageBox::StandardButton ToQt(Button button) {
+    switch (button) {
+        case Button::Ok: return QMessageBox::Ok;
+        case Button::Cancel: return QMessageBox::Cancel;
+        case Button::Yes: return QMessageBox::Yes;
+        case Button::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+Button FromQt(int button, Buttons set) {
+    switch (button) {
+        case QMessageBox::Ok: return Button::Ok;
+        case QMessageBox::Yes: return Button::Yes;
+        case QMessageBox::No: return Button::No;
+        default: break;
+    }
+    // Escape or the close box: the safe answer of the set.
+    switch (set) {
+        case Buttons::Ok: return Button::Ok;
+        case Buttons::YesNo: return Button::No;
+        default: return Button::Cancel;
+    }
+}
+
+}  // namespace
+
+void QtUi::Beep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+Button QtUi::Ask(const Message& message) {
+    // The user sees the results written so far behind the box.
+    main_.Refresh();
+    asked.push_back(message);
+    if (!answers_.empty()) {
+        const Button answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    if (message.icon == Icon::Question) icon = QMessageBox::Question;
+    if (message.icon == Icon::Information) icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    switch (message.buttons) {
+        case Buttons::Ok: buttons = QMessageBox::Ok; break;
+        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    QWidget* parent = nullptr;
+    if (prefs_ && prefs_->isVisible()) parent = prefs_;
+    else if (main_.isVisible()) parent = &main_;
+    QString text = QString::fromStdString(message.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, QString::fromStdString(message.title), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(ToQt(message.defaultButton));
+    if (message.buttons == Buttons::Ok) box.setEscapeButton(QMessageBox::Ok);
+    const int result = box.exec();
+    return FromQt(result, message.buttons);
+}
+
+void QtUi::SetFocus(Control control) {
+    QWidget* widget = nullptr;
+    if (WindowOf(control.id) == Window::Prefs) {
+        if (auto* prefs = qobject_cast<FrmPrefs*>(prefs_)) widget = prefs->WidgetFor(control);
+    } else {
+        main_.RefreshControl(control);
+        widget = main_.WidgetFor(control);
+    }
+    if (!widget) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    // A move made by the program that places no caret leaves it at the start.
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) field->setCursorPosition(0);
+    // While the window is not active Qt delivers the focus later; the focus
+    // handler must run now, as it does for a click or Tab.
+    if (QApplication::focusWidget() != widget && WindowOf(control.id) == Window::Main) {
+        ControlGotFocus(main_.program(), control);
+    }
+}
+
+int QtUi::Caret(Control control) {
+    auto* field = qobject_cast<QLineEdit*>(main_.WidgetFor(control));
+    if (!field) return 0;
+    return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+}
+
+void QtUi::SetCaret(Control control, int position) {
+    main_.RefreshControl(control);
+    if (auto* field = qobject_cast<QLineEdit*>(main_.WidgetFor(control))) field->setCursorPosition(position);
+}
+
+bool QtUi::IsShown(Window window) {
+    switch (window) {
+        case Window::Main: return main_.isVisible();
+        case Window::Prefs: return prefs_ && prefs_->isVisible();
+        case Window::About: return about_ && about_->isVisible();
+    }
+    return false;
+}
+
+void QtUi::SetDefaultButton(std::optional<Control> button) {
+    main_.SetCalculateIsDefault(button.has_value() && button->id == ControlId::cmdCalculate);
+}
+
+void QtUi::OpenInViewer(const std::string& file) {
+    const QString path = QDir(QString::fromStdString(main_.program().folder.string()))
+                             .absoluteFilePath(QString::fromStdString(file));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+Date QtUi::Today() {
+    if (today) return *today;
+    const QDate now = QDate::currentDate();
+    return Date{now.year(), now.month(), now.day()};
+}
+
+void QtUi::Show(Window window) {
+    switch (window) {
+        case Window::Main:
+            main_.show();
+            break;
+        case Window::Prefs: {
+            if (prefs_) return;
+            FrmPrefs dialog(main_.program(), &main_);
+            prefs_ = &dialog;
+            dialog.exec();
+            prefs_ = nullptr;
+            break;
+        }
+        case Window::About: {
+            if (about_) return;
+            FrmAbout box(&main_);
+            about_ = &box;
+            box.exec();
+            about_ = nullptr;
+            break;
+        }
+    }
+}
+
+void QtUi::Hide(Window window) {
+    switch (window) {
+        case Window::Main: main_.hide(); break;
+        case Window::Prefs: if (prefs_) prefs_->hide(); break;
+        case Window::About: if (about_) about_->hide(); break;
+    }
+}
+
+void QtUi::Close(Window window) {
+    switch (window) {
+        case Window::Main: main_.close(); break;
+        case Window::Prefs: if (prefs_) prefs_->accept(); break;
+        case Window::About: if (about_) about_->reject(); break;
+    }
+}
+
+}  // namespace hrk::app

@@ -1,0 +1,244 @@
+// The real main window, offscreen, in a fresh working folder per test. Keys
+// go to whatever has the focus, as a user's keys do.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/frm_main.h"
+#include "app/mask_field.h"
+#include "core/records.h"
+
+namespace hrk::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "hrk_app_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("hrk-main-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    void TearDown() override {
+        window.reset();
+        fs::remove_all(folder);
+    }
+
+    // Starts the window on a Tuesday, 22 December 2026.
+    FrmMain& Open() {
+        window = std::make_unique<FrmMain>(folder);
+        window->ui().today = Date{2026, 12, 22};
+        EXPECT_TRUE(window->Start());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    void Type(const QString& keys) {
+        for (QChar c : keys) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, c.toLatin1());
+        }
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    QLineEdit* Clock(EntryKind kind, int d) {
+        return window->clockFields[static_cast<int>(kind) - 1][d];
+    }
+
+    fs::path folder;
+    std::unique_ptr<FrmMain> window;
+};
+
+TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
+    FrmMain& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Chronoweekhourreckoner");
+    EXPECT_EQ(w.txtWeekStart->text(), "12/21/2026");
+    EXPECT_EQ(w.txtWeekEnd->text(), "12/27/2026");
+    EXPECT_EQ(w.txtDayOfWeek[0]->text(), "Monday");
+    EXPECT_EQ(w.txtDayOfWeek[1]->text(), "Sunday");
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) EXPECT_EQ(Clock(kind, d)->text(), "--:--");
+        EXPECT_EQ(w.txtHoursWorked[d]->text(), "00.00 hrs.");
+    }
+    EXPECT_EQ(w.txtPayEarned->text(), "--------");
+    EXPECT_FALSE(w.txtOvertime->isEnabled());
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(FrmMainTest, TypedWeekIsCalculatedByEnterAndByTheButton) {
+    FrmMain& w = Open();
+    // Monday 08:00 AM - 12:00 PM - 12:30 PM - 05:00 PM: the default halves
+    // are AM for Shift Start and PM for the rest.
+    Clock(EntryKind::ShiftStart, 0)->setFocus();
+    Type("0800");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::LunchStart, 0));
+    Type("1200");
+    Type("1230");
+    Type("0500");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 1));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w.txtHoursWorked[0]->text(), "08.50 hrs.");
+    EXPECT_EQ(w.txtTotalHoursWorked->text(), "08.50 hrs.");
+    // The calculation gave the focus back to the field last typed in.
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 1));
+
+    Click(w.cmdCalculate);
+    EXPECT_EQ(w.txtTotalHoursWorked->text(), "08.50 hrs.");
+}
+
+TEST_F(FrmMainTest, DayWithoutLunchMovesFromShiftStartToShiftEnd) {
+    std::ofstream(folder / "hrk.cfg", std::ios::binary)
+        << "#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n"
+           "#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n\"\"\r\n\"\"\r\n\"0\"\r\n\"4\"\r\n";
+    FrmMain& w = Open();
+    EXPECT_FALSE(Clock(EntryKind::LunchStart, 1)->isEnabled());
+    EXPECT_TRUE(Clock(EntryKind::LunchStart, 1)->font().italic());
+    Clock(EntryKind::ShiftStart, 1)->setFocus();
+    Type("0830");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftEnd, 1));
+    EXPECT_EQ(w.program().sheet.txtShiftStart[1].text, "08:30");
+}
+
+TEST_F(FrmMainTest, BackspaceAtTheStartGoesToSundaysShiftEnd) {
+    Open();
+    Clock(EntryKind::ShiftStart, 0)->setFocus();
+    Clock(EntryKind::ShiftStart, 0)->setCursorPosition(0);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftEnd, 6));
+    EXPECT_EQ(Clock(EntryKind::ShiftEnd, 6)->cursorPosition(), 4);
+}
+
+TEST_F(FrmMainTest, ClockFieldsAreClosedToTheirOwnEditing) {
+    FrmMain& w = Open();
+    QLineEdit* field = Clock(EntryKind::ShiftStart, 2);
+    field->setFocus();
+    field->setCursorPosition(0);
+    QApplication::clipboard()->setText("12:34");
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "--:--");
+    EXPECT_EQ(w.program().sheet.txtShiftStart[2].text, "--:--");
+    // The arrows still move the caret.
+    Key(Qt::Key_End);
+    EXPECT_EQ(field->cursorPosition(), 5);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(field->cursorPosition(), 4);
+    // A refused key beeps exactly once.
+    const int before = w.ui().beeps;
+    Type("x");
+    EXPECT_EQ(w.ui().beeps, before + 1);
+}
+
+TEST_F(FrmMainTest, EnterAfterAClickInTheNotesStartsANewLine) {
+    FrmMain& w = Open();
+    Click(w.txtComment);
+    Type("ab");
+    Key(Qt::Key_Return);
+    Type("c");
+    EXPECT_EQ(w.program().sheet.txtComment, "ab\r\nc");
+    EXPECT_TRUE(w.program().sheet.txtTotalHoursWorked == "00.00 hrs.");
+    // Back in a clock field Enter calculates again.
+    Click(Clock(EntryKind::ShiftStart, 0));
+    EXPECT_TRUE(w.CalculateIsDefault());
+}
+
+TEST_F(FrmMainTest, PickingASelectorItemMovesToTheNextField) {
+    FrmMain& w = Open();
+    QComboBox* combo = w.selectors[0][1];
+    combo->setFocus();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::LunchStart, 1));
+    EXPECT_EQ(Clock(EntryKind::LunchStart, 1)->cursorPosition(), 0);
+    EXPECT_EQ(w.program().sheet.cboAMPM(1).Text(), "PM");
+}
+
+TEST_F(FrmMainTest, TypingADateFillsTheOtherDateAndBothDayNames) {
+    FrmMain& w = Open();
+    w.txtWeekStart->setFocus();
+    w.txtWeekStart->setCursorPosition(0);
+    Type("03052006");
+    EXPECT_EQ(w.txtWeekStart->text(), "03/05/2006");
+    EXPECT_EQ(w.txtWeekEnd->text(), "03/11/2006");
+    EXPECT_EQ(w.txtDayOfWeek[0]->text(), "Sunday");
+    EXPECT_EQ(w.txtDayOfWeek[1]->text(), "Saturday");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 0));
+}
+
+TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
+    {
+        FrmMain& w = Open();
+        Clock(EntryKind::ShiftStart, 3)->setFocus();
+        Type("0915");
+        Click(w.txtComment);
+        Type("note, \"quoted\"");
+        w.close();
+        EXPECT_TRUE(fs::exists(folder / "hrk.ses"));
+        window.reset();
+    }
+    FrmMain& again = Open();
+    EXPECT_EQ(Clock(EntryKind::ShiftStart, 3)->text(), "09:15");
+    EXPECT_EQ(again.program().sheet.txtComment, "note, \"quoted\"");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::LunchStart, 3));
+}
+
+TEST_F(FrmMainTest, WindowShortcutsWinOverTheFieldsCopyAndPaste) {
+    FrmMain& w = Open();
+    // No log yet: both commands say so instead of copying or pasting.
+    for (QWidget* field : std::initializer_list<QWidget*>{Clock(EntryKind::ShiftStart, 0), w.txtComment}) {
+        field->setFocus();
+        w.ui().SetNextAnswer(Button::Ok);
+        w.ui().SetNextAnswer(Button::Ok);
+        const std::size_t before = w.ui().asked.size();
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        ASSERT_EQ(w.ui().asked.size(), before + 2);
+        EXPECT_EQ(w.ui().asked[before].title, "File \"hrklog.txt\" Not Found!");
+        EXPECT_EQ(w.ui().asked[before + 1].title, "File \"hrklog.txt\" Not Found!");
+    }
+    EXPECT_TRUE(w.program().sheet.txtComment.empty());
+}
+
+}  // namespace
+}  // namespace hrk::app
