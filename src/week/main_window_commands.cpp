@@ -1,0 +1,138 @@
+#include "week/main_window_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/weekly_calculation.h"
+#include "storage/config_file.h"
+#include "storage/file_io.h"
+#include "week/new_week.h"
+#include "week/weekly_log.h"
+
+namespace hrk {
+namespace {
+
+constexpr const char* kSessionFileName = "hrk.ses";
+
+bool FileExists(const Program& program, const char* name) {
+    std::error_code error;
+    return std::filesystem::exists(program.folder / name, error);
+}
+
+// Deletes the file if it is there. A file that stays behind is reported, so
+// that the user is never told it is gone when it is not.
+bool DeleteIfPresent(Program& program, const char* name) {
+    std::error_code error;
+    std::filesystem::remove(program.folder / name, error);
+    if (!error) return true;
+    program.ui.Beep();
+    program.ui.Ask(IoFailureMessage(IoResult{false, name, error.message()}, true));
+    return false;
+}
+
+void OpenOrReport(Program& program, const char* name, const Message& missing) {
+    if (FileExists(program, name)) {
+        program.ui.OpenInViewer(name);
+        return;
+    }
+    program.ui.Beep();
+    program.ui.Ask(missing);
+}
+
+void RestoreFocusOfWeek(Program& program) {
+    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
+}
+
+Message Info(std::string text, std::string title) {
+    return Message{std::move(text), std::move(title), Icon::Information, Buttons::Ok, Button::Ok};
+}
+
+}  // namespace
+
+Message ClearAllConfirmation() {
+    return Message{
+        "Are you sure you want to clear all entered\r\n"
+        "times, and apply your preferences now?\r\n"
+        "\r\n"
+        "This action will also update the weekly log\r\n"
+        "file if it is being used.",
+        "Confirm Clear", Icon::Question, Buttons::OkCancel, Button::Cancel};
+}
+
+Message NoLogMessage() {
+    return Info("You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!");
+}
+
+Message ClearLogConfirmation() {
+    return Message{"Are you sure you want to clear the time log?", "Confirm Clear", Icon::Question,
+                   Buttons::OkCancel, Button::Cancel};
+}
+
+Message ResetConfirmation() {
+    return Message{
+        "Are you sure you want to reset the program to the \r\n"
+        "way it was before you used it for the first time?",
+        "Reset EVERYTHING?", Icon::Question, Buttons::YesNo, Button::No};
+}
+
+Message ResetDoneMessage() {
+    return Info("All program data has been cleared.  You may now\r\nrestart the program.", "Done");
+}
+
+Message ReadMeMissingMessage() {
+    return Info("The file \"hrk.txt\" could not be found.", "File Not Found!");
+}
+
+void cmdClearAll_Click(Program& program) {
+    program.ui.Beep();
+    if (program.ui.Ask(ClearAllConfirmation()) != Button::Ok) {
+        RestoreFocusOfWeek(program);
+        return;
+    }
+    // The week goes to the log before anything is cleared; if it cannot be
+    // logged, the sheet stays as it is so that the week is not lost.
+    if (const LogResult logged = AppendWeekToLog(program); !logged) {
+        WarnLogFailure(program, logged);
+        RestoreFocusOfWeek(program);
+        return;
+    }
+    StartNewWeek(program);
+    program.ui.SetFocus({ControlId::txtShiftStart, 0});
+    program.sheet.txtComment.clear();
+    program.sheet.txtOvertime = std::string(kZeroHm);
+}
+
+void cmdExit_Click(Program& program) { program.ui.Close(Window::Main); }
+
+void mnuView_Click(Program& program) { OpenOrReport(program, kLogFileName, NoLogMessage()); }
+
+void mnuPrint_Click(Program& program) {
+    program.ui.Beep();
+    if (!FileExists(program, kLogFileName)) {
+        program.ui.Beep();
+        program.ui.Ask(NoLogMessage());
+        return;
+    }
+    if (program.ui.Ask(ClearLogConfirmation()) == Button::Ok) DeleteIfPresent(program, kLogFileName);
+}
+
+void mnuReset_Click(Program& program) {
+    program.ui.Beep();
+    if (program.ui.Ask(ResetConfirmation()) != Button::Yes) return;
+    // The main window's closing writes hrk.ses, so the files are deleted only
+    // after it; the handler runs on with no window left.
+    program.ui.Close(Window::Main);
+    bool cleared = true;
+    for (const char* name : {kLogFileName, kConfigFileName, kSessionFileName}) {
+        cleared = DeleteIfPresent(program, name) && cleared;
+    }
+    if (!cleared) return;
+    program.ui.Beep();
+    program.ui.Ask(ResetDoneMessage());
+}
+
+void mnuReadMe_Click(Program& program) { OpenOrReport(program, kReadMeFileName, ReadMeMissingMessage()); }
+
+void mnuAbout_Click(Program& program) { program.ui.Show(Window::About); }
+
+}  // namespace hrk

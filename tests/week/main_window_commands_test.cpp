@@ -1,0 +1,295 @@
+#include "week/main_window_commands.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fake_ui.h"
+#include "week/weekly_log.h"
+
+namespace hrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The boxes as the user must see them, written out here rather than taken
+// from the code under test.
+const Message kClearAllConfirm{
+    "Are you sure you want to clear all entered\r\ntimes, and apply your preferences now?\r\n\r\n"
+    "This action will also update the weekly log\r\nfile if it is being used.",
+    "Confirm Clear", Icon::Question, Buttons::OkCancel, Button::Cancel};
+const Message kNoLog{"You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!",
+                     Icon::Information, Buttons::Ok, Button::Ok};
+const Message kClearLogConfirm{"Are you sure you want to clear the time log?", "Confirm Clear",
+                               Icon::Question, Buttons::OkCancel, Button::Cancel};
+const Message kResetConfirm{
+    "Are you sure you want to reset the program to the \r\nway it was before you used it for the "
+    "first time?",
+    "Reset EVERYTHING?", Icon::Question, Buttons::YesNo, Button::No};
+const Message kResetDone{"All program data has been cleared.  You may now\r\nrestart the program.", "Done",
+                         Icon::Information, Buttons::Ok, Button::Ok};
+const Message kReadMeMissing{"The file \"hrk.txt\" could not be found.", "File Not Found!",
+                             Icon::Information, Buttons::Ok, Button::Ok};
+
+class MainWindowCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hrk-cmd-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        program.folder = folder;
+        ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
+        FillSheet();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A week in progress, as shown in the main window.
+    void FillSheet() {
+        WeekSheet& s = program.sheet;
+        for (int d = 0; d < kDays; ++d) {
+            s.txtShiftStart[d].text = "08:00";
+            s.cboAMPM(d).SetListIndex(0);
+            s.txtLunchStart[d].text = "12:00";
+            s.cboAMPM2(d).SetListIndex(1);
+            s.txtLunchEnd[d].text = "12:30";
+            s.cboAMPM3(d).SetListIndex(1);
+            s.txtShiftEnd[d].text = "05:00";
+            s.cboAMPM4(d).SetListIndex(1);
+            s.txtHoursWorked[d] = "08.50 hrs.";
+        }
+        s.txtTotalHoursWorked = "59.50 hrs.";
+        s.txtWeekStart = "12/14/2026";
+        s.txtWeekEnd = "12/20/2026";
+        s.txtDayOfWeek = {"Monday", "Sunday"};
+        s.txtComment = "left early on Friday";
+        s.txtOvertime = "05 h, 00 m";
+        test::MarkClockFocus(program, {ControlId::txtLunchEnd, 2});
+    }
+
+    void Write(const char* name, const std::string& bytes) const {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const char* name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool Exists(const char* name) const { return fs::exists(folder / name); }
+    // Every file of the folder with its bytes, to prove nothing changed.
+    std::vector<std::pair<std::string, std::string>> Snapshot() const {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            files.emplace_back(name, Read(name.c_str()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    // A directory that is not empty stands in for a file the system will not
+    // let go of (the tests may run with every permission).
+    void BlockDeletion(const char* name) const {
+        fs::create_directory(folder / name);
+        std::ofstream(folder / name / "held") << "x";
+    }
+
+    fs::path folder;
+    test::FakeUi ui;
+    Program program{ui};
+};
+
+TEST_F(MainWindowCommands, ClearAllCancelledChangesNothingAndGivesTheFocusBack) {
+    Write("hrklog.txt", LogHeader() + LogEntry(program.sheet));
+    Write("hrk.cfg", "config bytes");
+    const auto files = Snapshot();
+    const WeekSheet before = program.sheet;
+
+    ui.SetNextAnswer(Button::Cancel);
+    cmdClearAll_Click(program);
+
+    EXPECT_EQ(ui.messages, std::vector<Message>{kClearAllConfirm});
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Confirm Clear", "focus txtLunchEnd(2)"}));
+    EXPECT_EQ(program.sheet, before);
+    EXPECT_EQ(Snapshot(), files);
+}
+
+TEST_F(MainWindowCommands, ClearAllConfirmedLogsTheWeekAsShownAndStartsTheNextOne) {
+    const std::string loggedWeek = LogEntry(program.sheet);
+    ui.SetNextAnswer(Button::Ok);
+    cmdClearAll_Click(program);
+
+    EXPECT_EQ(Read("hrklog.txt"), LogHeader() + loggedWeek);
+    const WeekSheet& s = program.sheet;
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) EXPECT_EQ(s.Entry(kind, d).text, "--:--");
+    }
+    EXPECT_EQ(s.txtComment, "");
+    EXPECT_EQ(s.txtOvertime, "00 h, 00 m");
+    // The fake's today is Tuesday 12/22/2026.
+    EXPECT_EQ(s.txtWeekStart, "12/21/2026");
+    EXPECT_EQ(s.txtWeekEnd, "12/27/2026");
+    EXPECT_EQ(ui.focus, (Control{ControlId::txtShiftStart, 0}));
+    EXPECT_EQ(ui.events.back(), "focus txtShiftStart(0)");
+    EXPECT_EQ(ui.messages, std::vector<Message>{kClearAllConfirm});
+}
+
+TEST_F(MainWindowCommands, ClearAllKeepsTheWeekWhenItCannotBeLogged) {
+    fs::create_directory(folder / "hrklog.txt");
+    const WeekSheet before = program.sheet;
+    ui.SetNextAnswer(Button::Ok);
+    cmdClearAll_Click(program);
+
+    EXPECT_EQ(program.sheet, before);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1], IoFailureMessage(IoResult{false, "hrklog.txt", "Is a directory"}, false));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Confirm Clear", "beep", "ask Warning",
+                                                   "focus txtLunchEnd(2)"}));
+}
+
+TEST_F(MainWindowCommands, ClearLogAsksFirstAndBeepsTwiceWithoutALog) {
+    struct Case {
+        const char* name;
+        bool logPresent;
+        Button answer;
+        int beeps;
+        Message shown;
+        bool logAfter;
+    };
+    const Case cases[] = {
+        {"no log", false, Button::Ok, 2, kNoLog, false},
+        {"confirmed", true, Button::Ok, 1, kClearLogConfirm, false},
+        {"cancelled", true, Button::Cancel, 1, kClearLogConfirm, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeUi fresh;
+        Program p{fresh};
+        p.folder = folder;
+        fs::remove(folder / "hrklog.txt");
+        if (c.logPresent) Write("hrklog.txt", "a week");
+        fresh.SetNextAnswer(c.answer);
+        mnuPrint_Click(p);
+        EXPECT_EQ(fresh.beeps, c.beeps);
+        EXPECT_EQ(fresh.messages, std::vector<Message>{c.shown});
+        EXPECT_EQ(Exists("hrklog.txt"), c.logAfter);
+        if (c.logAfter) {
+            EXPECT_EQ(Read("hrklog.txt"), "a week");
+        }
+    }
+}
+
+TEST_F(MainWindowCommands, ViewLogAndReadMeOpenTheFileOrSayItIsMissing) {
+    struct Case {
+        const char* file;
+        std::function<void(Program&)> command;
+        Message missing;
+    };
+    const Case cases[] = {
+        {"hrklog.txt", mnuView_Click, kNoLog},
+        {"hrk.txt", mnuReadMe_Click, kReadMeMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (bool present : {false, true}) {
+            SCOPED_TRACE(present ? "present" : "absent");
+            fs::remove(folder / c.file);
+            if (present) Write(c.file, "text");
+            test::FakeUi fresh;
+            Program p{fresh};
+            p.folder = folder;
+            c.command(p);
+            if (present) {
+                EXPECT_EQ(fresh.opened, std::vector<std::string>{c.file});
+                EXPECT_EQ(fresh.beeps, 0);
+                EXPECT_TRUE(fresh.messages.empty());
+                EXPECT_EQ(Read(c.file), "text");
+            } else {
+                EXPECT_TRUE(fresh.opened.empty());
+                EXPECT_EQ(fresh.events, (std::vector<std::string>{"beep", "ask " + c.missing.title}));
+                EXPECT_EQ(fresh.messages, std::vector<Message>{c.missing});
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowCommands, ResetAnsweredNoLeavesEverythingRunning) {
+    Write("hrklog.txt", "log");
+    Write("hrk.cfg", "cfg");
+    Write("hrk.ses", "ses");
+    const auto files = Snapshot();
+    const WeekSheet before = program.sheet;
+    ui.SetNextAnswer(Button::No);
+    mnuReset_Click(program);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Reset EVERYTHING?"}));
+    EXPECT_EQ(ui.messages, std::vector<Message>{kResetConfirm});
+    EXPECT_TRUE(ui.IsShown(Window::Main));
+    EXPECT_EQ(Snapshot(), files);
+    EXPECT_EQ(program.sheet, before);
+}
+
+TEST_F(MainWindowCommands, ResetDeletesTheDataFilesIncludingTheSessionWrittenOnClosing) {
+    Write("hrklog.txt", "log");
+    Write("hrk.cfg", "cfg");
+    Write("hrk.txt", "read me");
+    ASSERT_FALSE(Exists("hrk.ses"));
+    // The main window's closing saves the session, as the real one does.
+    ui.onClose = [this](Window w) {
+        if (w == Window::Main) Write("hrk.ses", "session bytes");
+    };
+    ui.SetNextAnswer(Button::Yes);
+    mnuReset_Click(program);
+
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"beep", "ask Reset EVERYTHING?", "close 0", "beep", "ask Done"}));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{kResetConfirm, kResetDone}));
+    EXPECT_FALSE(Exists("hrklog.txt"));
+    EXPECT_FALSE(Exists("hrk.cfg"));
+    EXPECT_FALSE(Exists("hrk.ses"));
+    EXPECT_EQ(Read("hrk.txt"), "read me");
+}
+
+TEST_F(MainWindowCommands, ResetWithoutAnyDataFileStillSaysDone) {
+    ui.SetNextAnswer(Button::Yes);
+    mnuReset_Click(program);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{kResetConfirm, kResetDone}));
+}
+
+// A file that cannot be deleted is named; the user is not told it is gone.
+TEST_F(MainWindowCommands, DeletionThatFailsIsReportedNotClaimedDone) {
+    Write("hrklog.txt", "log");
+    BlockDeletion("hrk.cfg");
+    Write("hrk.ses", "ses");
+    ui.SetNextAnswer(Button::Yes);
+    mnuReset_Click(program);
+    const Message blocked = IoFailureMessage(IoResult{false, "hrk.cfg", "Directory not empty"}, true);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{kResetConfirm, blocked}));
+    EXPECT_FALSE(Exists("hrklog.txt"));
+    EXPECT_FALSE(Exists("hrk.ses"));
+
+    test::FakeUi fresh;
+    Program p{fresh};
+    p.folder = folder;
+    BlockDeletion("hrklog.txt");
+    fresh.SetNextAnswer(Button::Ok);
+    mnuPrint_Click(p);
+    EXPECT_EQ(fresh.messages,
+              (std::vector<Message>{kClearLogConfirm,
+                                    IoFailureMessage(IoResult{false, "hrklog.txt", "Directory not empty"},
+                                                     true)}));
+}
+
+TEST_F(MainWindowCommands, ExitClosesTheMainWindowAndAboutShowsTheBox) {
+    cmdExit_Click(program);
+    EXPECT_EQ(ui.events, std::vector<std::string>{"close 0"});
+    ui.events.clear();
+    mnuAbout_Click(program);
+    EXPECT_EQ(ui.events, std::vector<std::string>{"show 2"});
+}
+
+}  // namespace
+}  // namespace hrk
