@@ -1,0 +1,164 @@
+#include "storage/session_file.h"
+
+#include "storage/corrupt_file.h"
+#include "storage/record_file.h"
+
+namespace hrk {
+namespace {
+
+constexpr RecordFileKind kFile = RecordFileKind::Session;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsClockText(std::string_view t) {
+    if (t == kBlankClock) return true;
+    if (t.size() != 5 || t[2] != ':') return false;
+    for (const int i : {0, 1, 3, 4}) {
+        if (!IsDigit(t[i])) return false;
+    }
+    const int hour = (t[0] - '0') * 10 + (t[1] - '0');
+    return hour <= 23 && t[3] <= '5';
+}
+
+// The masks the date and overtime editors work on, position by position.
+bool FitsMask(std::string_view t, std::string_view mask) {
+    if (t.size() != mask.size()) return false;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] == '9' ? !IsDigit(t[i]) : t[i] != mask[i]) return false;
+    }
+    return true;
+}
+bool IsDateText(std::string_view t) { return FitsMask(t, "99/99/9999"); }
+bool IsOvertimeText(std::string_view t) { return FitsMask(t, "99 h, 99 m"); }
+
+constexpr TextRule kClockRule{5, kBlankClock, IsClockText};
+// Results, totals, pay and weekday names are short renderings.
+constexpr TextRule kDisplayRule{64, ""};
+constexpr TextRule kDateRule{10, kEmptyDate, IsDateText};
+constexpr TextRule kCommentRule{1000, ""};
+constexpr TextRule kOvertimeRule{10, kZeroHm, IsOvertimeText};
+
+// The day digit and kind digit of the clock field holding the focus marker,
+// or "" (naming no field) when none does.
+std::string FocusRecord(const WeekSheet& sheet) {
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) {
+            if (sheet.Entry(kind, d).tag == FocusMarker(kind, d)) {
+                return {static_cast<char>('0' + d), static_cast<char>('0' + static_cast<int>(kind))};
+            }
+        }
+    }
+    return {};
+}
+
+void RestoreFocusRecord(Program& program, std::string_view record) {
+    if (record.size() != 2 || record[0] < '0' || record[0] > '6' || record[1] < '1' ||
+        record[1] > '4') {
+        return;
+    }
+    const int d = record[0] - '0';
+    const auto kind = static_cast<EntryKind>(record[1] - '0');
+    if (program.sheet.Entry(kind, d).enabled) program.ui.SetFocus(ClockControl(kind, d));
+}
+
+// A newly opened main window has every field enabled; the file's flags only
+// switch fields off.
+void EnableAll(WeekSheet& sheet) {
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) {
+            ClockEntry& entry = sheet.Entry(kind, d);
+            entry.enabled = entry.selector.enabled = true;
+            entry.italic = entry.selector.italic = false;
+        }
+    }
+    sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = true;
+}
+
+// A sheet whose clock texts are still those of a freshly created window was
+// never set up (a corrupt hrk.cfg stopped the new week); saving it would only
+// hand the next start a week without dates or selections.
+bool IsSetUp(const WeekSheet& sheet) {
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) {
+            if (!sheet.Entry(kind, d).text.empty()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string WriteSession(const WeekSheet& sheet) {
+    std::string bytes;
+    RecordWriter file(bytes);
+    file.WriteLine({Field::Flag(sheet.cboAMPM(0).enabled)});
+    for (int d = 0; d < kDays; ++d) {
+        file.WriteLine({Field::Text(sheet.txtShiftStart[d].text), Field::Text(sheet.txtShiftEnd[d].text)});
+        file.WriteLine({Field::Text(sheet.txtLunchStart[d].text), Field::Text(sheet.txtLunchEnd[d].text)});
+        file.WriteLine({Field::Text(sheet.txtHoursWorked[d])});
+        file.WriteLine({Field::Number(sheet.cboAMPM(d).ListIndex()), Field::Number(sheet.cboAMPM2(d).ListIndex())});
+        file.WriteLine({Field::Number(sheet.cboAMPM3(d).ListIndex()), Field::Number(sheet.cboAMPM4(d).ListIndex())});
+        file.WriteLine({Field::Flag(sheet.txtLunchStart[d].enabled)});
+    }
+    file.WriteLine({Field::Text(sheet.txtTotalHoursWorked)});
+    file.WriteLine({Field::Text(FocusRecord(sheet))});
+    file.WriteLine({Field::Text(sheet.txtWeekStart), Field::Text(sheet.txtWeekEnd),
+                    Field::Text(sheet.txtDayOfWeek[0]), Field::Text(sheet.txtDayOfWeek[1])});
+    file.WriteLine({Field::Text(sheet.txtPayEarned)});
+    file.WriteLine({Field::Text(sheet.txtComment)});
+    file.WriteLine({Field::Text(sheet.txtOvertime)});
+    file.WriteLine({Field::Flag(sheet.txtOvertimeEnabled)});
+    return bytes;
+}
+
+void ReadSession(Program& program, std::string_view bytes) {
+    WeekSheet& sheet = program.sheet;
+    EnableAll(sheet);
+    RecordReader file(bytes);
+    const bool twelveHour = ReadFlagField(file, kFile, true);
+    for (int d = 0; d < kDays; ++d) {
+        ReadTextField(file, kFile, sheet.txtShiftStart[d].text, kClockRule);
+        ReadTextField(file, kFile, sheet.txtShiftEnd[d].text, kClockRule);
+        ReadTextField(file, kFile, sheet.txtLunchStart[d].text, kClockRule);
+        ReadTextField(file, kFile, sheet.txtLunchEnd[d].text, kClockRule);
+        ReadTextField(file, kFile, sheet.txtHoursWorked[d], kDisplayRule);
+        for (const EntryKind kind : kEntryKinds) ReadAmPmSelector(file, program, kind, d);
+        if (!ReadFlagField(file, kFile, true)) DisableLunchFields(sheet, d);
+        if (!twelveHour) DisableAmPmSelectors(sheet, d);
+    }
+    ReadTextField(file, kFile, sheet.txtTotalHoursWorked, kDisplayRule);
+    RestoreFocusRecord(program, ReadFocusRecord(file));
+    ReadTextField(file, kFile, sheet.txtWeekStart, kDateRule);
+    ReadTextField(file, kFile, sheet.txtWeekEnd, kDateRule);
+    ReadTextField(file, kFile, sheet.txtDayOfWeek[0], kDisplayRule);
+    ReadTextField(file, kFile, sheet.txtDayOfWeek[1], kDisplayRule);
+    ReadTextField(file, kFile, sheet.txtPayEarned, kDisplayRule);
+    ReadTextField(file, kFile, sheet.txtComment, kCommentRule);
+    ReadTextField(file, kFile, sheet.txtOvertime, kOvertimeRule);
+    if (!ReadFlagField(file, kFile, true)) sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = false;
+}
+
+IoResult SaveSession(const Program& program) {
+    return WriteFileAtomically(program.folder / kSessionFileName, WriteSession(program.sheet));
+}
+
+IoResult LoadSession(Program& program) {
+    std::string bytes;
+    IoResult result = ReadWholeFile(program.folder / kSessionFileName, bytes);
+    if (result) ReadSession(program, bytes);
+    return result;
+}
+
+void Form_QueryUnload(Program& program) {
+    program.prefs.Discard();
+    if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
+    if (program.ui.IsShown(Window::About)) program.ui.Close(Window::About);
+    if (!IsSetUp(program.sheet)) return;
+    const IoResult saved = SaveSession(program);
+    if (!saved) {
+        program.ui.Beep();
+        program.ui.Ask(IoFailureMessage(saved, true));
+    }
+}
+
+}  // namespace hrk

@@ -1,0 +1,122 @@
+#include "week/new_week.h"
+
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/clock_text.h"
+#include "core/number_format.h"
+
+namespace hrk {
+namespace {
+
+// txtMinutesToDeduct read as a 16-bit integer; the preferences window lets
+// only digits through, but the value is held to the range all the same.
+int MinutesToDeduct(const Preferences& prefs) {
+    const double minutes = std::round(LeadingNumber(prefs.txtMinutesToDeduct));
+    if (!(minutes > 0)) return 0;
+    return minutes > 32767 ? 32767 : static_cast<int>(minutes);
+}
+
+void SetUpright(ClockEntry& entry, bool enabled) {
+    entry.enabled = enabled;
+    entry.italic = !enabled;
+}
+
+void SetUpright(AmPmSelector& selector) {
+    selector.enabled = true;
+    selector.italic = false;
+}
+
+}  // namespace
+
+void ConvertEntryToTwelveHour(Program& program, EntryKind kind, int d) {
+    ClockEntry& entry = program.sheet.Entry(kind, d);
+    const std::string t = ToTwelveHour(entry.text);
+    entry.text = t.substr(0, 5);
+    const bool am = t.size() >= 2 && t.compare(t.size() - 2, 2, "AM") == 0;
+    SetSelector(program, kind, d, am ? 0 : 1);
+}
+
+void ApplyPreferences(Program& program) {
+    // A copy: the selector handlers run in between and may touch the holder.
+    const Preferences prefs = program.prefs.Get();
+    WeekSheet& sheet = program.sheet;
+    int defaults[4];
+    for (int k = 0; k < 4; ++k) defaults[k] = prefs.optAM(k) ? 0 : 1;
+    const bool twelveHour = prefs.optTwelveHr();
+    const bool deducting = MinutesToDeduct(prefs) > 0;
+
+    for (int d = 0; d < kDays; ++d) {
+        const bool dayInTwelveHour = sheet.cboAMPM(d).enabled;
+        for (const EntryKind kind : kEntryKinds) {
+            ClockEntry& entry = sheet.Entry(kind, d);
+            if (entry.text == kBlankClock) continue;
+            if (!dayInTwelveHour && twelveHour) {
+                ConvertEntryToTwelveHour(program, kind, d);
+            } else if (dayInTwelveHour && !twelveHour) {
+                entry.text = ToTwentyFourHour(entry.text + entry.selector.Text());
+            }
+        }
+
+        for (int k = 0; k < 4; ++k) SetSelector(program, kEntryKinds[k], d, defaults[k]);
+
+        const bool noLunch = !prefs.optLunchYes() || prefs.chkDayOfWeek[d] == 0;
+        if (noLunch) {
+            DisableLunchFields(sheet, d);
+            if (twelveHour) {
+                SetUpright(sheet.cboAMPM(d));
+                SetUpright(sheet.cboAMPM4(d));
+            } else {
+                DisableAmPmSelectors(sheet, d);
+            }
+        } else {
+            SetUpright(sheet.txtLunchStart[d], true);
+            SetUpright(sheet.txtLunchEnd[d], true);
+            if (twelveHour) {
+                for (const EntryKind kind : kEntryKinds) SetUpright(sheet.Entry(kind, d).selector);
+            } else {
+                DisableAmPmSelectors(sheet, d);
+            }
+        }
+
+        if (deducting) {
+            sheet.txtLunchStart[d].text = kBlankClock;
+            sheet.txtLunchEnd[d].text = kBlankClock;
+            DisableLunchFields(sheet, d);
+        }
+    }
+
+    const bool pay = prefs.optCalculatePay();
+    sheet.txtPayEarned = pay ? RenderPay(0.0f) : std::string(kNoPay);
+    sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = pay;
+}
+
+void StartNewWeek(Program& program) {
+    const bool decimal = program.prefs.Get().optDecimalFormat();
+    const std::string zero(decimal ? kZeroDecimal : kZeroHm);
+    WeekSheet& sheet = program.sheet;
+    for (int d = 0; d < kDays; ++d) {
+        sheet.txtShiftStart[d].text = kBlankClock;
+        sheet.txtShiftEnd[d].text = kBlankClock;
+        sheet.txtLunchStart[d].text = kBlankClock;
+        sheet.txtLunchEnd[d].text = kBlankClock;
+        sheet.txtHoursWorked[d] = zero;
+    }
+    sheet.txtTotalHoursWorked = zero;
+    sheet.txtPayEarned = kNoPay;
+    sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = false;
+
+    ApplyPreferences(program);
+    program.prefs.Discard();
+
+    // The most recent Monday on or before today, and the Sunday after it.
+    const Date today = program.ui.Today();
+    const Date monday = AddDays(today, 1 - Weekday(today));
+    const Date sunday = AddDays(monday, 6);
+    sheet.txtWeekStart = FormatMdy(monday);
+    sheet.txtDayOfWeek[0] = lblDay[Weekday(monday) - 1];
+    sheet.txtWeekEnd = FormatMdy(sunday);
+    sheet.txtDayOfWeek[1] = lblDay[Weekday(sunday) - 1];
+}
+
+}  // namespace hrk
