@@ -34,8 +34,8 @@ bool TypeClockDigit(Program& program, std::string& text, int p, char k, bool twe
                 blankReset();
                 text[0] = '0';
             } else if (k == '1') {
-                // An hour of 13 to 19 cannot become 1x in 12-hour mode, and
-                // the clamp is kept in 24-hour mode too.
+                // 13 to 19 is no 12-hour time, so the hour is clamped to 12,
+                // in 24-hour mode as well.
                 blankReset();
                 if (InRange(text[1], '3', '9')) {
                     text = "12:" + text.substr(3);
