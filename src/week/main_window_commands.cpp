@@ -6,13 +6,12 @@
 #include "core/weekly_calculation.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
+#include "storage/session_file.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
 namespace {
-
-constexpr const char* kSessionFileName = "hrk.ses";
 
 bool FileExists(const Program& program, const char* name) {
     std::error_code error;
