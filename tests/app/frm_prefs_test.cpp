@@ -1,0 +1,396 @@
+// The real preferences window, offscreen, in a fresh working folder per test,
+// with a small toolkit port that opens and closes it as the Qt shell does.
+
+#include "app/frm_prefs.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "storage/config_file.h"
+#include "week/preferences_window.h"
+
+namespace hrk::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Opens the window modally for Show, accepts it for Close and hides it for
+// Hide; answers message boxes from a queue; focuses the window's widgets.
+class PrefsUi : public Ui {
+public:
+    void Beep() override { ++beeps; }
+    Button Ask(const Message& message) override {
+        asked.push_back(message);
+        if (answers.empty()) return message.defaultButton;
+        const Button answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void SetFocus(Control control) override {
+        if (!dialog) return;
+        if (QWidget* widget = dialog->WidgetFor(control)) widget->setFocus(Qt::OtherFocusReason);
+    }
+    int Caret(Control) override { return 0; }
+    void SetCaret(Control, int) override {}
+    bool IsShown(Window window) override {
+        if (window == Window::Prefs) return dialog && dialog->isVisible();
+        return window == Window::Main && mainShown;
+    }
+    void SetDefaultButton(std::optional<Control>) override {}
+    void OpenInViewer(const std::string&) override {}
+    Date Today() override { return Date{2026, 12, 22}; }
+    void Show(Window window) override {
+        if (window == Window::Main) mainShown = true;
+        if (window != Window::Prefs) return;
+        FrmPrefs modal(*program);
+        dialog = &modal;
+        if (whileShown) QTimer::singleShot(0, &modal, whileShown);
+        modal.exec();
+        dialog = nullptr;
+    }
+    void Hide(Window window) override {
+        if (window == Window::Main) mainShown = false;
+        if (window == Window::Prefs && dialog) dialog->hide();
+    }
+    void Close(Window window) override {
+        if (window == Window::Prefs && dialog) dialog->accept();
+    }
+
+    Program* program = nullptr;
+    FrmPrefs* dialog = nullptr;
+    std::function<void()> whileShown;  // runs once the modal window is up
+    std::deque<Button> answers;
+    std::vector<Message> asked;
+    int beeps = 0;
+    bool mainShown = true;
+};
+
+class FrmPrefsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "hrk_app_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hrk-frmprefs-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        program = std::make_unique<Program>(ui);
+        program->folder = folder;
+        InstallPreferencesLoader(*program);
+        ui.program = program.get();
+    }
+
+    void TearDown() override {
+        ui.dialog = nullptr;
+        window.reset();
+        fs::remove_all(folder);
+    }
+
+    // The window shown modelessly and active, for driving it key by key.
+    FrmPrefs& Open() {
+        window = std::make_unique<FrmPrefs>(*program);
+        ui.dialog = window.get();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    Preferences& Record() { return program->prefs.Get(); }
+
+    void Type(const QString& keys) {
+        for (QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void FocusAndSelectAll(QLineEdit* field) {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+    }
+
+    fs::path folder;
+    PrefsUi ui;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<FrmPrefs> window;
+};
+
+TEST_F(FrmPrefsTest, WindowFollowsTheLayoutInTwips) {
+    FrmPrefs& w = Open();
+    auto px = [&](int twips) { return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0)); };
+    EXPECT_EQ(w.windowTitle(), "Preferences");
+    EXPECT_EQ(w.size(), QSize(px(9495), px(6600)));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+
+    EXPECT_EQ(w.cmdOK->geometry(), QRect(px(7800), px(5780), px(1455), px(615)));
+    EXPECT_EQ(w.cmdCancel->geometry(), QRect(px(6120), px(5780), px(1455), px(615)));
+    EXPECT_EQ(w.fraDays->geometry(), QRect(px(4080), px(1320), px(4935), px(1215)));
+    EXPECT_EQ(w.txtMaxLogSize->geometry(), QRect(px(1850), px(360), px(375), px(315)));
+    EXPECT_EQ(w.txtMaxLogSize->parentWidget(), w.Frame3);
+    EXPECT_EQ(w.optPM[3]->parentWidget(), w.fraAMPM[3]);
+
+    EXPECT_TRUE(w.cmdCancel->isDefault());
+    EXPECT_FALSE(w.cmdOK->isDefault());
+    EXPECT_EQ(w.cmdCancel->text(), "&CANCEL");
+    EXPECT_EQ(w.cmdOK->text(), "&OK");
+    EXPECT_EQ(w.optLunchNo->text(), "I &never take any unpaid lunch breaks.");
+    EXPECT_EQ(w.chkDayOfWeek[3]->text(), "Th&ursday");
+    EXPECT_EQ(w.optDecimalFormat->text(), "Decima&l (Hours)");
+
+    EXPECT_EQ(w.txtPay->maxLength(), 5);
+    EXPECT_EQ(w.txtOvertimePay->maxLength(), 5);
+    EXPECT_EQ(w.txtMinutesToDeduct->maxLength(), 4);
+    EXPECT_EQ(w.txtMaxLogSize->maxLength(), 2);
+
+    EXPECT_TRUE(w.fraTime->font().bold());
+    EXPECT_DOUBLE_EQ(w.fraTime->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(w.fraDays->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(w.fraAMPM[0]->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(w.optTwelveHr->font().bold());  // the caption's weight stays with the caption
+    EXPECT_TRUE(w.cmdOK->font().bold());
+    EXPECT_TRUE(w.Label1->font().bold());
+    EXPECT_TRUE(QFontInfo(w.txtPay->font()).fixedPitch());
+}
+
+TEST_F(FrmPrefsTest, EveryTipIsInPlace) {
+    FrmPrefs& w = Open();
+    const QString a = "You should determine when these times typically occur, before or after noon, and "
+                      "select the appropriate option.";
+    const QString b = "You should determine when these events typically occur, before or after noon, and "
+                      "select the appropriate option.";
+    const QString e = "If you know that you will never take a lunch break on a particular day, uncheck the "
+                      "box for that day.";
+    const QString i = "If the length of your lunch breaks is fixed every week, you can enter the length here.";
+    const QString k = "Here, you can choose how the calculations will be displayed in the \"Time Worked\" "
+                      "windows.";
+    const std::vector<std::pair<QWidget*, QString>> tips = {
+        {w.fraDefaultAMPM, a},
+        {w.fraAMPM[2], a},
+        {w.optAM[1], b},
+        {w.optPM[0], b},
+        {w.optLunchYes, "You should select this option if you EVER take any lunch breaks."},
+        {w.optLunchNo, "You should select this option if you NEVER take any lunch breaks."},
+        {w.fraDays, e},
+        {w.chkDayOfWeek[6], e},
+        {w.Frame2, "Here, you can opt in or out of having the program calculate your approximate weekly pay."},
+        {w.optCalculatePay, "Select this if you want the program to calculate your approximate pay for the week."},
+        {w.optDontCalculatePay, "Select this if you do not want the program to calculate your pay for the week."},
+        {w.lblPay, "Enter your hourly pay rate."},
+        {w.txtPay, "Enter your hourly pay rate here."},
+        {w.lblOvertimePay, "Enter your hourly overtime pay rate."},
+        {w.txtOvertimePay, "Enter your hourly overtime pay rate here."},
+        {w.Label2, i},
+        {w.txtMinutesToDeduct, i},
+        {w.Label3, "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 "
+                   "- 59 are valid."},
+        {w.txtMaxLogSize, "The n most recent log entries will be saved, n being the number entered here.  "
+                          "Numbers 0 to 59 are valid."},
+        {w.optTwelveHr, "Select this if you want to enter times in 12 hr. format."},
+        {w.optTwentyFourHr, "Select this if you want to enter times in 24 hr. format."},
+        {w.optDecimalFormat, k},
+        {w.optHmFormat, k},
+        {w.fraTime, ""},
+        {w.Label1, ""},
+    };
+    for (const auto& [widget, tip] : tips) {
+        SCOPED_TRACE(widget->objectName().toStdString() + " " + tip.toStdString());
+        EXPECT_EQ(widget->toolTip(), tip);
+    }
+}
+
+TEST_F(FrmPrefsTest, OpeningShowsTheHeldRecord) {
+    Preferences& p = Record();
+    p.optCalculatePay_optDontCalculatePay.SelectFirst();
+    p.optLunchYes_optLunchNo.SelectSecond();
+    p.optAM_optPM[2].SelectFirst();
+    p.chkDayOfWeek[4] = 0;
+    p.txtPay = "12.50";
+    p.txtMinutesToDeduct = "30";
+    p.DeriveEnabledStates();
+    FrmPrefs& w = Open();
+    EXPECT_TRUE(w.optCalculatePay->isChecked());
+    EXPECT_TRUE(w.txtPay->isEnabled() && w.lblPay->isEnabled() && w.txtOvertimePay->isEnabled() &&
+                w.lblOvertimePay->isEnabled());
+    EXPECT_EQ(w.txtPay->text(), "12.50");
+    EXPECT_TRUE(w.optLunchNo->isChecked());
+    EXPECT_FALSE(w.optLunchYes->isEnabled() || w.optLunchNo->isEnabled());
+    EXPECT_TRUE(w.optAM[2]->isChecked());
+    EXPECT_FALSE(w.chkDayOfWeek[4]->isChecked());
+    EXPECT_TRUE(w.chkDayOfWeek[5]->isChecked());
+    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(w.txtMinutesToDeduct->text(), "30");
+    EXPECT_EQ(w.txtMaxLogSize->text(), "4");
+}
+
+TEST_F(FrmPrefsTest, TabVisitsOneStopPerOptionPairInTheGivenOrder) {
+    FrmPrefs& w = Open();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdCancel);
+    // With the defaults: the selected member of each pair, the pay rates
+    // disabled.
+    const std::vector<QWidget*> expected = {
+        w.cmdOK,           w.optAM[0],           w.optPM[1],          w.optPM[2],
+        w.optPM[3],        w.optDecimalFormat,   w.optTwelveHr,       w.txtMinutesToDeduct,
+        w.optDontCalculatePay, w.txtMaxLogSize,  w.optLunchYes,       w.chkDayOfWeek[0],
+        w.chkDayOfWeek[1], w.chkDayOfWeek[2],    w.chkDayOfWeek[3],   w.chkDayOfWeek[4],
+        w.chkDayOfWeek[5], w.chkDayOfWeek[6],    w.cmdCancel};
+    std::vector<QWidget*> visited;
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        Key(Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(FrmPrefsTest, EnterAtOnceCancels) {
+    Record().txtMaxLogSize = "7";  // an edit that must not survive
+    bool focusOnCancel = false;
+    ui.whileShown = [&] {
+        focusOnCancel = ui.dialog->focusWidget() == ui.dialog->cmdCancel;
+        QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
+    };
+    mnuPrefs_Click(*program);
+    EXPECT_TRUE(focusOnCancel);
+    EXPECT_TRUE(ui.asked.empty());
+    EXPECT_FALSE(program->prefs.IsHeld());
+    EXPECT_FALSE(fs::exists(folder / kConfigFileName));
+}
+
+TEST_F(FrmPrefsTest, SelectingAnOptionMovesTheFocusToOkAndEnterConfirms) {
+    ui.answers = {Button::No};
+    bool focusOnOk = false;
+    ui.whileShown = [&] {
+        QTest::mouseClick(ui.dialog->optTwentyFourHr, Qt::LeftButton);
+        focusOnOk = ui.dialog->focusWidget() == ui.dialog->cmdOK;
+        QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
+    };
+    mnuPrefs_Click(*program);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Update Current Session?");
+    EXPECT_FALSE(program->prefs.IsHeld());
+    EXPECT_TRUE(LoadPreferences(folder).optTwentyFourHr());
+    EXPECT_TRUE(focusOnOk);
+}
+
+TEST_F(FrmPrefsTest, ClickedOptionTakesTheFocusToOk) {
+    FrmPrefs& w = Open();
+    QTest::mouseClick(w.optHmFormat, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+    EXPECT_TRUE(Record().optHmFormat());
+    EXPECT_TRUE(w.cmdOK->isDefault());  // Enter now presses OK
+
+    // An arrow key selects the other option of the pair, with the same move.
+    w.optAM[0]->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(w.optPM[0]->isChecked());
+    EXPECT_TRUE(Record().optPM(0));
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+
+    // A day check box is a plain edit of the record.
+    QTest::mouseClick(w.chkDayOfWeek[2], Qt::LeftButton);
+    EXPECT_EQ(Record().chkDayOfWeek[2], 0);
+    QTest::mouseClick(w.optLunchNo, Qt::LeftButton);
+    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+}
+
+TEST_F(FrmPrefsTest, MinutesToDeductSwitchesTheLunchSettingsAsTyped) {
+    FrmPrefs& w = Open();
+    FocusAndSelectAll(w.txtMinutesToDeduct);
+    Type("15");
+    EXPECT_EQ(Record().txtMinutesToDeduct, "15");
+    EXPECT_FALSE(w.optLunchYes->isEnabled() || w.optLunchNo->isEnabled());
+    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(w.txtMinutesToDeduct->text(), "");
+    EXPECT_FALSE(w.optLunchYes->isEnabled());
+    Type("0");
+    EXPECT_TRUE(w.optLunchYes->isEnabled() && w.optLunchNo->isEnabled());
+    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_TRUE(box->isEnabled());
+    Type("x.");
+    EXPECT_EQ(w.txtMinutesToDeduct->text(), "0");
+    EXPECT_EQ(ui.beeps, 2);
+}
+
+TEST_F(FrmPrefsTest, KeyFiltersRefuseWithOneBeepEach) {
+    FrmPrefs& w = Open();
+    FocusAndSelectAll(w.txtMaxLogSize);
+    Type("7");  // refused: part of the text is selected
+    EXPECT_EQ(w.txtMaxLogSize->text(), "4");
+    Key(Qt::Key_Backspace);
+    Type("659");
+    EXPECT_EQ(w.txtMaxLogSize->text(), "59");
+    EXPECT_EQ(Record().txtMaxLogSize, "59");
+    EXPECT_EQ(ui.beeps, 2);
+
+    QTest::mouseClick(w.optCalculatePay, Qt::LeftButton);
+    ASSERT_TRUE(w.txtPay->isEnabled());
+    w.txtPay->setFocus(Qt::TabFocusReason);
+    Type("1a2,.5");
+    EXPECT_EQ(w.txtPay->text(), "12.5");
+    EXPECT_EQ(Record().txtPay, "12.5");
+    EXPECT_EQ(ui.beeps, 4);
+
+    // Pasting would bypass the filter; it is refused like a key.
+    QApplication::clipboard()->setText("abc");
+    w.txtOvertimePay->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtOvertimePay->text(), "");
+    EXPECT_EQ(ui.beeps, 5);
+}
+
+TEST_F(FrmPrefsTest, OkWithABlankEntryKeepsTheWindowOpen) {
+    FrmPrefs& w = Open();
+    FocusAndSelectAll(w.txtMaxLogSize);
+    Key(Qt::Key_Backspace);
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Blank Fields");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(program->prefs.IsHeld());
+    EXPECT_FALSE(fs::exists(folder / kConfigFileName));
+}
+
+TEST_F(FrmPrefsTest, EnterInATextBoxPressesCancelAndEscapeCancelsToo) {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Enter");
+        program->prefs.Discard();
+        FrmPrefs& w = Open();
+        FocusAndSelectAll(w.txtMaxLogSize);
+        Type("2");
+        Key(escape ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Accepted);  // closed through the port
+        EXPECT_FALSE(program->prefs.IsHeld());
+        EXPECT_TRUE(ui.asked.empty());
+        EXPECT_EQ(Record().txtMaxLogSize, "4");
+    }
+}
+
+}  // namespace
+}  // namespace hrk::app
