@@ -1,0 +1,189 @@
+#include "storage/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_ui.h"
+#include "storage/corrupt_file.h"
+#include "temp_folder.h"
+
+namespace hrk {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+constexpr std::string_view kDefaultConfig =
+    "#TRUE#\r\n"
+    "#FALSE#\r\n"
+    "#FALSE#\r\n"
+    "#FALSE#\r\n"
+    "#TRUE#\r\n"
+    "1\r\n"
+    "1\r\n"
+    "1\r\n"
+    "1\r\n"
+    "1\r\n"
+    "1\r\n"
+    "1\r\n"
+    "#TRUE#\r\n"
+    "#TRUE#\r\n"
+    "#FALSE#\r\n"
+    "\"\"\r\n"
+    "\"\"\r\n"
+    "\"0\"\r\n"
+    "\"4\"\r\n";
+
+// Every field away from its default.
+Preferences Unusual() {
+    Preferences p;
+    p.optAM_optPM = {OptionPair(false), OptionPair(true), OptionPair(true), OptionPair(true)};
+    p.optLunchYes_optLunchNo.SelectSecond();
+    p.chkDayOfWeek = {0, 1, 0, 1, 0, 1, 0};
+    p.optDecimalFormat_optHmFormat.SelectSecond();
+    p.optTwelveHr_optTwentyFourHr.SelectSecond();
+    p.optCalculatePay_optDontCalculatePay.SelectFirst();
+    p.txtPay = "12.5";
+    p.txtOvertimePay = "18.75";
+    p.txtMinutesToDeduct = "9999";
+    p.txtMaxLogSize = "59";
+    return p;
+}
+
+TEST(ConfigFile, DefaultPreferencesAreTheDefaultColumnByteForByte) {
+    TempFolder folder;
+    ASSERT_TRUE(SavePreferences(folder.Path(), Preferences{}));
+    EXPECT_EQ(ReadBytes(folder / "hrk.cfg"), kDefaultConfig);
+}
+
+TEST(ConfigFile, WithoutTheFileTheDefaultsApply) {
+    TempFolder folder;
+    Preferences expected;
+    expected.DeriveEnabledStates();
+    EXPECT_EQ(LoadPreferences(folder.Path()), expected);
+    EXPECT_TRUE(expected.optAM(0));
+    EXPECT_TRUE(expected.optPM(1) && expected.optPM(2) && expected.optPM(3));
+    EXPECT_FALSE(std::filesystem::exists(folder / "hrk.cfg"));
+}
+
+TEST(ConfigFile, RoundTripsEveryFieldAndDerivesTheWindowStates) {
+    TempFolder folder;
+    const Preferences saved = Unusual();
+    ASSERT_TRUE(SavePreferences(folder.Path(), saved));
+    EXPECT_EQ(ReadBytes(folder / "hrk.cfg"),
+              "#FALSE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n"
+              "0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n"
+              "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n"
+              "\"12.5\"\r\n\"18.75\"\r\n\"9999\"\r\n\"59\"\r\n");
+
+    const Preferences loaded = LoadPreferences(folder.Path());
+    Preferences expected = saved;
+    expected.DeriveEnabledStates();
+    EXPECT_EQ(loaded, expected);
+    EXPECT_TRUE(loaded.txtPayEnabled);
+    EXPECT_FALSE(loaded.optLunchYesEnabled) << "a deduction disables the lunch options";
+}
+
+TEST(ConfigFile, ContentTheWriterNeverProducesFallsBackToTheDefault) {
+    const Preferences defaults;
+    struct Case {
+        int line;  // 1-based
+        std::string_view content;
+        std::function<void(Preferences&)> takeDefault;
+    };
+    const Case cases[] = {
+        {1, "#true#", [&](Preferences& p) { p.optAM_optPM[0] = defaults.optAM_optPM[0]; }},
+        {2, "yes", [&](Preferences& p) { p.optAM_optPM[1] = defaults.optAM_optPM[1]; }},
+        {5, "\"#FALSE#\"", [&](Preferences& p) { p.optLunchYes_optLunchNo = defaults.optLunchYes_optLunchNo; }},
+        {6, "2", [&](Preferences& p) { p.chkDayOfWeek[0] = 1; }},
+        {8, "-1", [&](Preferences& p) { p.chkDayOfWeek[2] = 1; }},
+        {12, "x", [&](Preferences& p) { p.chkDayOfWeek[6] = 1; }},
+        {15, "#TRUE", [&](Preferences& p) {
+             p.optCalculatePay_optDontCalculatePay = defaults.optCalculatePay_optDontCalculatePay;
+         }},
+        {16, "\"12.345\"", [&](Preferences& p) { p.txtPay = ""; }},
+        {17, "\"1a\"", [&](Preferences& p) { p.txtOvertimePay = ""; }},
+        {18, "\"99999\"", [&](Preferences& p) { p.txtMinutesToDeduct = "0"; }},
+        {18, "\"\"", [&](Preferences& p) { p.txtMinutesToDeduct = "0"; }},
+        {19, "\"-4\"", [&](Preferences& p) { p.txtMaxLogSize = "4"; }},
+        {19, std::string_view("\"5\0\"", 4), [&](Preferences& p) { p.txtMaxLogSize = "4"; }},
+    };
+    // Unusual settings around the foreign field show that it alone falls back
+    // and the fields after it stay in step.
+    const std::string unusual = WritePreferences(Unusual());
+    for (const Case& c : cases) {
+        std::string bytes;
+        int line = 1;
+        for (std::size_t at = 0; at < unusual.size(); ++line) {
+            const std::size_t end = unusual.find("\r\n", at) + 2;
+            bytes += line == c.line ? std::string(c.content) + "\r\n" : unusual.substr(at, end - at);
+            at = end;
+        }
+        Preferences expected = Unusual();
+        c.takeDefault(expected);
+        expected.DeriveEnabledStates();
+        EXPECT_EQ(ReadPreferences(bytes), expected) << "line " << c.line << ": " << c.content;
+    }
+}
+
+TEST(ConfigFile, AnythingAfterLine19IsIgnored) {
+    std::string bytes(kDefaultConfig);
+    bytes += "#FALSE#\r\n\"junk";
+    Preferences expected;
+    expected.DeriveEnabledStates();
+    EXPECT_EQ(ReadPreferences(bytes), expected);
+}
+
+TEST(ConfigFile, EighteenLinesAreACorruptConfigurationFile) {
+    const std::string_view bytes = kDefaultConfig.substr(0, kDefaultConfig.size() - 5);
+    ASSERT_TRUE(bytes.ends_with("\"0\"\r\n"));
+    try {
+        ReadPreferences(bytes);
+        FAIL() << "18 lines were accepted";
+    } catch (const CorruptFile& corrupt) {
+        EXPECT_EQ(corrupt.file, RecordFileKind::Configuration);
+    }
+}
+
+TEST(ConfigFile, LoaderReadsOnFirstUseAndAgainAfterADiscard) {
+    TempFolder folder;
+    test::FakeUi ui;
+    Program program(ui);
+    program.folder = folder.Path();
+    InstallPreferencesLoader(program);
+    EXPECT_TRUE(program.prefs.Get().optTwelveHr());
+
+    ASSERT_TRUE(SavePreferences(folder.Path(), Unusual()));
+    EXPECT_TRUE(program.prefs.Get().optTwelveHr()) << "the held record is not reloaded";
+    program.prefs.Discard();
+    EXPECT_TRUE(program.prefs.Get().optTwentyFourHr());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(ConfigFile, AFileThatCannotBeReadIsReportedAndTheDefaultsApply) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "hrk.cfg");
+    test::FakeUi ui;
+    Program program(ui);
+    program.folder = folder.Path();
+    InstallPreferencesLoader(program);
+
+    Preferences expected;
+    expected.DeriveEnabledStates();
+    EXPECT_EQ(program.prefs.Get(), expected);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(ui.messages[0], IoFailureMessage(IoResult{false, "hrk.cfg", "Is a directory"}, false));
+}
+
+TEST(ConfigFile, AFailedSaveNamesTheFileAndTheReason) {
+    TempFolder folder;
+    WriteBytes(folder / "not a folder", "x");
+    const IoResult saved = SavePreferences(folder / "not a folder", Preferences{});
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.file, "hrk.cfg");
+    EXPECT_EQ(saved.reason, "Not a directory");
+}
+
+}  // namespace
+}  // namespace hrk
