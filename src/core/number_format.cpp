@@ -17,9 +17,8 @@ std::string RoundDecimalText(std::string_view text, int minIntegerDigits, int de
         text.remove_prefix(1);
     }
     const std::size_t point = text.find('.');
-    std::string integer(text.substr(0, point));
+    std::string integer(point == 0 || text.empty() ? std::string_view("0") : text.substr(0, point));
     std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
-    if (integer.empty()) integer = "0";
 
     const bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[decimals] >= '5';
     fraction.resize(decimals, '0');
