@@ -25,11 +25,10 @@ public:
 void BM_CalculateWeek(benchmark::State& state) {
     QuietUi ui;
     hrk::Program program(ui);
-    hrk::Preferences prefs;
+    hrk::Preferences& prefs = program.prefs.Get();
     prefs.optCalculatePay_optDontCalculatePay.SelectFirst();
     prefs.txtPay = "10";
     prefs.txtOvertimePay = "15";
-    program.prefs.Get() = prefs;
     for (int d = 0; d < hrk::kDays; ++d) {
         auto& s = program.sheet;
         s.txtShiftStart[d].text = "08:00";

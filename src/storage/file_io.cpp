@@ -31,8 +31,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::random_device random;
-    const std::filesystem::path temporary =
-        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(random()) + ".tmp");
+    std::string name = ".";
+    name += path.filename().string();
+    name += '.';
+    name += std::to_string(random());
+    name += ".tmp";
+    const std::filesystem::path temporary = path.parent_path() / name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Failure(path, errno);
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {

@@ -24,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class FrmMainTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -173,7 +166,7 @@ TEST_F(FrmMainTest, ClockFieldsAreClosedToTheirOwnEditing) {
 
 TEST_F(FrmMainTest, EnterAfterAClickInTheNotesStartsANewLine) {
     FrmMain& w = Open();
-    Click(w.txtComment);
+    Click(w.txtComment->viewport());
     Type("ab");
     Key(Qt::Key_Return);
     Type("c");
@@ -211,7 +204,7 @@ TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
         FrmMain& w = Open();
         Clock(EntryKind::ShiftStart, 3)->setFocus();
         Type("0915");
-        Click(w.txtComment);
+        Click(w.txtComment->viewport());
         Type("note, \"quoted\"");
         w.close();
         EXPECT_TRUE(fs::exists(folder / "hrk.ses"));
