@@ -391,6 +391,8 @@ bool FrmPrefs::FilterKey(QLineEdit* field, QKeyEvent* event) {
         Run([&] { program_.ui.Beep(); });
         return true;
     }
+    // Shortcuts such as select all or copy are no characters.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
     int code = 0;
     if (event->key() == Qt::Key_Backspace) {
         code = kBackspace;

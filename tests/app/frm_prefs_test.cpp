@@ -271,6 +271,7 @@ TEST_F(FrmPrefsTest, EnterAtOnceCancels) {
     bool focusOnCancel = false;
     ui.whileShown = [&] {
         focusOnCancel = ui.dialog->focusWidget() == ui.dialog->cmdCancel;
+        if (!ui.dialog->focusWidget()) return ui.dialog->done(QDialog::Rejected);
         QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
     };
     mnuPrefs_Click(*program);
@@ -286,6 +287,7 @@ TEST_F(FrmPrefsTest, SelectingAnOptionMovesTheFocusToOkAndEnterConfirms) {
     ui.whileShown = [&] {
         QTest::mouseClick(ui.dialog->optTwentyFourHr, Qt::LeftButton);
         focusOnOk = ui.dialog->focusWidget() == ui.dialog->cmdOK;
+        if (!ui.dialog->focusWidget()) return ui.dialog->done(QDialog::Rejected);
         QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
     };
     mnuPrefs_Click(*program);
