@@ -1,0 +1,225 @@
+// The About box, offscreen. Keys and clicks go through the box's window, so
+// they reach whatever lies under them as a user's would.
+
+#include "app/frm_about.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hrk::app {
+namespace {
+
+const QString kEmail = "maintainers@chronoweekhourreckoner.invalid";
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+const QColor kPaleGreen(0xC0, 0xFF, 0xC0);
+const QColor kDarkGreen(0x00, 0x80, 0x00);
+const QColor kDarkBlue(0x00, 0x00, 0x80);
+
+// What the user can see of a box.
+struct Look {
+    QString title;
+    QSize size;
+    std::vector<std::pair<QRect, QString>> labels;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look LookOf(const FrmAbout& box) {
+    Look look{box.windowTitle(), box.size(), {}};
+    for (const QLabel* label : {box.lblLegalStuff, box.lblContact, box.lblEmail, box.lblDecoration,
+                                box.imgDecoration, box.lblCopyright}) {
+        look.labels.emplace_back(label->geometry(), label->text());
+    }
+    return look;
+}
+
+// Without its break opportunity.
+QString Shown(const QLabel* label) { return label->text().remove(QChar(0x200B)); }
+
+class FrmAboutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "hrk_app_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    static void Open(FrmAbout& box) {
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+};
+
+TEST_F(FrmAboutTest, KeysThatTypeACharacterCloseIt) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, true},   {"keypad Enter", Qt::Key_Enter, true},
+        {"Escape", Qt::Key_Escape, true},  {"a letter", Qt::Key_A, true},
+        {"a digit", Qt::Key_7, true},      {"Space", Qt::Key_Space, true},
+        {"an arrow", Qt::Key_Left, false}, {"a function key", Qt::Key_F1, false},
+        {"Shift", Qt::Key_Shift, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmAbout box;
+        Open(box);
+        QTest::keyClick(box.windowHandle(), c.key);
+        EXPECT_EQ(box.isVisible(), !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(box.result(), QDialog::Rejected);
+        }
+    }
+}
+
+TEST_F(FrmAboutTest, AClickAnywhereClosesIt) {
+    struct Case {
+        const char* name;
+        std::function<QPoint(const FrmAbout&)> where;
+    };
+    auto twips = [](int x, int y) {
+        return [x, y](const FrmAbout& b) { return QPoint(b.PixelsX(x), b.PixelsY(y)); };
+    };
+    auto on = [](QLabel* FrmAbout::*label) {
+        return [label](const FrmAbout& b) { return (b.*label)->geometry().center(); };
+    };
+    const Case cases[] = {
+        {"the icon", on(&FrmAbout::imgDecoration)},
+        {"the upper panel", twips(420, 800)},
+        {"the lower panel", twips(1500, 2100)},
+        {"a frame line", twips(2000, 240)},
+        {"the grey background", twips(5700, 2700)},
+        {"lblLegalStuff", on(&FrmAbout::lblLegalStuff)},
+        {"lblContact", on(&FrmAbout::lblContact)},
+        {"lblEmail", on(&FrmAbout::lblEmail)},
+        {"lblDecoration", on(&FrmAbout::lblDecoration)},
+        {"lblCopyright", on(&FrmAbout::lblCopyright)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmAbout box;
+        Open(box);
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, c.where(box));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Rejected);
+    }
+}
+
+// As the main window opens it: modally, one instance per "About".
+TEST_F(FrmAboutTest, ClosedBoxOpensAgainAfreshInItsFirstState) {
+    Look first;
+    {
+        FrmAbout box;
+        first = LookOf(box);
+        bool stuck = false;
+        QTimer::singleShot(0, &box, [&] { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); });
+        QTimer::singleShot(5000, &box, [&] {
+            stuck = true;
+            box.done(QDialog::Accepted);
+        });
+        EXPECT_EQ(box.exec(), QDialog::Rejected);
+        EXPECT_FALSE(stuck);
+    }
+    FrmAbout again;
+    Open(again);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(LookOf(again), first);
+    QTest::mouseClick(again.windowHandle(), Qt::LeftButton, {}, again.imgDecoration->geometry().center());
+    EXPECT_FALSE(again.isVisible());
+}
+
+TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
+    FrmAbout box;
+    Open(box);
+    const int dpiX = box.logicalDpiX();
+    const int dpiY = box.logicalDpiY();
+    auto x = [&](int twips) { return (twips * dpiX + 720) / 1440; };
+    auto y = [&](int twips) { return (twips * dpiY + 720) / 1440; };
+
+    EXPECT_EQ(box.windowTitle(), "About Chronoweekhourreckoner V2.0");
+    EXPECT_EQ(box.size(), QSize(x(5880), y(2850)));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    EXPECT_TRUE(box.windowFlags() & Qt::Dialog);
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(box.windowIcon().isNull());
+    EXPECT_FALSE(box.imgDecoration->pixmap().isNull());
+    EXPECT_EQ(box.imgDecoration->geometry(), QRect(x(4490), y(1540), x(4970) - x(4490), y(2020) - y(1540)));
+    EXPECT_EQ(box.lblDecoration->geometry(), QRect(x(3500), y(1600), x(5075) - x(3500), y(2335) - y(1600)));
+    EXPECT_EQ(box.shp1(), QRect(x(360), y(240), x(5535) - x(360), y(1455) - y(240)));
+    EXPECT_EQ(box.shp2(), QRect(x(360), y(1440), x(3135) - x(360), y(2535) - y(1440)));
+
+    const QImage image = box.grab().toImage();
+    auto colourAt = [&](int tx, int ty) { return image.pixelColor(x(tx), y(ty)); };
+    EXPECT_EQ(colourAt(420, 800), kPaleGreen);    // upper panel, beside lblLegalStuff
+    EXPECT_EQ(colourAt(1500, 2100), kPaleGreen);  // lower panel, between contact and address
+    EXPECT_EQ(colourAt(2000, 240), kDarkGreen);   // top frame line
+    EXPECT_EQ(colourAt(3120, 2000), kDarkGreen);  // the inner corner's upright
+    EXPECT_EQ(colourAt(360, 2000), kDarkGreen);   // left frame line
+    EXPECT_EQ(colourAt(5700, 2700), kLightGrey);
+    EXPECT_EQ(colourAt(4000, 1300), kPaleGreen);  // the upper panel reaches right
+    EXPECT_NE(colourAt(4000, 1700), kPaleGreen);  // but the lower one does not
+
+    EXPECT_EQ(box.lblContact->text(), "Questions?  Comments?  Here is my email address:");
+    EXPECT_EQ(Shown(box.lblEmail), kEmail);
+    EXPECT_EQ(box.lblDecoration->text(), "CHRONOWEEKHOURRECKONER");
+    EXPECT_EQ(box.lblCopyright->text(), "(c) 2026 The Chronoweekhourreckoner maintainers");
+    const QString legal = box.lblLegalStuff->text();
+    for (const char* part : {"The Chronoweekhourreckoner maintainers", "MIT licence", "own risk"}) {
+        EXPECT_TRUE(legal.contains(part)) << part;
+    }
+
+    const QFont decoration = box.lblDecoration->font();
+    const QFontMetrics metrics(decoration);
+    EXPECT_EQ(metrics.horizontalAdvance('I'), metrics.horizontalAdvance('W'));
+    EXPECT_TRUE(decoration.bold());
+    EXPECT_TRUE(decoration.italic());
+    EXPECT_DOUBLE_EQ(decoration.pointSizeF(), 11.25);
+    EXPECT_EQ(box.lblDecoration->palette().color(QPalette::WindowText), kDarkBlue);
+    EXPECT_EQ(box.lblCopyright->font().styleHint(), QFont::Serif);
+    EXPECT_LT(box.lblCopyright->font().pointSizeF(), box.lblContact->font().pointSizeF());
+}
+
+// The maker's texts are longer than some of the labels the box was drawn
+// with; none of them may be cut off.
+TEST_F(FrmAboutTest, EveryTextIsShownWhole) {
+    FrmAbout box;
+    const struct {
+        QLabel* label;
+        int flags;
+    } labels[] = {
+        {box.lblLegalStuff, Qt::TextWordWrap},
+        {box.lblContact, Qt::TextWordWrap},
+        {box.lblEmail, Qt::TextWordWrap | Qt::TextWrapAnywhere},
+        {box.lblDecoration, Qt::TextWordWrap | Qt::TextWrapAnywhere},
+        {box.lblCopyright, Qt::TextWordWrap},
+    };
+    for (const auto& [label, flags] : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_TRUE(box.rect().contains(label->geometry()));
+    }
+}
+
+}  // namespace
+}  // namespace hrk::app
