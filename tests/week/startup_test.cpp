@@ -1,0 +1,198 @@
+#include "week/startup.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "editing/focus_memory.h"
+#include "fake_ui.h"
+#include "storage/config_file.h"
+#include "storage/corrupt_file.h"
+#include "storage/session_file.h"
+
+namespace hrk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeUi;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// One run of the program in a working directory, wired as the Qt shell wires
+// it: the real loader and handlers, and a main window whose closing runs
+// Form_QueryUnload.
+struct ProgramRun {
+    FakeUi ui;
+    Program program{ui};
+
+    explicit ProgramRun(const fs::path& folder) {
+        program.folder = folder;
+        InstallPreferencesLoader(program);
+        InstallSelectorHandlers(program);
+        ui.onFocus = [this](Control c) { ControlGotFocus(program, c); };
+        ui.onClose = [this](Window w) {
+            if (w == Window::Main) Form_QueryUnload(program);
+        };
+        ui.today = Date{2026, 12, 30};
+    }
+    // Form_Load with the shell's handling of a corrupt file; true when the
+    // program goes on running.
+    bool Start() {
+        try {
+            Form_Load(program);
+            return true;
+        } catch (const CorruptFile& corrupt) {
+            ReportCorruptFile(program, corrupt);
+            return false;
+        }
+    }
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hrk-start-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::size_t FileCount() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    void ExpectNewWeekWithDefaults(const WeekSheet& s) {
+        EXPECT_EQ(s.txtWeekStart, "12/28/2026");
+        EXPECT_EQ(s.txtWeekEnd, "01/03/2027");
+        EXPECT_EQ(s.txtDayOfWeek[0], "Monday");
+        EXPECT_EQ(s.txtDayOfWeek[1], "Sunday");
+        for (int d = 0; d < kDays; ++d) {
+            for (const EntryKind kind : kEntryKinds) EXPECT_EQ(s.Entry(kind, d).text, "--:--");
+            EXPECT_EQ(s.txtHoursWorked[d], "00.00 hrs.");
+        }
+        EXPECT_TRUE(s.IsTwelveHourMode());
+        EXPECT_EQ(s.txtPayEarned, "--------");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Startup, WithoutASessionANewWeekBeginsAndNothingIsWritten) {
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(run.ui.events.empty());
+    EXPECT_EQ(run.ui.events.front(), "focus txtShiftStart(0)");
+    ExpectNewWeekWithDefaults(run.program.sheet);
+    EXPECT_EQ(run.ui.focus, (Control{ControlId::txtShiftStart, 0}));
+    EXPECT_EQ(run.program.sheet.txtShiftStart[0].tag, FocusMarker(EntryKind::ShiftStart, 0));
+    EXPECT_FALSE(run.program.prefs.IsHeld());
+    EXPECT_TRUE(run.ui.messages.empty());
+    EXPECT_EQ(FileCount(), 0u);
+}
+
+TEST_F(Startup, TheNextStartShowsTheSheetAsItWasLeft) {
+    ProgramRun first(folder);
+    ASSERT_TRUE(first.Start());
+    WeekSheet& s = first.program.sheet;
+    s.txtShiftStart[3].text = "08:00";
+    s.txtShiftEnd[3].text = "04:30";
+    s.txtHoursWorked[3] = "08.50 hrs.";
+    s.txtComment = "Call \"Sam\", 5 pm\r\nCaf\xC3\xA9";
+    DisableLunchFields(s, 3);
+    first.ui.SetFocus({ControlId::txtShiftEnd, 3});
+    first.program.prefs.Get();
+    first.ui.Close(Window::Main);
+    EXPECT_FALSE(first.program.prefs.IsHeld());
+    ASSERT_TRUE(fs::exists(folder / "hrk.ses"));
+
+    ProgramRun second(folder);
+    ASSERT_TRUE(second.Start());
+    EXPECT_EQ(second.program.sheet, first.program.sheet);
+    EXPECT_EQ(second.ui.focus, (Control{ControlId::txtShiftEnd, 3}));
+    EXPECT_FALSE(second.program.prefs.IsHeld()) << "loading a session reads no hrk.cfg";
+}
+
+TEST_F(Startup, ACorruptConfigurationIsNotReadWhileASessionIsThere) {
+    ProgramRun first(folder);
+    ASSERT_TRUE(first.Start());
+    first.ui.Close(Window::Main);
+    WriteBytes(folder / "hrk.cfg", "#TRUE#\r\n");
+
+    ProgramRun second(folder);
+    ASSERT_TRUE(second.Start());
+    EXPECT_TRUE(second.ui.messages.empty());
+    EXPECT_TRUE(fs::exists(folder / "hrk.cfg"));
+}
+
+TEST_F(Startup, ACorruptConfigurationWithoutASessionLeavesNoSessionBehind) {
+    WriteBytes(folder / "hrk.cfg", "#TRUE#\r\n#FALSE#\r\n");
+    ProgramRun first(folder);
+    EXPECT_FALSE(first.Start());
+    ASSERT_EQ(first.ui.messages.size(), 1u);
+    EXPECT_EQ(first.ui.messages[0], CorruptFileMessage(CorruptFile(RecordFileKind::Configuration, false)));
+    EXPECT_EQ(FileCount(), 0u) << "neither hrk.cfg nor a session of a week never set up";
+
+    ProgramRun second(folder);
+    ASSERT_TRUE(second.Start());
+    EXPECT_TRUE(second.ui.messages.empty());
+    ExpectNewWeekWithDefaults(second.program.sheet);
+}
+
+TEST_F(Startup, ACorruptSessionIsRemovedAndTheNextStartBeginsANewWeek) {
+    ProgramRun first(folder);
+    ASSERT_TRUE(first.Start());
+    first.ui.Close(Window::Main);
+    const std::string whole = ReadBytes(folder / "hrk.ses");
+    WriteBytes(folder / "hrk.ses", whole.substr(0, whole.size() - 9));  // 49 lines
+
+    ProgramRun second(folder);
+    EXPECT_FALSE(second.Start());
+    ASSERT_EQ(second.ui.messages.size(), 1u);
+    EXPECT_EQ(second.ui.messages[0], CorruptFileMessage(CorruptFile(RecordFileKind::Session, false)));
+    EXPECT_FALSE(fs::exists(folder / "hrk.ses"));
+
+    ProgramRun third(folder);
+    ASSERT_TRUE(third.Start());
+    EXPECT_TRUE(third.ui.messages.empty());
+    ExpectNewWeekWithDefaults(third.program.sheet);
+}
+
+TEST_F(Startup, ASessionThatCannotBeReadIsReportedAndANewWeekBegins) {
+    fs::create_directory(folder / "hrk.ses");
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_EQ(run.ui.messages[0], IoFailureMessage(IoResult{false, "hrk.ses", "Is a directory"}, false));
+    ExpectNewWeekWithDefaults(run.program.sheet);
+}
+
+TEST_F(Startup, ANewWeekFollowsTheSavedPreferences) {
+    Preferences prefs;
+    prefs.optTwelveHr_optTwentyFourHr.SelectSecond();
+    prefs.optDecimalFormat_optHmFormat.SelectSecond();
+    prefs.optCalculatePay_optDontCalculatePay.SelectFirst();
+    prefs.chkDayOfWeek[5] = 0;
+    ASSERT_TRUE(SavePreferences(folder, prefs));
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.Start());
+    const WeekSheet& s = run.program.sheet;
+    EXPECT_FALSE(s.IsTwelveHourMode());
+    EXPECT_EQ(s.txtTotalHoursWorked, "00 h, 00 m");
+    EXPECT_EQ(s.txtPayEarned, "0.00");
+    EXPECT_TRUE(s.IsPayCalculated());
+    EXPECT_FALSE(s.HasLunch(5));
+    EXPECT_TRUE(s.HasLunch(4));
+}
+
+}  // namespace
+}  // namespace hrk
