@@ -69,7 +69,10 @@ QFont NamedFont(const QStringList& families, QFont::StyleHint hint, double point
 }
 
 QFont SansSerif(double points, bool bold) {
-    return NamedFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")},
+    // The later names are of about the same width, where the first are missing.
+    return NamedFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")},
                      QFont::SansSerif, points, bold);
 }
 
@@ -82,7 +85,28 @@ QFont Courier() {
 }
 
 QFont TimesBold() {
-    return NamedFont({QStringLiteral("Times New Roman"), QStringLiteral("Times")}, QFont::Serif, 9.75, true);
+    return NamedFont({QStringLiteral("Times New Roman"), QStringLiteral("Times"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("Nimbus Roman")},
+                     QFont::Serif, 9.75, true);
+}
+
+bool CaptionFits(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                 : label->sizeHint().width() <= label->width();
+    }
+    return widget->sizeHint().width() <= widget->width();
+}
+
+// A substitute font can be wider than the one the layout was made for; the
+// caption then gets a smaller size rather than being cut off.
+void FitCaption(QWidget* widget) {
+    constexpr double kSmallest = 6.0;
+    QFont font = widget->font();
+    while (!CaptionFits(widget) && font.pointSizeF() > kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+    }
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -160,6 +184,7 @@ void FrmPrefs::BuildWidgets() {
         auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
         button->setFont(base);
         place(button, left, top, width, height);
+        FitCaption(button);
         if (tip) button->setToolTip(QString::fromUtf8(tip));
         button->installEventFilter(this);
         return button;
@@ -171,6 +196,7 @@ void FrmPrefs::BuildWidgets() {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(l, left, top, width, height);
+        FitCaption(l);
         if (tip) l->setToolTip(QString::fromUtf8(tip));
         return l;
     };
@@ -207,6 +233,7 @@ void FrmPrefs::BuildWidgets() {
         chkDayOfWeek[d]->setFont(base);
         chkDayOfWeek[d]->setToolTip(QString::fromUtf8(kTipE));
         place(chkDayOfWeek[d], kDayLeft[d], kDayTop[d], kDayWidth[d], 255);
+        FitCaption(chkDayOfWeek[d]);
     }
 
     Frame2 = frame(this, "Wage Calculation", frameCaption, 240, 3360, 3135, 2055, kTipF);
@@ -241,6 +268,7 @@ void FrmPrefs::BuildWidgets() {
                    "of the CLEAR ALL button on the main screen.",
                    360, 5760, 5295, 735, nullptr);
     Label1->setFont(times);
+    FitCaption(Label1);
 
     cmdCancel = new QPushButton(QStringLiteral("&CANCEL"), this);
     cmdCancel->setFont(times);
