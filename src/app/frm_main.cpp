@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/look.h"
 #include "app/mask_field.h"
 #include "core/weekly_calculation.h"
 #include "editing/clock_editor.h"
@@ -113,21 +114,27 @@ void FrmMain::BuildWidgets() {
     // and below; the menu bar sits above it.
     central->setFixedSize(Px(9375), Px(6270));
 
-    QFont base = font();
-    QFont bold = base;
+    setFont(ProgramFont());
+    QFont bold = ProgramFont();
     bold.setBold(true);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 9);
-    QFont resultFont = bold;
-    QFont totalFont = bold;
-    totalFont.setPointSizeF((base.pointSizeF() > 0 ? base.pointSizeF() : 9) * 1.35);
+    const QFont fixed = FixedFont();
+    QFont resultFont = ProgramFont(9.75);
+    resultFont.setBold(true);
+    QFont totalFont = ProgramFont(12);
+    totalFont.setBold(true);
 
     auto place = [&](QWidget* w, int left, int top, int width, int height) {
         w->setGeometry(Px(left), Px(top), Px(width), Px(height));
     };
-    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip = {}) {
+    // A label is as wide as its text, or wraps within wrapWidth twips.
+    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip = {},
+                     int wrapWidth = 0) {
         auto* l = new QLabel(text, central);
         if (isBold) l->setFont(bold);
+        if (wrapWidth > 0) {
+            l->setWordWrap(true);
+            l->setFixedWidth(Px(wrapWidth));
+        }
         l->adjustSize();
         l->move(Px(left), Px(top) + 2);
         if (!tip.isEmpty()) l->setToolTip(tip);
@@ -142,7 +149,14 @@ void FrmMain::BuildWidgets() {
         for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
             label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip);
         }
-        label(QStringLiteral("Time Worked:"), 120, rows[4] + 40, true, timeWorkedTip);
+        QLabel* timeWorked = label(QStringLiteral("Time Worked:"), 120, rows[4] + 40, true, timeWorkedTip);
+        // The caption must end before the day's result box.
+        QFont fitted = timeWorked->font();
+        while (timeWorked->sizeHint().width() > Px(1080 - 120 - 20) && fitted.pointSizeF() > 6) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+            timeWorked->setFont(fitted);
+        }
+        timeWorked->adjustSize();
     }
 
     for (int d = 0; d < kDays; ++d) {
@@ -190,7 +204,7 @@ void FrmMain::BuildWidgets() {
 
     lblOvertime = new QLabel(QStringLiteral("Proportion of total time to be calculated as overtime:"), central);
     lblOvertime->setWordWrap(true);
-    place(lblOvertime, 4695, 4130, 1560, 700);
+    place(lblOvertime, 4695, 4200, 1560, 615);
     lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
     txtOvertime = new MaskField(central);
@@ -201,20 +215,20 @@ void FrmMain::BuildWidgets() {
     txtOvertime->setAccessibleName(QStringLiteral("Overtime"));
 
     label(QStringLiteral("Time Worked This Week:"), 6480, 4200, true,
-          QStringLiteral("Your total time for the week is displayed in this field."));
+          QStringLiteral("Your total time for the week is displayed in this field."), 1150);
     txtTotalHoursWorked = new ResultBox(central);
     txtTotalHoursWorked->setFont(totalFont);
     txtTotalHoursWorked->setStyleSheet(greenBox);
-    place(txtTotalHoursWorked, 7680, 4200 - 120, 1575, 435);
+    place(txtTotalHoursWorked, 7680, 4200, 1575, 435);
     txtTotalHoursWorked->setToolTip(QStringLiteral("Your total time for the week is displayed here."));
     txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
 
-    label(QStringLiteral("Pay Earned This Week:"), 6480, 4800, true,
-          QStringLiteral("Approximate pay earned for the week is displayed here."));
+    label(QStringLiteral("Pay Earned This Week:"), 6480, 4740, true,
+          QStringLiteral("Approximate pay earned for the week is displayed here."), 1150);
     txtPayEarned = new ResultBox(central);
     txtPayEarned->setFont(bold);
     txtPayEarned->setStyleSheet(greenBox);
-    place(txtPayEarned, 7680, 4800 - 40, 1335, 375);
+    place(txtPayEarned, 7680, 4800, 1335, 375);
     txtPayEarned->setToolTip(QStringLiteral("Approximate pay earned for the week is displayed here."));
     txtPayEarned->setAccessibleName(QStringLiteral("Pay Earned This Week"));
 

@@ -197,8 +197,10 @@ TEST(SessionFile, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
 }
 
 TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
-    const std::string bigNotes = "\"" + std::string(1001, 'x') + "\"";
-    const std::string fullNotes = "\"" + std::string(1000, 'x') + "\"";
+    // Built by appending: GCC 12 warns falsely about "\"" + std::string(n, c).
+    const auto quoted = [](std::string text) { return text.insert(0, 1, '"').append(1, '"'); };
+    const std::string bigNotes = quoted(std::string(1001, 'x'));
+    const std::string fullNotes = quoted(std::string(1000, 'x'));
     std::string manyWideNotes = "\"";
     for (int i = 0; i < 1000; ++i) manyWideNotes += "\xE2\x82\xAC";
     manyWideNotes += "\"";
@@ -212,7 +214,7 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
         {2, "\"25:00\",\"1:00\"", [](WeekSheet& s) { s.txtShiftStart[0].text = s.txtShiftEnd[0].text = kBlankClock; }},
         {3, "\"\",\"12:60\"", [](WeekSheet& s) { s.txtLunchStart[0].text = s.txtLunchEnd[0].text = kBlankClock; }},
         {8, "\"ab:cd\",\"08:30 \"", [](WeekSheet& s) { s.txtShiftStart[1].text = s.txtShiftEnd[1].text = kBlankClock; }},
-        {4, "\"" + std::string(65, '9') + "\"", [](WeekSheet& s) { s.txtHoursWorked[0] = ""; }},
+        {4, quoted(std::string(65, '9')), [](WeekSheet& s) { s.txtHoursWorked[0] = ""; }},
         {5, "2,-2", [](WeekSheet& s) { s.cboAMPM(0).SetListIndex(-1); s.cboAMPM2(0).SetListIndex(-1); }},
         {6, "x,99999999999999999999", [](WeekSheet& s) { s.cboAMPM3(0).SetListIndex(-1); s.cboAMPM4(0).SetListIndex(-1); }},
         {7, "false", [](WeekSheet&) {}},
