@@ -407,6 +407,11 @@ void FrmMain::CommentEdited() {
 }
 
 bool FrmMain::Start() {
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     show();
     Run([&] { Form_Load(program_); });
     return !ended_;
