@@ -1,0 +1,82 @@
+#!/bin/sh
+# Builds the Debian package from the build tree into a scratch folder and
+# checks its contents and control fields. Exits 77 (skipped) without dpkg.
+#
+# Usage: check_deb.sh CPACK BUILD_DIR
+set -eu
+
+cpack=$1
+build=$2
+
+if ! command -v dpkg-deb >/dev/null 2>&1; then
+    echo "skipped: dpkg-deb is not installed"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 1' HUP INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+fi
+set -- "$scratch"/out/*.deb
+[ -f "$1" ] || { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack made no .deb" >&2; exit 1; }
+deb=$1
+
+dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$scratch/contents"
+for path in \
+    ./usr/bin/chronoweekhourreckoner \
+    ./usr/libexec/chronoweekhourreckoner/launcher \
+    ./usr/share/applications/chronoweekhourreckoner.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/chronoweekhourreckoner.svg \
+    ./usr/share/doc/chronoweekhourreckoner/hrk.txt \
+    ./usr/share/doc/chronoweekhourreckoner/copyright; do
+    grep -qxF "$path" "$scratch/contents" || fail "the package lacks $path"
+done
+# Nothing of the build tree or the test programs goes into the package.
+if grep -v '^\./usr/' "$scratch/contents" | grep -qv '^\./$'; then
+    fail "the package installs outside /usr: $(grep -v '^\./usr/' "$scratch/contents" | tr '\n' ' ')"
+fi
+if grep -q -e '_tests$' -e '\.a$' -e 'hrk_bench' "$scratch/contents"; then
+    fail "the package holds build or test files"
+fi
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = chronoweekhourreckoner ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)', not utils"
+[ "$(field Maintainer)" = "The Chronoweekhourreckoner maintainers" ] ||
+    fail "Maintainer is '$(field Maintainer)'"
+case $(field Depends) in
+    *libqt6widgets6*) ;;
+    *) fail "Depends does not name the Qt widgets library: '$(field Depends)'" ;;
+esac
+[ -n "$(field Description)" ] || fail "the package has no description"
+
+# The installed files must name the final paths, not the staging folder
+# that CPack installs into.
+dpkg-deb --extract "$deb" "$scratch/root"
+grep -qxF "program='/usr/bin/chronoweekhourreckoner'" \
+    "$scratch/root/usr/libexec/chronoweekhourreckoner/launcher" ||
+    fail "the packaged launcher does not start /usr/bin/chronoweekhourreckoner"
+grep -qxF "readme='/usr/share/doc/chronoweekhourreckoner/hrk.txt'" \
+    "$scratch/root/usr/libexec/chronoweekhourreckoner/launcher" ||
+    fail "the packaged launcher does not copy /usr/share/doc/chronoweekhourreckoner/hrk.txt"
+grep -qxF "Exec=/usr/libexec/chronoweekhourreckoner/launcher" \
+    "$scratch/root/usr/share/applications/chronoweekhourreckoner.desktop" ||
+    fail "the packaged .desktop file does not start /usr/libexec/chronoweekhourreckoner/launcher"
+
+if [ "$failures" -ne 0 ]; then
+    dpkg-deb --info "$deb" >&2
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "Debian package $(basename "$deb"): all checks passed"

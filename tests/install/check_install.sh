@@ -1,0 +1,193 @@
+#!/bin/sh
+# Installs the build tree into scratch prefixes, checks that every file lands
+# in its place, and starts the installed launcher as the desktop menu would.
+#
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR WITH_PNG
+# (the install folders relative to the prefix; WITH_PNG is 1 when the build
+# draws the PNG icon).
+set -eu
+
+cmake=$1
+build=$2
+bindir=$3
+libexecdir=$4
+datadir=$5
+docdir=$6
+with_png=$7
+
+scratch=$(mktemp -d)
+running=
+cleanup() {
+    if [ -n "$running" ]; then
+        kill "$running" 2>/dev/null || true
+        wait "$running" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+die() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+install_into() {
+    if ! "$cmake" --install "$build" --prefix "$1" >"$scratch/install.log" 2>&1; then
+        cat "$scratch/install.log" >&2
+        die "cmake --install --prefix '$1' failed"
+    fi
+}
+
+check_layout() {
+    prefix=$1
+    [ -x "$prefix/$bindir/chronoweekhourreckoner" ] || fail "no program in $prefix/$bindir"
+    [ -x "$prefix/$libexecdir/chronoweekhourreckoner/launcher" ] ||
+        fail "no launcher in $prefix/$libexecdir/chronoweekhourreckoner"
+    [ -f "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ] ||
+        fail "no .desktop file in $prefix/$datadir/applications"
+    [ -f "$prefix/$datadir/icons/hicolor/scalable/apps/chronoweekhourreckoner.svg" ] ||
+        fail "no SVG icon"
+    png=$prefix/$datadir/icons/hicolor/48x48/apps/chronoweekhourreckoner.png
+    if [ "$with_png" = 1 ]; then
+        [ -f "$png" ] || fail "no PNG icon"
+        # A PNG file starts with these eight bytes.
+        [ "$(od -An -tx1 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+            fail "the PNG icon is no PNG"
+    elif [ -e "$png" ]; then
+        fail "a PNG icon was installed that the build did not draw"
+    fi
+    readme=$prefix/$docdir/hrk.txt
+    if [ -f "$readme" ]; then
+        awk 'length > 77 { print "FAIL: hrk.txt line " FNR " has " length " characters"; bad = 1 }
+             END { exit bad }' "$readme" >&2 || fail "hrk.txt has lines too long to read"
+    else
+        fail "no read-me in $prefix/$docdir"
+    fi
+    sh -n "$prefix/$libexecdir/chronoweekhourreckoner/launcher" || fail "the launcher is no valid sh script"
+    if command -v desktop-file-validate >/dev/null 2>&1; then
+        desktop-file-validate "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ||
+            fail "desktop-file-validate rejects the .desktop file in '$prefix'"
+    fi
+}
+
+exec_line() {
+    grep '^Exec=' "$1/$datadir/applications/chronoweekhourreckoner.desktop" || true
+}
+
+# Starts the launcher in the background, with XDG_DATA_HOME=$data (mode
+# xdg) or with only HOME=$home (mode home), waits until it has become the
+# installed program, and checks that the program runs in folder $2.
+start_launcher() {
+    mode=$1
+    folder=$2
+    (
+        case $mode in
+            xdg)
+                XDG_DATA_HOME=$data
+                export XDG_DATA_HOME
+                ;;
+            home)
+                unset XDG_DATA_HOME
+                HOME=$home
+                export HOME
+                ;;
+        esac
+        QT_QPA_PLATFORM=offscreen
+        export QT_QPA_PLATFORM
+        exec "$launcher" >"$scratch/program.log" 2>&1
+    ) &
+    running=$!
+    program=$(readlink -f "$prefix/$bindir/chronoweekhourreckoner")
+    if [ -e /proc/self/exe ]; then
+        # The launcher execs the program, so the process keeps its id.
+        tries=0
+        while [ "$(readlink -f "/proc/$running/exe" 2>/dev/null || true)" != "$program" ]; do
+            if ! kill -0 "$running" 2>/dev/null; then
+                status=0
+                wait "$running" || status=$?
+                running=
+                cat "$scratch/program.log" >&2
+                die "the launcher ended with status $status before starting the program"
+            fi
+            tries=$((tries + 1))
+            [ "$tries" -le 600 ] || die "the launcher did not start the program within a minute"
+            sleep 0.1
+        done
+        [ -d "$folder" ] || die "the launcher did not make the data folder $folder"
+        [ "$(readlink "/proc/$running/cwd")" = "$(cd "$folder" && pwd -P)" ] ||
+            fail "the program runs in $(readlink "/proc/$running/cwd"), not in $folder"
+    else
+        sleep 3
+        kill -0 "$running" 2>/dev/null || die "the launcher or the program ended at once"
+        [ -d "$folder" ] || die "the launcher did not make the data folder $folder"
+    fi
+}
+
+stop_launcher() {
+    kill "$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+    running=
+}
+
+# A plain prefix: the .desktop file names the launcher as it is.
+prefix=$scratch/plain
+install_into "$prefix"
+check_layout "$prefix"
+case $prefix in
+    *[!A-Za-z0-9/._-]*) ;;
+    *)
+        [ "$(exec_line "$prefix")" = "Exec=$prefix/$libexecdir/chronoweekhourreckoner/launcher" ] ||
+            fail "unexpected $(exec_line "$prefix")"
+        ;;
+esac
+
+# A prefix that sh and the .desktop format must both quote.
+prefix="$scratch/Bob's \$pay (week) 100%"
+install_into "$prefix"
+check_layout "$prefix"
+expected="Exec=\"$prefix/$libexecdir/chronoweekhourreckoner/launcher\""
+expected=$(printf '%s\n' "$expected" | sed 's/\$/\\\\$/g; s/%/%%/g')
+[ "$(exec_line "$prefix")" = "$expected" ] ||
+    fail "unexpected $(exec_line "$prefix"), wanted $expected"
+launcher=$prefix/$libexecdir/chronoweekhourreckoner/launcher
+
+# First start: the data folder and its parents are made, private, and the
+# read-me is copied in.
+data="$scratch/data home's \$x"
+folder=$data/chronoweekhourreckoner
+start_launcher xdg "$folder"
+stop_launcher
+cmp -s "$folder/hrk.txt" "$prefix/$docdir/hrk.txt" || fail "the read-me was not copied into $folder"
+[ "$(stat -c %a "$folder")" = 700 ] || fail "the data folder is not private: $(stat -c %a "$folder")"
+[ "$(stat -c %a "$data")" = 700 ] || fail "the data home made for it is not private"
+
+# Without XDG_DATA_HOME the folder is under ~/.local/share, and a read-me
+# already there is the user's own and stays.
+home=$scratch/home
+folder=$home/.local/share/chronoweekhourreckoner
+mkdir -p "$folder"
+echo "my own notes" >"$folder/hrk.txt"
+start_launcher home "$folder"
+stop_launcher
+[ "$(cat "$folder/hrk.txt")" = "my own notes" ] || fail "the launcher replaced an existing hrk.txt"
+
+# With nowhere to keep the files the launcher says so and starts nothing.
+status=0
+(unset XDG_DATA_HOME HOME; exec "$launcher") 2>"$scratch/nohome.err" || status=$?
+[ "$status" = 1 ] || fail "without HOME the launcher ended with status $status, not 1"
+grep -q 'HOME' "$scratch/nohome.err" || fail "without HOME the launcher said nothing"
+
+if ! command -v desktop-file-validate >/dev/null 2>&1; then
+    echo "note: desktop-file-validate is not installed; the .desktop files were not validated"
+fi
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "installed layout and launcher: all checks passed"
