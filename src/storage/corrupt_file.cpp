@@ -17,7 +17,7 @@ void DeleteFile(Program& program, const char* name) {
     std::filesystem::remove(program.folder / name, error);
     if (error) {
         program.ui.Beep();
-        program.ui.Ask(IoFailureMessage(IoResult{false, name, error.message()}, true));
+        program.ui.Ask(DeleteFailureMessage(IoResult{false, name, error.message()}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "storage/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,7 +30,20 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+IoResult WriteFileAtomically(const std::filesystem::path& given, std::string_view bytes) {
+    // Write through a symbolic link to the file it names, so the link stays.
+    std::filesystem::path path = given;
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(given, linkError)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(given, linkError);
+        if (!linkError) path = target.is_absolute() ? target : given.parent_path() / target;
+    }
+    mode_t mode = 0644;
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (::access(path.c_str(), W_OK) != 0) return Failure(given, errno);
+        mode = existing.st_mode & 07777;
+    }
     std::random_device random;
     std::string name = ".";
     name += path.filename().string();
@@ -37,26 +51,33 @@ IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view
     name += std::to_string(random());
     name += ".tmp";
     const std::filesystem::path temporary = path.parent_path() / name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure(path, errno);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return Failure(given, errno);
+    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
-        return Failure(path, error);
+        return Failure(given, error);
     }
     if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return Failure(path, error);
+        return Failure(given, error);
     }
     return {};
 }
 
 IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failure(path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<unsigned long long>(info.st_size) > kMaxReadBytes) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : (S_ISREG(info.st_mode) ? EFBIG : EINVAL);
+        ::close(fd);
+        return Failure(path, error);
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -68,6 +89,11 @@ IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > kMaxReadBytes) {
+            ::close(fd);
+            bytes.clear();
+            return Failure(path, EFBIG);
+        }
     }
     ::close(fd);
     return {};
@@ -89,6 +115,14 @@ Message IoFailureMessage(const IoResult& failure, bool writing) {
     Message m;
     m.text = std::string("The file \"") + failure.file + "\" could not be " +
              (writing ? "written:" : "read:") + "\r\n" + failure.reason + ".";
+    m.title = "Warning";
+    m.icon = Icon::Exclamation;
+    return m;
+}
+
+Message DeleteFailureMessage(const IoResult& failure) {
+    Message m;
+    m.text = "The file \"" + failure.file + "\" could not be deleted:\r\n" + failure.reason + ".";
     m.title = "Warning";
     m.icon = Icon::Exclamation;
     return m;

@@ -149,11 +149,26 @@ IoResult LoadSession(Program& program) {
     return result;
 }
 
+Message KeptSessionMessage() {
+    Message m;
+    m.text = std::string("The session file \"") + kSessionFileName +
+             "\" could not be read when the program started." + "\r\n" +
+             "It has been kept as it was, and this week was not saved in it.";
+    m.title = "Warning";
+    m.icon = Icon::Exclamation;
+    return m;
+}
+
 void Form_QueryUnload(Program& program) {
     program.prefs.Discard();
     if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
     if (program.ui.IsShown(Window::About)) program.ui.Close(Window::About);
     if (!IsSetUp(program.sheet)) return;
+    if (program.keepUnreadableSession) {
+        program.ui.Beep();
+        program.ui.Ask(KeptSessionMessage());
+        return;
+    }
     const IoResult saved = SaveSession(program);
     if (!saved) {
         program.ui.Beep();

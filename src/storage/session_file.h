@@ -27,6 +27,8 @@ IoResult SaveSession(const Program& program);
 
 // The main window's closing, never refused: the preferences are discarded, the
 // other windows closed and the sheet saved. A failed save is reported.
+// The warning of a closing that leaves an unreadable hrk.ses alone.
+Message KeptSessionMessage();
 void Form_QueryUnload(Program& program);
 
 }  // namespace hrk

@@ -25,7 +25,7 @@ bool DeleteIfPresent(Program& program, const char* name) {
     std::filesystem::remove(program.folder / name, error);
     if (!error) return true;
     program.ui.Beep();
-    program.ui.Ask(IoFailureMessage(IoResult{false, name, error.message()}, true));
+    program.ui.Ask(DeleteFailureMessage(IoResult{false, name, error.message()}));
     return false;
 }
 

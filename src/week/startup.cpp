@@ -19,6 +19,7 @@ void Form_Load(Program& program) {
     if (!loaded) {
         program.ui.Beep();
         program.ui.Ask(IoFailureMessage(loaded, false));
+        program.keepUnreadableSession = true;
         StartNewWeek(program);
     }
 }

@@ -266,7 +266,7 @@ TEST_F(MainWindowCommands, DeletionThatFailsIsReportedNotClaimedDone) {
     Write("hrk.ses", "ses");
     ui.SetNextAnswer(Button::Yes);
     mnuReset_Click(program);
-    const Message blocked = IoFailureMessage(IoResult{false, "hrk.cfg", "Directory not empty"}, true);
+    const Message blocked = DeleteFailureMessage(IoResult{false, "hrk.cfg", "Directory not empty"});
     EXPECT_EQ(ui.messages, (std::vector<Message>{kResetConfirm, blocked}));
     EXPECT_FALSE(Exists("hrklog.txt"));
     EXPECT_FALSE(Exists("hrk.ses"));
@@ -279,8 +279,7 @@ TEST_F(MainWindowCommands, DeletionThatFailsIsReportedNotClaimedDone) {
     mnuPrint_Click(p);
     EXPECT_EQ(fresh.messages,
               (std::vector<Message>{kClearLogConfirm,
-                                    IoFailureMessage(IoResult{false, "hrklog.txt", "Directory not empty"},
-                                                     true)}));
+                                    DeleteFailureMessage(IoResult{false, "hrklog.txt", "Directory not empty"})}));
 }
 
 TEST_F(MainWindowCommands, ExitClosesTheMainWindowAndAboutShowsTheBox) {

@@ -176,6 +176,21 @@ TEST_F(Startup, ASessionThatCannotBeReadIsReportedAndANewWeekBegins) {
     ExpectNewWeekWithDefaults(run.program.sheet);
 }
 
+// The week in a session file that could not be read is not replaced by the
+// new week begun in its place; the closing says so.
+TEST_F(Startup, ASessionThatCannotBeReadIsKeptAtTheClosing) {
+    const std::string week = "a week the program cannot read as a file";
+    fs::create_directory(folder / "hrk.ses");
+    std::ofstream(folder / "hrk.ses" / "inside", std::ios::binary) << week;
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.Start());
+    run.ui.Close(Window::Main);
+    ASSERT_EQ(run.ui.messages.size(), 2u);
+    EXPECT_EQ(run.ui.messages[1], KeptSessionMessage());
+    EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
+    EXPECT_TRUE(fs::exists(folder / "hrk.ses" / "inside"));
+}
+
 TEST_F(Startup, ANewWeekFollowsTheSavedPreferences) {
     Preferences prefs;
     prefs.optTwelveHr_optTwentyFourHr.SelectSecond();

@@ -1,0 +1,91 @@
+#include "storage/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace hrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("hrk-file-io-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(FileIo, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
+    const fs::path file = folder / "hrk.ses";
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(file, "new"));
+    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(FileIo, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    fs::create_directory(folder / "elsewhere");
+    const fs::path target = folder / "elsewhere" / "hrk.cfg";
+    std::ofstream(target) << "old";
+    fs::create_symlink("elsewhere/hrk.cfg", folder / "hrk.cfg");
+    ASSERT_TRUE(WriteFileAtomically(folder / "hrk.cfg", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "hrk.cfg"));
+    EXPECT_EQ(Read(target), "new");
+}
+
+// Only regular files are read, so a pipe or a device in a file's place can
+// never make the program wait or fill its memory.
+TEST_F(FileIo, ReadingRefusesWhatIsNotASmallRegularFile) {
+    std::string bytes = "untouched";
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const IoResult pipe = ReadWholeFile(folder / "pipe", bytes);
+    EXPECT_FALSE(pipe);
+    EXPECT_EQ(pipe.file, "pipe");
+
+    fs::create_directory(folder / "hrk.ses");
+    const IoResult directory = ReadWholeFile(folder / "hrk.ses", bytes);
+    EXPECT_FALSE(directory);
+    EXPECT_EQ(directory.reason, "Is a directory");
+
+    {
+        std::ofstream(folder / "huge") << "x";
+    }
+    fs::resize_file(folder / "huge", kMaxReadBytes + 1);
+    EXPECT_FALSE(ReadWholeFile(folder / "huge", bytes));
+
+    std::ofstream(folder / "small", std::ios::binary) << "a\r\nb";
+    ASSERT_TRUE(ReadWholeFile(folder / "small", bytes));
+    EXPECT_EQ(bytes, "a\r\nb");
+}
+
+TEST_F(FileIo, TheWarningsNameTheFileAndTheReason) {
+    const IoResult failure{false, "hrklog.txt", "Permission denied"};
+    EXPECT_EQ(IoFailureMessage(failure, true).text, "The file \"hrklog.txt\" could not be written:\r\nPermission denied.");
+    EXPECT_EQ(IoFailureMessage(failure, false).text, "The file \"hrklog.txt\" could not be read:\r\nPermission denied.");
+    EXPECT_EQ(DeleteFailureMessage(failure).text, "The file \"hrklog.txt\" could not be deleted:\r\nPermission denied.");
+    EXPECT_EQ(DeleteFailureMessage(failure).title, "Warning");
+}
+
+}  // namespace
+}  // namespace hrk
