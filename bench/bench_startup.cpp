@@ -1,0 +1,388 @@
+// The main window's start against a plain QMainWindow with the same number
+// and kinds of widgets, both offscreen: the time to build, show, paint and
+// destroy one, and the peak resident memory of a process that starts one.
+//
+// The peak memory is taken in child processes of this program, started with
+// --peak-rss=main or --peak-rss=plain, each of which builds its window once.
+// They are started before this process builds anything heavy, and each reads
+// VmHWM, its own image's high-water mark: ru_maxrss would carry over the
+// parent's peak through exec.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <system_error>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "app/program_icon.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr hrk::Date kToday{2026, 12, 21};
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hrk-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    bool IsEmpty() const { return std::filesystem::is_empty(path); }
+    std::filesystem::path path;
+};
+
+// What the plain window copies from the main window: how many widgets of
+// each kind, the menus, and the window's size.
+struct Shape {
+    int edits = 0;     // editable QLineEdit
+    int readOnly = 0;  // read-only QLineEdit
+    int combos = 0;
+    int notes = 0;  // QPlainTextEdit
+    int labels = 0;
+    int buttons = 0;
+    std::vector<int> menuActions;  // per menu, separators not counted
+    std::vector<int> menuSeparators;
+    int width = 0;
+    int height = 0;
+
+    std::string Encode() const {
+        std::ostringstream out;
+        out << edits << ' ' << readOnly << ' ' << combos << ' ' << notes << ' ' << labels << ' ' << buttons << ' '
+            << width << ' ' << height << ' ' << menuActions.size();
+        for (std::size_t m = 0; m < menuActions.size(); ++m) out << ' ' << menuActions[m] << ' ' << menuSeparators[m];
+        return out.str();
+    }
+    static std::optional<Shape> Decode(const std::string& text) {
+        std::istringstream in(text);
+        Shape s;
+        std::size_t menus = 0;
+        if (!(in >> s.edits >> s.readOnly >> s.combos >> s.notes >> s.labels >> s.buttons >> s.width >> s.height >>
+              menus) ||
+            menus > 64) {
+            return std::nullopt;
+        }
+        s.menuActions.resize(menus);
+        s.menuSeparators.resize(menus);
+        for (std::size_t m = 0; m < menus; ++m) {
+            if (!(in >> s.menuActions[m] >> s.menuSeparators[m])) return std::nullopt;
+        }
+        return s;
+    }
+    int Widgets() const { return edits + readOnly + combos + notes + labels + buttons; }
+};
+
+Shape ShapeOf(const QMainWindow& window) {
+    Shape s;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) (edit->isReadOnly() ? s.readOnly : s.edits)++;
+    s.combos = static_cast<int>(window.findChildren<QComboBox*>().size());
+    s.notes = static_cast<int>(window.findChildren<QPlainTextEdit*>().size());
+    s.labels = static_cast<int>(window.findChildren<QLabel*>().size());
+    s.buttons = static_cast<int>(window.findChildren<QPushButton*>().size());
+    for (const QAction* top : window.menuBar()->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) continue;
+        int actions = 0;
+        int separators = 0;
+        for (const QAction* action : menu->actions()) (action->isSeparator() ? separators : actions)++;
+        s.menuActions.push_back(actions);
+        s.menuSeparators.push_back(separators);
+    }
+    s.width = window.width();
+    s.height = window.height();
+    return s;
+}
+
+// The same widgets as the main window, as Qt makes them: default font and
+// style, no style sheets, tool tips or signal connections, laid out on a grid.
+class PlainWindow : public QMainWindow {
+public:
+    explicit PlainWindow(const Shape& s) {
+        auto* central = new QWidget(this);
+        setCentralWidget(central);
+        for (std::size_t m = 0; m < s.menuActions.size(); ++m) {
+            QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu %1").arg(m + 1));
+            for (int a = 0; a < s.menuActions[m]; ++a) {
+                menu->addAction(QStringLiteral("&Action %1").arg(a + 1));
+                if (a == 0) {
+                    for (int k = 0; k < s.menuSeparators[m]; ++k) menu->addSeparator();
+                }
+            }
+        }
+        const int menuHeight = menuBar()->sizeHint().height();
+        constexpr int kColumns = 8;
+        const int rows = (s.Widgets() + kColumns - 1) / kColumns;
+        const int cellWidth = s.width / kColumns;
+        const int cellHeight = rows > 0 ? (s.height - menuHeight) / rows : 0;
+        int slot = 0;
+        auto place = [&](QWidget* w) {
+            w->setGeometry((slot % kColumns) * cellWidth + 2, (slot / kColumns) * cellHeight + 2, cellWidth - 4,
+                           cellHeight - 4);
+            ++slot;
+        };
+        for (int i = 0; i < s.edits; ++i) place(new QLineEdit(QStringLiteral("__:__"), central));
+        for (int i = 0; i < s.readOnly; ++i) {
+            auto* edit = new QLineEdit(central);
+            edit->setReadOnly(true);
+            place(edit);
+        }
+        for (int i = 0; i < s.combos; ++i) {
+            auto* combo = new QComboBox(central);
+            combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
+            place(combo);
+        }
+        for (int i = 0; i < s.notes; ++i) place(new QPlainTextEdit(central));
+        for (int i = 0; i < s.labels; ++i) place(new QLabel(QStringLiteral("Label %1:").arg(i + 1), central));
+        for (int i = 0; i < s.buttons; ++i) place(new QPushButton(QStringLiteral("&Button %1").arg(i + 1), central));
+        setFixedSize(s.width, s.height);
+    }
+};
+
+// The shape of the main window, read once from a real one.
+const Shape& MainShape() {
+    static const Shape shape = [] {
+        ScratchFolder folder;
+        hrk::app::FrmMain window(folder.path);
+        return ShapeOf(window);
+    }();
+    return shape;
+}
+
+// Other programs on the machine only ever add time, so the fastest
+// repetition is the best estimate of a start's own cost.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void BM_FrmMainStart(benchmark::State& state) {
+    ScratchFolder folder;
+    for (auto _ : state) {
+        auto window = std::make_unique<hrk::app::FrmMain>(folder.path);
+        window->ui().today = kToday;
+        if (!window->Start()) state.SkipWithError("the start ended the program");
+        QApplication::processEvents();
+        window.reset();
+        state.PauseTiming();
+        // Each start must find the folder empty, as on the very first run.
+        if (!folder.IsEmpty()) state.SkipWithError("the start left files behind");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrmMainStart)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+void BM_PlainWindowStart(benchmark::State& state) {
+    const Shape& shape = MainShape();
+    for (auto _ : state) {
+        auto window = std::make_unique<PlainWindow>(shape);
+        window->show();
+        QApplication::processEvents();
+        window.reset();
+        // The same pause as above, so both carry its cost.
+        state.PauseTiming();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlainWindowStart)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// Keeps the time per start of each benchmark, by statistic ("min", "median";
+// "" for a single run), for the ratio.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string statistic = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "";
+            milliseconds[{run.run_name.function_name, statistic}] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::optional<double> Ratio(const std::string& statistic, double& mainMs, double& plainMs) const {
+        const auto main = milliseconds.find({"BM_FrmMainStart", statistic});
+        const auto plain = milliseconds.find({"BM_PlainWindowStart", statistic});
+        if (main == milliseconds.end() || plain == milliseconds.end() || plain->second <= 0) return std::nullopt;
+        mainMs = main->second;
+        plainMs = plain->second;
+        return mainMs / plainMs;
+    }
+    std::map<std::pair<std::string, std::string>, double> milliseconds;
+};
+
+long VmHwmKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+// One window built, shown and painted; prints the peak memory, and for the
+// main window also its shape for the plain one.
+int PeakRssChild(int argc, char** argv, const std::string& which, const std::string& shapeText) {
+    QApplication app(argc, argv);
+    if (which == "main") {
+        // As main.cpp does.
+        app.setWindowIcon(hrk::app::ProgramIcon());
+        ScratchFolder folder;
+        hrk::app::FrmMain window(folder.path);
+        window.ui().today = kToday;
+        if (!window.Start()) return 2;
+        QApplication::processEvents();
+        const long hwm = VmHwmKiB();
+        std::printf("%ld\n%s\n", hwm, ShapeOf(window).Encode().c_str());
+        return 0;
+    }
+    const std::optional<Shape> shape = Shape::Decode(shapeText);
+    if (which != "plain" || !shape) return 2;
+    PlainWindow window(*shape);
+    window.show();
+    QApplication::processEvents();
+    std::printf("%ld\n", VmHwmKiB());
+    return 0;
+}
+
+// Runs this program again with the arguments; returns its output.
+std::optional<std::string> RunSelf(const char* argv0, const std::vector<std::string>& args) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    std::vector<std::string> all{argv0};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> childArgv;
+    for (std::string& a : all) childArgv.push_back(a.data());
+    childArgv.push_back(nullptr);
+    // The link's target, not the link: under valgrind the link names the tool.
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    pid_t pid = 0;
+    const int spawned = error ? -1 : posix_spawn(&pid, self.c_str(), &actions, nullptr, childArgv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    std::string output;
+    if (spawned == 0) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return output;
+}
+
+// Returns false when a child failed.
+bool ReportPeakRss(const char* argv0) {
+    const std::optional<std::string> mainOut = RunSelf(argv0, {"--peak-rss=main"});
+    if (!mainOut) return false;
+    std::istringstream mainLines(*mainOut);
+    std::string hwmLine;
+    std::string shapeLine;
+    std::getline(mainLines, hwmLine);
+    std::getline(mainLines, shapeLine);
+    const std::optional<std::string> plainOut = RunSelf(argv0, {"--peak-rss=plain", "--shape=" + shapeLine});
+    if (!plainOut) return false;
+    const long mainKiB = std::strtol(hwmLine.c_str(), nullptr, 10);
+    const long plainKiB = std::strtol(plainOut->c_str(), nullptr, 10);
+    if (mainKiB <= 0 || plainKiB <= 0) return false;
+    const double differenceMiB = (mainKiB - plainKiB) / 1024.0;
+    std::printf("Peak resident memory, one window started:\n");
+    std::printf("  frmMain       %8.2f MiB\n", mainKiB / 1024.0);
+    std::printf("  plain window  %8.2f MiB\n", plainKiB / 1024.0);
+    std::printf("  difference    %8.2f MiB (target: within 5 MiB) %s\n\n", differenceMiB,
+                differenceMiB <= 5.0 ? "met" : "MISSED");
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    std::string peakRss;
+    std::string shapeText;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--peak-rss=", 0) == 0) peakRss = arg.substr(11);
+        if (arg.rfind("--shape=", 0) == 0) shapeText = arg.substr(8);
+    }
+    if (!peakRss.empty()) return PeakRssChild(argc, argv, peakRss, shapeText);
+
+    // Before anything heavy lives in this process.
+    if (!ReportPeakRss(argv[0])) {
+        std::fprintf(stderr, "measuring the peak memory failed\n");
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    app.setWindowIcon(hrk::app::ProgramIcon());
+    // Repetitions of the two in a shuffled order, so that a change in the
+    // machine's load falls on both alike; flags on the command line win.
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=12";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.2";
+    args.insert(args.end(), {repetitions.data(), interleaving.data(), minTime.data()});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int argCount = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
+
+    const Shape& shape = MainShape();
+    std::printf("Widgets of each window: %d editable and %d read-only line edits, %d combo boxes, %d notes, "
+                "%d labels, %d buttons, %zu menus; %dx%d\n",
+                shape.edits, shape.readOnly, shape.combos, shape.notes, shape.labels, shape.buttons,
+                shape.menuActions.size(), shape.width, shape.height);
+    std::fflush(stdout);
+
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nStart time, frmMain / plain window (target: within 1.25):\n");
+    bool judged = false;
+    for (const char* statistic : {"min", "median", ""}) {
+        double mainMs = 0;
+        double plainMs = 0;
+        // A single run stands only where there are no repetitions.
+        if (!*statistic && judged) break;
+        const std::optional<double> ratio = reporter.Ratio(statistic, mainMs, plainMs);
+        if (!ratio) continue;
+        // The fastest repetitions decide; the medians show the spread.
+        std::printf("  %-7s %8.3f ms / %8.3f ms = %.3f%s\n", *statistic ? statistic : "single", mainMs, plainMs, *ratio,
+                    judged ? "" : (*ratio <= 1.25 ? "  met" : "  MISSED"));
+        judged = true;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
