@@ -22,8 +22,8 @@ function(hrk_shell_quote out text)
 endfunction()
 
 # One argument of a .desktop Exec key: quoted when it holds a reserved
-# character, then escaped once more as a string value, as the Desktop Entry
-# Specification asks.
+# character, then escaped once more as a string value, as the freedesktop
+# desktop entry rules ask.
 function(hrk_desktop_exec_argument out text)
     if(text MATCHES "[\n\r\t]")
         message(FATAL_ERROR "A .desktop file cannot start a program from \"${text}\": "

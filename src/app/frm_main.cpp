@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include "app/look.h"
 #include "app/mask_field.h"
@@ -149,7 +153,7 @@ void FrmMain::BuildWidgets() {
         for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
             label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip);
         }
-        QLabel* timeWorked = label(QStringLiteral("Time Worked:"), 120, rows[4] + 40, true, timeWorkedTip);
+        QLabel* timeWorked = label(QStringLiteral("Time Worked:"), 120, rows[4], true, timeWorkedTip);
         // The caption must end before the day's result box.
         QFont fitted = timeWorked->font();
         while (timeWorked->sizeHint().width() > Px(1080 - 120 - 20) && fitted.pointSizeF() > 6) {
@@ -180,6 +184,8 @@ void FrmMain::BuildWidgets() {
             combo->setCurrentIndex(-1);
             combo->setFont(fixed);
             combo->setEditable(false);
+            // The wheel over a list the user is not in must not change a time.
+            combo->setFocusPolicy(Qt::StrongFocus);
             place(combo, kSelectorLeft[d], rows[k], 735, 315);
             combo->setAccessibleName(QStringLiteral("%1 %2 AM or PM").arg(lblDay[d]->text(), kKindNames[k]));
             selectors[k][d] = combo;
@@ -223,7 +229,7 @@ void FrmMain::BuildWidgets() {
     txtTotalHoursWorked->setToolTip(QStringLiteral("Your total time for the week is displayed here."));
     txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
 
-    label(QStringLiteral("Pay Earned This Week:"), 6480, 4740, true,
+    label(QStringLiteral("Pay Earned This Week:"), 6480, 4800, true,
           QStringLiteral("Approximate pay earned for the week is displayed here."), 1150);
     txtPayEarned = new ResultBox(central);
     txtPayEarned->setFont(bold);
@@ -366,6 +372,8 @@ void FrmMain::Wire() {
     }
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
+    connect(txtComment->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int /*removed*/, int added) { lastCommentChange_ = {position, added}; });
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
@@ -382,37 +390,58 @@ void FrmMain::Wire() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
 }
 
+// Characters as the session file stores the notes: a line break is CR LF.
+static int RecordLength(const QString& text) {
+    int length = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        length += text[i] == QChar('\n') ? 2 : 1;
+    }
+    return length;
+}
+
 void FrmMain::CommentEdited() {
     if (refreshing_) return;
-    // At most 1000 characters; a paste that would go past that is cut there.
     constexpr int kMaxComment = 1000;
-    std::string text = ToRecord(txtComment->toPlainText());
-    QString asTyped = QString::fromStdString(text);
-    if (asTyped.size() > kMaxComment) {
-        asTyped.truncate(kMaxComment);
-        if (asTyped.endsWith(QChar('\r'))) asTyped.chop(1);
-        text = asTyped.toStdString();
-        program_.sheet.txtComment = text;
+    QString text = txtComment->toPlainText();
+    const int excess = RecordLength(text) - kMaxComment;
+    if (excess > 0) {
+        // Only what was just typed or pasted is cut, never notes already
+        // there: keep the longest start of the insertion that fits.
+        const int from = std::clamp(lastCommentChange_.first, 0, static_cast<int>(text.size()));
+        const int added = std::clamp(lastCommentChange_.second, 0, static_cast<int>(text.size()) - from);
+        const QString inserted = text.mid(from, added);
+        int budget = RecordLength(inserted) - excess;
+        int keep = 0;
+        while (keep < inserted.size()) {
+            const bool pair = inserted[keep].isHighSurrogate() && keep + 1 < inserted.size();
+            const int cost = inserted[keep] == QChar('\n') ? 2 : 1;
+            if (cost > budget) break;
+            budget -= cost;
+            keep += pair ? 2 : 1;
+        }
         refreshing_ = true;
-        QTextCursor cursor = txtComment->textCursor();
-        const int position = cursor.position();
-        txtComment->setPlainText(FromRecord(text));
-        cursor = txtComment->textCursor();
-        cursor.setPosition(std::min(position, static_cast<int>(txtComment->toPlainText().size())));
+        QTextCursor cursor(txtComment->document());
+        cursor.setPosition(from + keep);
+        cursor.setPosition(from + added, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
         txtComment->setTextCursor(cursor);
         refreshing_ = false;
-        return;
+        program_.ui.Beep();
+        text = txtComment->toPlainText();
+        if (RecordLength(text) > kMaxComment) text.truncate(kMaxComment);  // notes that were too long already
     }
-    program_.sheet.txtComment = text;
+    program_.sheet.txtComment = ToRecord(text);
 }
 
 bool FrmMain::Start() {
+    show();
+    // Centred once shown, when the frame the desktop adds is known.
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    show();
     Run([&] { Form_Load(program_); });
     return !ended_;
 }
@@ -449,6 +478,19 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo && !combo->hasFocus()) return true;
+    }
+    // The focus coming back to the window (after a message box, a dialog or
+    // a drop-down list) is no new arrival in a field; moves the program makes
+    // while the window is inactive have run their handler already.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+            return QMainWindow::eventFilter(watched, event);
+        }
+    }
     if (event->type() == QEvent::FocusIn && !refreshing_) {
         auto* widget = qobject_cast<QWidget*>(watched);
         for (int k = 0; k < 4; ++k) {
@@ -527,7 +569,9 @@ void FrmMain::RefreshControl(Control control) {
             case ControlId::txtWeekEnd: SetTextKeepingCaret(txtWeekEnd, s.txtWeekEnd); break;
             case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], s.txtDayOfWeek[i]); break;
             case ControlId::txtComment:
-                if (ToRecord(txtComment->toPlainText()) != s.txtComment) {
+                // Compared in one form, so notes with a lone CR or LF (an
+                // edited file) do not reset the caret at every refresh.
+                if (ToRecord(txtComment->toPlainText()) != ToRecord(FromRecord(s.txtComment))) {
                     txtComment->setPlainText(FromRecord(s.txtComment));
                 }
                 break;

@@ -86,6 +86,7 @@ private:
     Program program_;
     bool calculateIsDefault_ = true;
     bool refreshing_ = false;
+    std::pair<int, int> lastCommentChange_{0, 0};  // position and length of the last insertion
     bool closed_ = false;
     bool ended_ = false;
 };

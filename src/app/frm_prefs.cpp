@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -338,7 +339,13 @@ void FrmPrefs::Run(const std::function<void()>& handler) {
     // Once OK or CANCEL has let the record go, a late signal of a closing
     // window must not load it again.
     if (!program_.prefs.IsHeld()) return;
-    handler();
+    try {
+        handler();
+    } catch (const CorruptFile& corrupt) {
+        pendingCorruptFile = corrupt;
+        QDialog::done(QDialog::Rejected);
+        return;
+    }
     if (program_.prefs.IsHeld()) Refresh();
 }
 
@@ -405,6 +412,11 @@ void FrmPrefs::showEvent(QShowEvent* event) {
 }
 
 bool FrmPrefs::eventFilter(QObject* watched, QEvent* event) {
+    // A middle click pastes the X11 selection, past the key filters.
+    if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && qobject_cast<QLineEdit*>(watched)) {
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (auto* field = qobject_cast<QLineEdit*>(watched)) return FilterKey(field, key);

@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/program.h"
+#include "storage/corrupt_file.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -61,6 +63,11 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
+
+    // A corrupt file met by a handler inside the window: the window closes
+    // and whoever opened it rethrows this at its own event edge, because an
+    // exception must not cross Qt's event loop.
+    std::optional<CorruptFile> pendingCorruptFile;
 
 public slots:
     // Escape and a window manager's close run CANCEL, so that no unsaved edit

@@ -1,6 +1,7 @@
 #include "app/mask_field.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace hrk::app {
 
@@ -24,7 +25,7 @@ bool IsCaretMovement(const QKeyEvent* event) {
         case Qt::Key_End:
             return !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
         default:
-            return event->matches(QKeySequence::SelectAll);
+            return false;
     }
 }
 
@@ -52,8 +53,12 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
         return;
     }
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        emit characterTyped(27);
         return;
     }
     if (IsCaretMovement(event)) {
@@ -64,10 +69,17 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
         emit characterTyped(8);
         return;
     }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        // Alt+letter access keys belong to the window; Ctrl combinations would
-        // only be the line edit's own editing, which is closed here.
-        if (event->modifiers() & Qt::AltModifier) event->ignore();
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        // Alt+letter access keys belong to the window.
+        event->ignore();
+        return;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl+letter types a control character (Ctrl+H is Backspace), which
+        // the handler refuses with a beep like any other.
+        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            emit characterTyped(event->key() - Qt::Key_A + 1);
+        }
         return;
     }
     const QString text = event->text();
@@ -78,6 +90,12 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
 }
 
 void MaskField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+void MaskField::mouseReleaseEvent(QMouseEvent* event) {
+    // A middle click would paste the X11 selection into the mask.
+    if (event->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(event);
+}
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
@@ -123,7 +141,7 @@ void NotesField::keyPressEvent(QKeyEvent* event) {
 
 void NotesField::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
-    emit clicked();
+    if (event->button() == Qt::LeftButton) emit clicked();
 }
 
 }  // namespace hrk::app

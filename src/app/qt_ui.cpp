@@ -43,6 +43,18 @@ Button FromQt(int button, Buttons set) {
     }
 }
 
+// Points at a modal window while it is open, however its exec ends.
+class ShownWhile {
+public:
+    ShownWhile(QDialog*& slot, QDialog* window) : slot_(slot) { slot_ = window; }
+    ~ShownWhile() { slot_ = nullptr; }
+    ShownWhile(const ShownWhile&) = delete;
+    ShownWhile& operator=(const ShownWhile&) = delete;
+
+private:
+    QDialog*& slot_;
+};
+
 }  // namespace
 
 void QtUi::Beep() {
@@ -145,17 +157,16 @@ void QtUi::Show(Window window) {
         case Window::Prefs: {
             if (prefs_) return;
             FrmPrefs dialog(main_.program(), &main_);
-            prefs_ = &dialog;
+            const ShownWhile shown(prefs_, &dialog);
             dialog.exec();
-            prefs_ = nullptr;
+            if (dialog.pendingCorruptFile) throw *dialog.pendingCorruptFile;
             break;
         }
         case Window::About: {
             if (about_) return;
             FrmAbout box(&main_);
-            about_ = &box;
+            const ShownWhile shown(about_, &box);
             box.exec();
-            about_ = nullptr;
             break;
         }
     }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "app/frm_main.h"
 #include "app/mask_field.h"
 #include "core/records.h"
+#include "core/weekly_calculation.h"
 
 namespace hrk::app {
 namespace {
@@ -231,6 +234,73 @@ TEST_F(FrmMainTest, WindowShortcutsWinOverTheFieldsCopyAndPaste) {
         EXPECT_EQ(w.ui().asked[before + 1].title, "File \"hrklog.txt\" Not Found!");
     }
     EXPECT_TRUE(w.program().sheet.txtComment.empty());
+}
+
+// Full notes take no more; what the user typed before stays whole.
+TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
+    FrmMain& w = Open();
+    const std::string full = std::string(999, 'a') + "Z";
+    w.txtComment->setPlainText(QString::fromStdString(full));
+    ASSERT_EQ(w.program().sheet.txtComment, full);
+    Click(w.txtComment->viewport());
+    QTextCursor cursor = w.txtComment->textCursor();
+    cursor.setPosition(10);
+    w.txtComment->setTextCursor(cursor);
+    const int before = w.ui().beeps;
+    Type("x");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w.program().sheet.txtComment, full);
+    EXPECT_EQ(w.ui().beeps, before + 2);
+
+    // A character beyond the basic plane counts once, and is never split.
+    w.txtComment->setPlainText(QString::fromStdString(std::string(998, 'a')));
+    cursor = w.txtComment->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    w.txtComment->setTextCursor(cursor);
+    w.txtComment->insertPlainText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"));
+    EXPECT_EQ(w.program().sheet.txtComment, std::string(998, 'a') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+}
+
+TEST_F(FrmMainTest, EveryCharacterKeyOfAMaskReachesItsEditor) {
+    FrmMain& w = Open();
+    Clock(EntryKind::ShiftStart, 0)->setFocus();
+    const int before = w.ui().beeps;
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.ui().beeps, before + 2);
+    EXPECT_EQ(Clock(EntryKind::ShiftStart, 0)->selectedText(), "");
+}
+
+TEST_F(FrmMainTest, TheWheelOverAListTheUserIsNotInChangesNothing) {
+    FrmMain& w = Open();
+    Clock(EntryKind::ShiftStart, 0)->setFocus();
+    QComboBox* friday = w.selectors[0][4];
+    QWheelEvent wheel(QPointF(5, 5), friday->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(friday, &wheel);
+    EXPECT_EQ(w.program().sheet.cboAMPM(4).Text(), "AM");
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 0));
+}
+
+// Lunch switched off (by applying preferences with the window hidden) while
+// the marker is on a lunch field: the marker stays, and a result box click
+// finds no enabled field to return to.
+TEST_F(FrmMainTest, AMarkedFieldSwitchedOffKeepsItsMarker) {
+    FrmMain& w = Open();
+    Clock(EntryKind::LunchEnd, 0)->setFocus();
+    w.Run([&] {
+        w.ui().Hide(Window::Main);
+        DisableLunchFields(w.program().sheet, 0);
+        w.Refresh();
+        w.ui().Show(Window::Main);
+    });
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[0].tag, "03 focused");
+    QWidget* before = QApplication::focusWidget();
+    w.Run([&] { txtHoursWorked_Click(w.program(), 3); });
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[0].tag, "03 focused");
 }
 
 }  // namespace
