@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QPalette>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -106,9 +107,11 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
 FrmMain::~FrmMain() = default;
 
 int FrmMain::Px(int twips) const {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
+    if (dpi_ <= 0) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        dpi_ = screen ? screen->logicalDotsPerInchX() : 96.0;
+    }
+    return static_cast<int>(twips * dpi_ / 1440.0 + 0.5);
 }
 
 void FrmMain::BuildWidgets() {
@@ -119,9 +122,13 @@ void FrmMain::BuildWidgets() {
     central->setFixedSize(Px(9375), Px(6270));
 
     setFont(ProgramFont());
+    const QFont plain = ProgramFont();
     QFont bold = ProgramFont();
     bold.setBold(true);
-    const QFont fixed = FixedFont();
+    // The masks and lists inherit the fixed-width face from the client area:
+    // setting a font on each list afterwards would make Qt build its drop-down
+    // there and then, 28 times over at every start.
+    central->setFont(FixedFont());
     QFont resultFont = ProgramFont(9.75);
     resultFont.setBold(true);
     QFont totalFont = ProgramFont(12);
@@ -134,7 +141,7 @@ void FrmMain::BuildWidgets() {
     auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip = {},
                      int wrapWidth = 0) {
         auto* l = new QLabel(text, central);
-        if (isBold) l->setFont(bold);
+        l->setFont(isBold ? bold : plain);
         if (wrapWidth > 0) {
             l->setWordWrap(true);
             l->setFixedWidth(Px(wrapWidth));
@@ -144,22 +151,26 @@ void FrmMain::BuildWidgets() {
         if (!tip.isEmpty()) l->setToolTip(tip);
         return l;
     };
-    const QString greenBox = QStringLiteral("QLineEdit { background: %1; }").arg(kPaleGreen);
+    // A palette, not a style sheet: a style sheet gives every box an engine of its own.
+    QPalette greenBox = palette();
+    greenBox.setColor(QPalette::Base, QColor(QString::fromLatin1(kPaleGreen)));
 
     const QString rowTip = QStringLiteral("Enter all your start/stop times here, including overtime.");
     const QString timeWorkedTip = QStringLiteral("Your calculated times are displayed in this field.");
+    // The caption must end before the day's result box.
+    const QString timeWorkedCaption = QStringLiteral("Time Worked:");
+    QFont fitted = bold;
+    while (QFontMetrics(fitted).horizontalAdvance(timeWorkedCaption) > Px(1080 - 120 - 20) &&
+           fitted.pointSizeF() > 6) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
     for (const int* rows : {kUpperRows, kLowerRows}) {
         int i = 0;
         for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
             label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip);
         }
-        QLabel* timeWorked = label(QStringLiteral("Time Worked:"), 120, rows[4], true, timeWorkedTip);
-        // The caption must end before the day's result box.
-        QFont fitted = timeWorked->font();
-        while (timeWorked->sizeHint().width() > Px(1080 - 120 - 20) && fitted.pointSizeF() > 6) {
-            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-            timeWorked->setFont(fitted);
-        }
+        QLabel* timeWorked = label(timeWorkedCaption, 120, rows[4], true, timeWorkedTip);
+        timeWorked->setFont(fitted);
         timeWorked->adjustSize();
     }
 
@@ -173,7 +184,6 @@ void FrmMain::BuildWidgets() {
         lblDay[d]->move(Px(kFieldLeft[d]), Px(captionTop));
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
-            field->setFont(fixed);
             field->setMaxLength(5);
             place(field, kFieldLeft[d], rows[k], 735, 315);
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
@@ -182,7 +192,6 @@ void FrmMain::BuildWidgets() {
             auto* combo = new QComboBox(central);
             combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
             combo->setCurrentIndex(-1);
-            combo->setFont(fixed);
             combo->setEditable(false);
             // The wheel over a list the user is not in must not change a time.
             combo->setFocusPolicy(Qt::StrongFocus);
@@ -192,7 +201,7 @@ void FrmMain::BuildWidgets() {
         }
         auto* result = new ResultBox(central);
         result->setFont(resultFont);
-        result->setStyleSheet(greenBox);
+        result->setPalette(greenBox);
         place(result, kFieldLeft[d], rows[4], 1215, 375);
         result->setToolTip(QStringLiteral("Your calculated times are displayed here."));
         result->setAccessibleName(QStringLiteral("%1 Time Worked").arg(lblDay[d]->text()));
@@ -204,17 +213,18 @@ void FrmMain::BuildWidgets() {
                              QStringLiteral("Scribble any quick notes or reminders here."));
     Q_UNUSED(lblComment);
     txtComment = new NotesField(central);
+    txtComment->setFont(plain);
     place(txtComment, 4680, 2880, 4575, 1100);
     txtComment->setToolTip(QStringLiteral("Scribble any quick notes or reminders here."));
     txtComment->setAccessibleName(QStringLiteral("Weekly Notes"));
 
     lblOvertime = new QLabel(QStringLiteral("Proportion of total time to be calculated as overtime:"), central);
+    lblOvertime->setFont(plain);
     lblOvertime->setWordWrap(true);
     place(lblOvertime, 4695, 4200, 1560, 615);
     lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
     txtOvertime = new MaskField(central);
-    txtOvertime->setFont(fixed);
     txtOvertime->setMaxLength(10);
     place(txtOvertime, 4680, 4850, 1335, 315);
     txtOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
@@ -224,7 +234,7 @@ void FrmMain::BuildWidgets() {
           QStringLiteral("Your total time for the week is displayed in this field."), 1150);
     txtTotalHoursWorked = new ResultBox(central);
     txtTotalHoursWorked->setFont(totalFont);
-    txtTotalHoursWorked->setStyleSheet(greenBox);
+    txtTotalHoursWorked->setPalette(greenBox);
     place(txtTotalHoursWorked, 7680, 4200, 1575, 435);
     txtTotalHoursWorked->setToolTip(QStringLiteral("Your total time for the week is displayed here."));
     txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
@@ -233,7 +243,7 @@ void FrmMain::BuildWidgets() {
           QStringLiteral("Approximate pay earned for the week is displayed here."), 1150);
     txtPayEarned = new ResultBox(central);
     txtPayEarned->setFont(bold);
-    txtPayEarned->setStyleSheet(greenBox);
+    txtPayEarned->setPalette(greenBox);
     place(txtPayEarned, 7680, 4800, 1335, 375);
     txtPayEarned->setToolTip(QStringLiteral("Approximate pay earned for the week is displayed here."));
     txtPayEarned->setAccessibleName(QStringLiteral("Pay Earned This Week"));
@@ -245,7 +255,6 @@ void FrmMain::BuildWidgets() {
     const QString dayTip = QStringLiteral("The day of the week based on the date you have entered is displayed here.");
     for (int side = 0; side < 2; ++side) {
         auto* date = new MaskField(central);
-        date->setFont(fixed);
         date->setMaxLength(10);
         place(date, 1320, side == 0 ? 5360 : 5780, 1455, 360);
         date->setToolTip(side == 0 ? QStringLiteral("Enter your starting date here.")
@@ -253,7 +262,8 @@ void FrmMain::BuildWidgets() {
         date->setAccessibleName(side == 0 ? QStringLiteral("Week Starting") : QStringLiteral("Week Ending"));
         (side == 0 ? txtWeekStart : txtWeekEnd) = date;
         auto* day = new ResultBox(central);
-        day->setStyleSheet(greenBox);
+        day->setFont(plain);
+        day->setPalette(greenBox);
         place(day, 2800, side == 0 ? 5360 : 5780, 1335, 360);
         day->setToolTip(dayTip);
         day->setAccessibleName(side == 0 ? QStringLiteral("Week Starting Day") : QStringLiteral("Week Ending Day"));
@@ -491,23 +501,19 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
             return QMainWindow::eventFilter(watched, event);
         }
     }
+    // The focus handlers only set markers and the default button, which no
+    // widget shows, so they need no refresh afterwards.
     if (event->type() == QEvent::FocusIn && !refreshing_) {
         auto* widget = qobject_cast<QWidget*>(watched);
         for (int k = 0; k < 4; ++k) {
             for (int d = 0; d < kDays; ++d) {
-                if (widget == clockFields[k][d]) {
-                    Run([&] { ControlGotFocus(program_, ClockControl(kEntryKinds[k], d)); });
-                    return false;
-                }
-                if (widget == selectors[k][d]) {
-                    Run([&] { ControlGotFocus(program_, SelectorControl(kEntryKinds[k], d)); });
-                    return false;
-                }
+                if (widget == clockFields[k][d]) ControlGotFocus(program_, ClockControl(kEntryKinds[k], d));
+                if (widget == selectors[k][d]) ControlGotFocus(program_, SelectorControl(kEntryKinds[k], d));
             }
         }
-        if (widget == txtWeekStart) Run([&] { ControlGotFocus(program_, {ControlId::txtWeekStart, 0}); });
-        if (widget == txtWeekEnd) Run([&] { ControlGotFocus(program_, {ControlId::txtWeekEnd, 0}); });
-        if (widget == txtOvertime) Run([&] { ControlGotFocus(program_, {ControlId::txtOvertime, 0}); });
+        if (widget == txtWeekStart) ControlGotFocus(program_, {ControlId::txtWeekStart, 0});
+        if (widget == txtWeekEnd) ControlGotFocus(program_, {ControlId::txtWeekEnd, 0});
+        if (widget == txtOvertime) ControlGotFocus(program_, {ControlId::txtOvertime, 0});
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -85,6 +85,7 @@ private:
     QtUi ui_;
     Program program_;
     bool calculateIsDefault_ = true;
+    mutable double dpi_ = 0;  // the screen's logical DPI, looked up once
     bool refreshing_ = false;
     std::pair<int, int> lastCommentChange_{0, 0};  // position and length of the last insertion
     bool closed_ = false;
