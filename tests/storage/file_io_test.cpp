@@ -2,36 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "temp_folder.h"
 
 namespace hrk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 
 class FileIo : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("hrk-file-io-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(FileIo, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
@@ -39,7 +25,7 @@ TEST_F(FileIo, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
     std::ofstream(file) << "old";
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
-    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(ReadBytes(file), "new");
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
 }
@@ -51,7 +37,7 @@ TEST_F(FileIo, ASymbolicLinkIsWrittenThroughToItsTarget) {
     fs::create_symlink("elsewhere/hrk.cfg", folder / "hrk.cfg");
     ASSERT_TRUE(WriteFileAtomically(folder / "hrk.cfg", "new"));
     EXPECT_TRUE(fs::is_symlink(folder / "hrk.cfg"));
-    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(ReadBytes(target), "new");
 }
 
 // Only regular files are read, so a pipe or a device in a file's place can

@@ -1,17 +1,17 @@
 #include "week/main_window_commands.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fake_ui.h"
+#include "full_week.h"
+#include "temp_folder.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
@@ -41,30 +41,15 @@ const Message kReadMeMissing{"The file \"hrk.txt\" could not be found.", "File N
 class MainWindowCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hrk-cmd-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         program.folder = folder;
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
         FillSheet();
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A week in progress, as shown in the main window.
     void FillSheet() {
         WeekSheet& s = program.sheet;
-        for (int d = 0; d < kDays; ++d) {
-            s.txtShiftStart[d].text = "08:00";
-            s.cboAMPM(d).SetListIndex(0);
-            s.txtLunchStart[d].text = "12:00";
-            s.cboAMPM2(d).SetListIndex(1);
-            s.txtLunchEnd[d].text = "12:30";
-            s.cboAMPM3(d).SetListIndex(1);
-            s.txtShiftEnd[d].text = "05:00";
-            s.cboAMPM4(d).SetListIndex(1);
-            s.txtHoursWorked[d] = "08.50 hrs.";
-        }
-        s.txtTotalHoursWorked = "59.50 hrs.";
+        test::FillEightToFiveWeek(s);
         s.txtWeekStart = "12/14/2026";
         s.txtWeekEnd = "12/20/2026";
         s.txtDayOfWeek = {"Monday", "Sunday"};
@@ -73,13 +58,8 @@ protected:
         test::MarkClockFocus(program, {ControlId::txtLunchEnd, 2});
     }
 
-    void Write(const char* name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream in(folder / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void Write(const char* name, const std::string& bytes) const { test::WriteBytes(folder / name, bytes); }
+    std::string Read(const char* name) const { return test::ReadBytes(folder / name); }
     bool Exists(const char* name) const { return fs::exists(folder / name); }
     // Every file of the folder with its bytes, to prove nothing changed.
     std::vector<std::pair<std::string, std::string>> Snapshot() const {
@@ -98,7 +78,8 @@ protected:
         std::ofstream(folder / name / "held") << "x";
     }
 
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
     test::FakeUi ui;
     Program program{ui};
 };

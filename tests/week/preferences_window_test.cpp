@@ -1,19 +1,17 @@
 #include "week/preferences_window.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/weekly_calculation.h"
 #include "fake_ui.h"
 #include "storage/config_file.h"
+#include "temp_folder.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
@@ -21,19 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FakeUi;
+using test::ReadBytes;
+using test::WriteBytes;
 
 constexpr int kPrefsWindow = static_cast<int>(Window::Prefs);
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string Flag(bool value) { return value ? "#TRUE#\r\n" : "#FALSE#\r\n"; }
 std::string Text(const std::string& value) { return "\"" + value + "\"\r\n"; }
@@ -135,13 +124,10 @@ void EnterMonday(WeekSheet& sheet) {
 class PreferencesWindowTest : public ::testing::Test {
 protected:
     PreferencesWindowTest() {
-        std::string pattern = (fs::temp_directory_path() / "hrk-prefs-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         program.folder = folder_;
         InstallPreferencesLoader(program);
         program.sheet = NewTwelveHourWeek();
     }
-    ~PreferencesWindowTest() override { fs::remove_all(folder_); }
 
     fs::path File(const char* name) const { return folder_ / name; }
     Preferences& Record() { return program.prefs.Get(); }
@@ -150,7 +136,8 @@ protected:
         return std::count(ui.events.begin(), ui.events.end(), "close 1") == 1;
     }
 
-    fs::path folder_;
+    const test::TempFolder temp_;
+    const fs::path folder_ = temp_.Path();
     FakeUi ui;
     Program program{ui};
 };

@@ -1,7 +1,6 @@
 #include "week/startup.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,21 +12,15 @@
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
+#include "temp_folder.h"
 
 namespace hrk {
 namespace {
 
 namespace fs = std::filesystem;
 using test::FakeUi;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 // One run of the program in a working directory, wired as the Qt shell wires
 // it: the real loader and handlers, and a main window whose closing runs
@@ -61,13 +54,6 @@ struct ProgramRun {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hrk-start-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::size_t FileCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
@@ -84,7 +70,8 @@ protected:
         EXPECT_EQ(s.txtPayEarned, "--------");
     }
 
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_F(Startup, WithoutASessionANewWeekBeginsAndNothingIsWritten) {

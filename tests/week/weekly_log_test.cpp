@@ -1,16 +1,15 @@
 #include "week/weekly_log.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "fake_ui.h"
+#include "temp_folder.h"
 
 namespace hrk {
 namespace {
@@ -202,22 +201,12 @@ TEST(LogLayout, TotalOfHundredHoursOrMoreLengthensOnlyTheTotalLine) {
 class WeeklyLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hrk-log-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         program.folder = folder;
         program.sheet = MakeSheet(true, kTwelveHourWeek, "38.25 hrs.");
     }
-    void TearDown() override { fs::remove_all(folder); }
-
     fs::path LogPath() const { return folder / "hrklog.txt"; }
-    std::string ReadLog() const {
-        std::ifstream in(LogPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void WriteLog(const std::string& bytes) const {
-        std::ofstream(LogPath(), std::ios::binary) << bytes;
-    }
+    std::string ReadLog() const { return test::ReadBytes(LogPath()); }
+    void WriteLog(const std::string& bytes) const { test::WriteBytes(LogPath(), bytes); }
     void SetLimit(const char* weeks) { program.prefs.Get().txtMaxLogSize = weeks; }
 
     // An entry that can be told apart from the others by its week.
@@ -231,7 +220,8 @@ protected:
         return log;
     }
 
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
     test::FakeUi ui;
     Program program{ui};
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh working directory per test, removed afterwards, and whole-file
-// helpers for fixtures.
+// A fresh working directory for a test or a benchmark, removed afterwards,
+// and whole-file helpers for fixtures.
 
 #include <unistd.h>
 
