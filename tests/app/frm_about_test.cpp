@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "qt_app.h"
+
 namespace hrk::app {
 namespace {
 
@@ -48,14 +50,7 @@ QString Shown(const QLabel* label) { return label->text().remove(QChar(0x200B));
 
 class FrmAboutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "hrk_app_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
 
     static void Open(FrmAbout& box) {
         box.show();

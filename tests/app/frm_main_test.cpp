@@ -15,12 +15,13 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
+#include "qt_app.h"
+#include "temp_folder.h"
 
 namespace hrk::app {
 namespace {
@@ -29,27 +30,9 @@ namespace fs = std::filesystem;
 
 class FrmMainTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "hrk_app_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
 
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("hrk-main-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-
-    void TearDown() override {
-        window.reset();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { window.reset(); }
 
     // Starts the window on a Tuesday, 22 December 2026.
     FrmMain& Open() {
@@ -81,7 +64,8 @@ protected:
         return window->clockFields[static_cast<int>(kind) - 1][d];
     }
 
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
     std::unique_ptr<FrmMain> window;
 };
 

@@ -4,7 +4,6 @@
 #include "app/frm_prefs.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +22,9 @@
 #include <memory>
 #include <vector>
 
+#include "qt_app.h"
 #include "storage/config_file.h"
+#include "temp_folder.h"
 #include "week/preferences_window.h"
 
 namespace hrk::app {
@@ -84,18 +85,9 @@ public:
 
 class FrmPrefsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "hrk_app_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hrk-frmprefs-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         program = std::make_unique<Program>(ui);
         program->folder = folder;
         InstallPreferencesLoader(*program);
@@ -105,7 +97,6 @@ protected:
     void TearDown() override {
         ui.dialog = nullptr;
         window.reset();
-        fs::remove_all(folder);
     }
 
     // The window shown modelessly and active, for driving it key by key.
@@ -131,7 +122,8 @@ protected:
         field->selectAll();
     }
 
-    fs::path folder;
+    const test::TempFolder temp;
+    const fs::path folder = temp.Path();
     PrefsUi ui;
     std::unique_ptr<Program> program;
     std::unique_ptr<FrmPrefs> window;
