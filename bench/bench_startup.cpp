@@ -20,13 +20,13 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,24 +41,13 @@
 
 #include "app/frm_main.h"
 #include "app/program_icon.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr hrk::Date kToday{2026, 12, 21};
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hrk-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    bool IsEmpty() const { return std::filesystem::is_empty(path); }
-    std::filesystem::path path;
-};
 
 // What the plain window copies from the main window: how many widgets of
 // each kind, the menus, and the window's size.
@@ -169,8 +158,8 @@ public:
 // The shape of the main window, read once from a real one.
 const Shape& MainShape() {
     static const Shape shape = [] {
-        ScratchFolder folder;
-        hrk::app::FrmMain window(folder.path);
+        const hrk::test::TempFolder folder;
+        hrk::app::FrmMain window(folder.Path());
         return ShapeOf(window);
     }();
     return shape;
@@ -181,16 +170,16 @@ const Shape& MainShape() {
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 void BM_FrmMainStart(benchmark::State& state) {
-    ScratchFolder folder;
+    const hrk::test::TempFolder folder;
     for (auto _ : state) {
-        auto window = std::make_unique<hrk::app::FrmMain>(folder.path);
+        auto window = std::make_unique<hrk::app::FrmMain>(folder.Path());
         window->ui().today = kToday;
         if (!window->Start()) state.SkipWithError("the start ended the program");
         QApplication::processEvents();
         window.reset();
         state.PauseTiming();
         // Each start must find the folder empty, as on the very first run.
-        if (!folder.IsEmpty()) state.SkipWithError("the start left files behind");
+        if (!std::filesystem::is_empty(folder.Path())) state.SkipWithError("the start left files behind");
         state.ResumeTiming();
     }
 }
@@ -249,8 +238,8 @@ int PeakRssChild(int argc, char** argv, const std::string& which, const std::str
     if (which == "main") {
         // As main.cpp does.
         app.setWindowIcon(hrk::app::ProgramIcon());
-        ScratchFolder folder;
-        hrk::app::FrmMain window(folder.path);
+        const hrk::test::TempFolder folder;
+        hrk::app::FrmMain window(folder.Path());
         window.ui().today = kToday;
         if (!window.Start()) return 2;
         QApplication::processEvents();

@@ -3,43 +3,19 @@
 // Both go through the real folder, the atomic rename included.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 #include "core/program.h"
+#include "quiet_ui.h"
 #include "storage/config_file.h"
 #include "storage/session_file.h"
+#include "temp_folder.h"
 
 namespace {
 
-class SilentUi : public hrk::Ui {
-public:
-    void Beep() override {}
-    hrk::Button Ask(const hrk::Message& m) override { return m.defaultButton; }
-    void SetFocus(hrk::Control) override {}
-    int Caret(hrk::Control) override { return 0; }
-    void SetCaret(hrk::Control, int) override {}
-    bool IsShown(hrk::Window) override { return true; }
-    void SetDefaultButton(std::optional<hrk::Control>) override {}
-    void OpenInViewer(const std::string&) override {}
-    hrk::Date Today() override { return {2026, 12, 21}; }
-    void Show(hrk::Window) override {}
-    void Hide(hrk::Window) override {}
-    void Close(hrk::Window) override {}
-};
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hrk-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
+using hrk::bench::QuietUi;
+using hrk::test::TempFolder;
 
 // A full week: every field filled, a long note.
 void FillWeek(hrk::WeekSheet& s) {
@@ -65,13 +41,13 @@ void FillWeek(hrk::WeekSheet& s) {
 }
 
 void BM_SessionSaveAndLoad(benchmark::State& state) {
-    ScratchFolder folder;
-    SilentUi ui;
+    TempFolder folder;
+    QuietUi ui;
     hrk::Program saving(ui);
-    saving.folder = folder.path;
+    saving.folder = folder.Path();
     FillWeek(saving.sheet);
     hrk::Program loading(ui);
-    loading.folder = folder.path;
+    loading.folder = folder.Path();
     for (auto _ : state) {
         if (!hrk::SaveSession(saving)) state.SkipWithError("save failed");
         if (!hrk::LoadSession(loading)) state.SkipWithError("load failed");
@@ -81,14 +57,14 @@ void BM_SessionSaveAndLoad(benchmark::State& state) {
 BENCHMARK(BM_SessionSaveAndLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_ConfigurationLoad(benchmark::State& state) {
-    ScratchFolder folder;
+    TempFolder folder;
     hrk::Preferences prefs;
     prefs.optCalculatePay_optDontCalculatePay.SelectFirst();
     prefs.txtPay = "12.50";
     prefs.txtOvertimePay = "18.75";
-    if (!hrk::SavePreferences(folder.path, prefs)) state.SkipWithError("save failed");
+    if (!hrk::SavePreferences(folder.Path(), prefs)) state.SkipWithError("save failed");
     for (auto _ : state) {
-        hrk::Preferences loaded = hrk::LoadPreferences(folder.path);
+        hrk::Preferences loaded = hrk::LoadPreferences(folder.Path());
         benchmark::DoNotOptimize(loaded.txtPay.data());
     }
 }
@@ -96,7 +72,7 @@ BENCHMARK(BM_ConfigurationLoad)->Unit(benchmark::kMicrosecond);
 
 // The encoding alone, without the file system, to show where the time goes.
 void BM_SessionEncodeAndDecode(benchmark::State& state) {
-    SilentUi ui;
+    QuietUi ui;
     hrk::Program program(ui);
     FillWeek(program.sheet);
     hrk::Program loading(ui);
