@@ -101,7 +101,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
-    Refresh();
+    // The widgets show the records from Start() on, once a week is there.
 }
 
 FrmMain::~FrmMain() = default;
