@@ -137,17 +137,17 @@ void FrmMain::BuildWidgets() {
     auto place = [&](QWidget* w, int left, int top, int width, int height) {
         w->setGeometry(Px(left), Px(top), Px(width), Px(height));
     };
-    // A label is as wide as its text, or wraps within wrapWidth twips.
-    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip = {},
-                     int wrapWidth = 0) {
+    // A label gets the room its place leaves it (width in twips, lines of
+    // text) rather than measuring its text: measuring two dozen captions is a
+    // good part of the window's start.
+    const int lineHeight = QFontMetrics(bold).lineSpacing() + 1;
+    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip, int width,
+                     int lines = 1) {
         auto* l = new QLabel(text, central);
         l->setFont(isBold ? bold : plain);
-        if (wrapWidth > 0) {
-            l->setWordWrap(true);
-            l->setFixedWidth(Px(wrapWidth));
-        }
-        l->adjustSize();
-        l->move(Px(left), Px(top) + 2);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (lines > 1) l->setWordWrap(true);
+        l->setGeometry(Px(left), Px(top) + 2, Px(width), lineHeight * lines);
         if (!tip.isEmpty()) l->setToolTip(tip);
         return l;
     };
@@ -167,11 +167,10 @@ void FrmMain::BuildWidgets() {
     for (const int* rows : {kUpperRows, kLowerRows}) {
         int i = 0;
         for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
-            label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip);
+            label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip, 1080 - 120 - 20);
         }
-        QLabel* timeWorked = label(timeWorkedCaption, 120, rows[4], true, timeWorkedTip);
+        QLabel* timeWorked = label(timeWorkedCaption, 120, rows[4], true, timeWorkedTip, 1080 - 120 - 20);
         timeWorked->setFont(fitted);
-        timeWorked->adjustSize();
     }
 
     for (int d = 0; d < kDays; ++d) {
@@ -180,8 +179,7 @@ void FrmMain::BuildWidgets() {
         const int captionTop = upper ? 260 : 2660;
         lblDay[d] = new QLabel(QString::fromLatin1(hrk::lblDay[d].data(), hrk::lblDay[d].size()), central);
         lblDay[d]->setFont(bold);
-        lblDay[d]->adjustSize();
-        lblDay[d]->move(Px(kFieldLeft[d]), Px(captionTop));
+        lblDay[d]->setGeometry(Px(kFieldLeft[d]), Px(captionTop), Px(1215), lineHeight);
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
@@ -210,7 +208,7 @@ void FrmMain::BuildWidgets() {
 
     // Right-hand area.
     auto* lblComment = label(QStringLiteral("Weekly Notes / Reminders:"), 4695, 2640, false,
-                             QStringLiteral("Scribble any quick notes or reminders here."));
+                             QStringLiteral("Scribble any quick notes or reminders here."), 4575);
     Q_UNUSED(lblComment);
     txtComment = new NotesField(central);
     txtComment->setFont(plain);
@@ -231,7 +229,7 @@ void FrmMain::BuildWidgets() {
     txtOvertime->setAccessibleName(QStringLiteral("Overtime"));
 
     label(QStringLiteral("Time Worked This Week:"), 6480, 4200, true,
-          QStringLiteral("Your total time for the week is displayed in this field."), 1150);
+          QStringLiteral("Your total time for the week is displayed in this field."), 1150, 2);
     txtTotalHoursWorked = new ResultBox(central);
     txtTotalHoursWorked->setFont(totalFont);
     txtTotalHoursWorked->setPalette(greenBox);
@@ -240,7 +238,7 @@ void FrmMain::BuildWidgets() {
     txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
 
     label(QStringLiteral("Pay Earned This Week:"), 6480, 4800, true,
-          QStringLiteral("Approximate pay earned for the week is displayed here."), 1150);
+          QStringLiteral("Approximate pay earned for the week is displayed here."), 1150, 2);
     txtPayEarned = new ResultBox(central);
     txtPayEarned->setFont(bold);
     txtPayEarned->setPalette(greenBox);
@@ -249,9 +247,9 @@ void FrmMain::BuildWidgets() {
     txtPayEarned->setAccessibleName(QStringLiteral("Pay Earned This Week"));
 
     // Dates.
-    label(QStringLiteral("MM/DD/YYYY"), 1365, 5085, false);
-    label(QStringLiteral("Week Starting:"), 120, 5445, false, QStringLiteral("Enter your starting date here."));
-    label(QStringLiteral("Week Ending:"), 120, 5850, false, QStringLiteral("Enter your ending date here."));
+    label(QStringLiteral("MM/DD/YYYY"), 1365, 5085, false, {}, 1400);
+    label(QStringLiteral("Week Starting:"), 120, 5445, false, QStringLiteral("Enter your starting date here."), 1180);
+    label(QStringLiteral("Week Ending:"), 120, 5850, false, QStringLiteral("Enter your ending date here."), 1180);
     const QString dayTip = QStringLiteral("The day of the week based on the date you have entered is displayed here.");
     for (int side = 0; side < 2; ++side) {
         auto* date = new MaskField(central);
