@@ -39,6 +39,7 @@ constexpr int kSelectorLeft[kDays] = {1800, 3480, 5160, 6840, 8520, 1800, 3480};
 constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
 constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
 constexpr const char* kPaleGreen = "#C0FFC0";
+constexpr int kMaxComment = 1000;  // characters of the notes as the session file stores them
 
 const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
 
@@ -63,7 +64,9 @@ bool IsSelector(ControlId id) {
 
 // The notes keep CR LF between lines, as the session file stores them.
 QString FromRecord(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromStdString(text)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QChar('\r'), QChar('\n'));
 }
 
 std::string ToRecord(const QString& text) {
@@ -211,6 +214,7 @@ void FrmMain::BuildWidgets() {
                              QStringLiteral("Scribble any quick notes or reminders here."), 4575);
     Q_UNUSED(lblComment);
     txtComment = new NotesField(central);
+    txtComment->maxLength = kMaxComment;
     txtComment->setFont(plain);
     place(txtComment, 4680, 2880, 4575, 1100);
     txtComment->setToolTip(QStringLiteral("Scribble any quick notes or reminders here."));
@@ -380,8 +384,7 @@ void FrmMain::Wire() {
     }
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
-    connect(txtComment->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int /*removed*/, int added) { lastCommentChange_ = {position, added}; });
+    connect(txtComment, &NotesField::refused, this, [this] { program_.ui.Beep(); });
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
@@ -398,48 +401,9 @@ void FrmMain::Wire() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
 }
 
-// Characters as the session file stores the notes: a line break is CR LF.
-static int RecordLength(const QString& text) {
-    int length = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        length += text[i] == QChar('\n') ? 2 : 1;
-    }
-    return length;
-}
-
 void FrmMain::CommentEdited() {
     if (refreshing_) return;
-    constexpr int kMaxComment = 1000;
-    QString text = txtComment->toPlainText();
-    const int excess = RecordLength(text) - kMaxComment;
-    if (excess > 0) {
-        // Only what was just typed or pasted is cut, never notes already
-        // there: keep the longest start of the insertion that fits.
-        const int from = std::clamp(lastCommentChange_.first, 0, static_cast<int>(text.size()));
-        const int added = std::clamp(lastCommentChange_.second, 0, static_cast<int>(text.size()) - from);
-        const QString inserted = text.mid(from, added);
-        int budget = RecordLength(inserted) - excess;
-        int keep = 0;
-        while (keep < inserted.size()) {
-            const bool pair = inserted[keep].isHighSurrogate() && keep + 1 < inserted.size();
-            const int cost = inserted[keep] == QChar('\n') ? 2 : 1;
-            if (cost > budget) break;
-            budget -= cost;
-            keep += pair ? 2 : 1;
-        }
-        refreshing_ = true;
-        QTextCursor cursor(txtComment->document());
-        cursor.setPosition(from + keep);
-        cursor.setPosition(from + added, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        txtComment->setTextCursor(cursor);
-        refreshing_ = false;
-        program_.ui.Beep();
-        text = txtComment->toPlainText();
-        if (RecordLength(text) > kMaxComment) text.truncate(kMaxComment);  // notes that were too long already
-    }
-    program_.sheet.txtComment = ToRecord(text);
+    program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
 }
 
 bool FrmMain::Start() {
@@ -490,14 +454,12 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (combo && !combo->hasFocus()) return true;
     }
-    // The focus coming back to the window (after a message box, a dialog or
-    // a drop-down list) is no new arrival in a field; moves the program makes
-    // while the window is inactive have run their handler already.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-            return QMainWindow::eventFilter(watched, event);
-        }
+    // Qt hands the focus on by itself when the field that has it is switched
+    // off; that is no arrival of the user's, and the marker must stay where
+    // it was.
+    if (event->type() == QEvent::FocusIn && watched == focusHandedOn_) {
+        focusHandedOn_ = nullptr;
+        return QMainWindow::eventFilter(watched, event);
     }
     // The focus handlers only set markers and the default button, which no
     // widget shows, so they need no refresh afterwards.
@@ -551,7 +513,9 @@ void FrmMain::RefreshControl(Control control) {
         const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
         MaskField* field = clockFields[KindIndex(control.id)][i];
         SetTextKeepingCaret(field, entry.text);
+        const bool handsOnFocus = !entry.enabled && field->isEnabled() && focusWidget() == field;
         field->setEnabled(entry.enabled);
+        if (handsOnFocus) focusHandedOn_ = focusWidget();
         SetItalic(field, entry.italic);
     } else if (IsSelector(control.id)) {
         const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
@@ -573,10 +537,14 @@ void FrmMain::RefreshControl(Control control) {
             case ControlId::txtWeekEnd: SetTextKeepingCaret(txtWeekEnd, s.txtWeekEnd); break;
             case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], s.txtDayOfWeek[i]); break;
             case ControlId::txtComment:
-                // Compared in one form, so notes with a lone CR or LF (an
-                // edited file) do not reset the caret at every refresh.
-                if (ToRecord(txtComment->toPlainText()) != ToRecord(FromRecord(s.txtComment))) {
-                    txtComment->setPlainText(FromRecord(s.txtComment));
+                // Notes from an edited file may break lines with a lone CR or
+                // LF; the record takes the CR LF form the widget gives back,
+                // so the two agree and the length limit counts alike.
+                if (ToRecord(txtComment->toPlainText()) != s.txtComment) {
+                    // Longer only through that CR LF form: the end goes, the
+                    // rest is kept rather than lost at the next start.
+                    txtComment->setPlainText(CutToRecordLength(FromRecord(s.txtComment), kMaxComment));
+                    s.txtComment = ToRecord(txtComment->toPlainText());
                 }
                 break;
             default: break;

@@ -3,6 +3,7 @@
 // named handlers, and refreshes its widgets from the records afterwards.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -85,9 +86,9 @@ private:
     QtUi ui_;
     Program program_;
     bool calculateIsDefault_ = true;
+    QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
     mutable double dpi_ = 0;  // the screen's logical DPI, looked up once
     bool refreshing_ = false;
-    std::pair<int, int> lastCommentChange_{0, 0};  // position and length of the last insertion
     bool closed_ = false;
     bool ended_ = false;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace hrk {
@@ -14,6 +15,24 @@ namespace {
 
 IoResult Failure(const std::filesystem::path& path, int error) {
     return IoResult{false, path.filename().string(), std::strerror(error)};
+}
+
+IoResult Failure(const std::filesystem::path& path, const char* reason) {
+    return IoResult{false, path.filename().string(), reason};
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link), or nullopt for a loop.
+std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path& given) {
+    std::filesystem::path path = given;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -31,18 +50,16 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 IoResult WriteFileAtomically(const std::filesystem::path& given, std::string_view bytes) {
-    // Write through a symbolic link to the file it names, so the link stays.
-    std::filesystem::path path = given;
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(given, linkError)) {
-        const std::filesystem::path target = std::filesystem::read_symlink(given, linkError);
-        if (!linkError) path = target.is_absolute() ? target : given.parent_path() / target;
-    }
-    mode_t mode = 0644;
+    // Write through symbolic links to the file they name, so the links stay.
+    const std::optional<std::filesystem::path> final = FinalTarget(given);
+    if (!final) return Failure(given, ELOOP);
+    const std::filesystem::path& path = *final;
+    // A new file gets the user's umask; a replaced one keeps its permissions.
+    std::optional<mode_t> mode;
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
         if (::access(path.c_str(), W_OK) != 0) return Failure(given, errno);
-        mode = existing.st_mode & 07777;
+        mode = existing.st_mode & 0777;
     }
     std::random_device random;
     std::string name = ".";
@@ -51,9 +68,9 @@ IoResult WriteFileAtomically(const std::filesystem::path& given, std::string_vie
     name += std::to_string(random());
     name += ".tmp";
     const std::filesystem::path temporary = path.parent_path() / name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0644);
     if (fd < 0) return Failure(given, errno);
-    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    if ((mode && ::fchmod(fd, *mode) != 0) || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -74,9 +91,11 @@ IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<unsigned long long>(info.st_size) > kMaxReadBytes) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : (S_ISREG(info.st_mode) ? EFBIG : EINVAL);
+        const bool regular = S_ISREG(info.st_mode);
+        const bool directory = S_ISDIR(info.st_mode);
         ::close(fd);
-        return Failure(path, error);
+        if (directory) return Failure(path, EISDIR);
+        return regular ? Failure(path, EFBIG) : Failure(path, "It is not an ordinary file");
     }
     char buffer[65536];
     for (;;) {

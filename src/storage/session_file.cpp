@@ -149,13 +149,9 @@ IoResult LoadSession(Program& program) {
     return result;
 }
 
-Message KeptSessionMessage() {
-    Message m;
-    m.text = std::string("The session file \"") + kSessionFileName +
-             "\" could not be read when the program started." + "\r\n" +
-             "It has been kept as it was, and this week was not saved in it.";
-    m.title = "Warning";
-    m.icon = Icon::Exclamation;
+Message UnreadableSessionMessage(const IoResult& failure) {
+    Message m = IoFailureMessage(failure, false);
+    m.text += "\r\nIt is kept as it is, and the week begun now will not be saved in it.";
     return m;
 }
 
@@ -164,11 +160,8 @@ void Form_QueryUnload(Program& program) {
     if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
     if (program.ui.IsShown(Window::About)) program.ui.Close(Window::About);
     if (!IsSetUp(program.sheet)) return;
-    if (program.keepUnreadableSession) {
-        program.ui.Beep();
-        program.ui.Ask(KeptSessionMessage());
-        return;
-    }
+    // The user was told at the start that this week is not saved.
+    if (program.keepUnreadableSession) return;
     const IoResult saved = SaveSession(program);
     if (!saved) {
         program.ui.Beep();

@@ -25,10 +25,12 @@ IoResult SaveSession(const Program& program);
 // and gives the failure; a corrupt one throws CorruptFile.
 [[nodiscard]] IoResult LoadSession(Program& program);
 
+// The warning at the start when hrk.ses is there but cannot be read: it is
+// kept, and the week begun in its place is not saved over it.
+Message UnreadableSessionMessage(const IoResult& failure);
+
 // The main window's closing, never refused: the preferences are discarded, the
 // other windows closed and the sheet saved. A failed save is reported.
-// The warning of a closing that leaves an unreadable hrk.ses alone.
-Message KeptSessionMessage();
 void Form_QueryUnload(Program& program);
 
 }  // namespace hrk

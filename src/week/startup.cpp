@@ -18,7 +18,7 @@ void Form_Load(Program& program) {
     const IoResult loaded = LoadSession(program);
     if (!loaded) {
         program.ui.Beep();
-        program.ui.Ask(IoFailureMessage(loaded, false));
+        program.ui.Ask(UnreadableSessionMessage(loaded));
         program.keepUnreadableSession = true;
         StartNewWeek(program);
     }

@@ -241,7 +241,8 @@ TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
     cursor = w.txtComment->textCursor();
     cursor.movePosition(QTextCursor::End);
     w.txtComment->setTextCursor(cursor);
-    w.txtComment->insertPlainText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"));
+    QApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"));
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(w.program().sheet.txtComment, std::string(998, 'a') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
 }
 
@@ -285,6 +286,65 @@ TEST_F(FrmMainTest, AMarkedFieldSwitchedOffKeepsItsMarker) {
     w.Run([&] { txtHoursWorked_Click(w.program(), 3); });
     EXPECT_EQ(QApplication::focusWidget(), before);
     EXPECT_EQ(w.program().sheet.txtLunchEnd[0].tag, "03 focused");
+}
+
+// A click that lands in the window before it is active is still the user's
+// arrival in that field.
+TEST_F(FrmMainTest, AClickBackIntoTheWindowRunsTheFieldsFocusHandler) {
+    FrmMain& w = Open();
+    Click(Clock(EntryKind::ShiftStart, 0));
+    Click(w.txtComment->viewport());
+    ASSERT_FALSE(w.CalculateIsDefault());
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Click(Clock(EntryKind::LunchEnd, 2));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::LunchEnd, 2));
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    EXPECT_TRUE(w.program().sheet.txtShiftStart[0].tag.empty());
+    EXPECT_TRUE(w.CalculateIsDefault());
+}
+
+// Notes from an edited file that break lines with a lone LF take the CR LF
+// form, stay within the limit the file is read with, and survive the next
+// start; undo still takes back what the limit cut.
+TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
+    {
+        FrmMain& w = Open();
+        std::string notes;
+        for (int i = 0; i < 100; ++i) notes += "nnnnnnnnn\n";  // 1000 characters with lone LFs
+        w.program().sheet.txtComment = notes;
+        w.Refresh();
+        EXPECT_LE(w.program().sheet.txtComment.size(), 1000u);
+        EXPECT_GE(w.program().sheet.txtComment.size(), 999u);
+        EXPECT_EQ(w.program().sheet.txtComment.find('\n'), 10u);
+        EXPECT_EQ(w.program().sheet.txtComment[9], '\r');
+        Click(w.txtComment->viewport());
+        Key(Qt::Key_Backspace);
+        w.close();
+        window.reset();
+    }
+    FrmMain& again = Open();
+    EXPECT_FALSE(again.program().sheet.txtComment.empty());
+    EXPECT_LE(again.program().sheet.txtComment.size(), 1000u);
+
+    again.txtComment->setPlainText(QString(999, QChar('a')));
+    QTextCursor cursor = again.txtComment->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    again.txtComment->setTextCursor(cursor);
+    again.txtComment->setFocus();
+    Type("yz");
+    EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a') + "y");
+    // Undo goes back step by step: the refused "z" first, then the "y".
+    const int beeps = again.ui().beeps;
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a'));
+    EXPECT_EQ(again.ui().beeps, beeps);
 }
 
 }  // namespace

@@ -30,14 +30,32 @@ TEST_F(FileIo, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
 }
 
-TEST_F(FileIo, ASymbolicLinkIsWrittenThroughToItsTarget) {
+TEST_F(FileIo, AChainOfSymbolicLinksIsWrittenThroughToItsEnd) {
     fs::create_directory(folder / "elsewhere");
     const fs::path target = folder / "elsewhere" / "hrk.cfg";
     std::ofstream(target) << "old";
-    fs::create_symlink("elsewhere/hrk.cfg", folder / "hrk.cfg");
+    fs::create_symlink("elsewhere/hrk.cfg", folder / "middle");
+    fs::create_symlink("middle", folder / "hrk.cfg");
     ASSERT_TRUE(WriteFileAtomically(folder / "hrk.cfg", "new"));
     EXPECT_TRUE(fs::is_symlink(folder / "hrk.cfg"));
+    EXPECT_TRUE(fs::is_symlink(folder / "middle"));
     EXPECT_EQ(ReadBytes(target), "new");
+
+    fs::create_symlink("loop2", folder / "loop1");
+    fs::create_symlink("loop1", folder / "loop2");
+    EXPECT_FALSE(WriteFileAtomically(folder / "loop1", "x"));
+    EXPECT_TRUE(fs::is_symlink(folder / "loop1"));
+}
+
+// A new file is made as the user's umask says (the files hold pay rates and
+// notes); only a replaced file carries its own permissions over.
+TEST_F(FileIo, ANewFileFollowsTheUmask) {
+    const mode_t old = ::umask(077);
+    const IoResult written = WriteFileAtomically(folder / "hrk.ses", "new");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(folder / "hrk.ses").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Only regular files are read, so a pipe or a device in a file's place can

@@ -159,7 +159,7 @@ TEST_F(Startup, ASessionThatCannotBeReadIsReportedAndANewWeekBegins) {
     ProgramRun run(folder);
     ASSERT_TRUE(run.Start());
     ASSERT_EQ(run.ui.messages.size(), 1u);
-    EXPECT_EQ(run.ui.messages[0], IoFailureMessage(IoResult{false, "hrk.ses", "Is a directory"}, false));
+    EXPECT_EQ(run.ui.messages[0], UnreadableSessionMessage(IoResult{false, "hrk.ses", "Is a directory"}));
     ExpectNewWeekWithDefaults(run.program.sheet);
 }
 
@@ -172,8 +172,7 @@ TEST_F(Startup, ASessionThatCannotBeReadIsKeptAtTheClosing) {
     ProgramRun run(folder);
     ASSERT_TRUE(run.Start());
     run.ui.Close(Window::Main);
-    ASSERT_EQ(run.ui.messages.size(), 2u);
-    EXPECT_EQ(run.ui.messages[1], KeptSessionMessage());
+    ASSERT_EQ(run.ui.messages.size(), 1u);
     EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
     EXPECT_TRUE(fs::exists(folder / "hrk.ses" / "inside"));
 }
