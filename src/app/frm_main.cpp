@@ -157,6 +157,7 @@ void FrmMain::BuildWidgets() {
     // A palette, not a style sheet: a style sheet gives every box an engine of its own.
     QPalette greenBox = palette();
     greenBox.setColor(QPalette::Base, QColor(QString::fromLatin1(kPaleGreen)));
+    greenBox.setColor(QPalette::Text, Qt::black);  // readable on pale green under a dark desktop theme too
 
     const QString rowTip = QStringLiteral("Enter all your start/stop times here, including overtime.");
     const QString timeWorkedTip = QStringLiteral("Your calculated times are displayed in this field.");
