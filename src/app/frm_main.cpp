@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/look.h"
 #include "app/mask_field.h"
@@ -26,6 +27,7 @@
 #include "editing/overtime_editor.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
+#include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
@@ -399,7 +401,12 @@ void FrmMain::Wire() {
     connect(mnuAbout, &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
 
     // The desktop session ending closes the window like the close box does.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+    // No box can be answered while the session ends.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        mayAsk_ = false;
+        close();
+        mayAsk_ = true;
+    });
 }
 
 void FrmMain::CommentEdited() {
@@ -425,6 +432,11 @@ void FrmMain::Run(const std::function<void()>& handler) {
         handler();
     } catch (const CorruptFile& corrupt) {
         ReportCorruptFile(program_, corrupt);
+        // The user kept the window open when its week could not be saved.
+        if (isVisible()) {
+            Refresh();
+            return;
+        }
         ended_ = true;
         QCoreApplication::exit(0);
         return;
@@ -433,11 +445,21 @@ void FrmMain::Run(const std::function<void()>& handler) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    // The closing is never refused: whatever closes the window, the week is
-    // written to the session file first.
+    // Whatever closes the window, the week is written to the session file
+    // first; only a save that failed, and the user's choice to keep the
+    // window, refuse the closing.
     if (!closed_) {
         closed_ = true;
-        Form_QueryUnload(program_);
+        if (!mayAsk_) {
+            if (const IoResult saved = SaveSessionAtClosing(program_); !saved) {
+                std::cerr << "chronoweekhourreckoner: the week has not been saved. "
+                          << IoFailureLine(saved, true) << '\n';
+            }
+        } else if (!Form_QueryUnload(program_)) {
+            closed_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }

@@ -91,6 +91,7 @@ private:
     bool refreshing_ = false;
     bool closed_ = false;
     bool ended_ = false;
+    bool mayAsk_ = true;  // false for a closing nobody can answer a box in
 };
 
 }  // namespace hrk::app

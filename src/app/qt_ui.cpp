@@ -24,6 +24,7 @@ QMessageBox::StandardButton ToQt(Button button) {
         case Button::Cancel: return QMessageBox::Cancel;
         case Button::Yes: return QMessageBox::Yes;
         case Button::No: return QMessageBox::No;
+        default: break;
     }
     return QMessageBox::Ok;
 }
@@ -55,6 +56,25 @@ private:
     QDialog*& slot_;
 };
 
+// A failed save at closing: buttons of their own words, the escape key
+// keeps the window open.
+Button AskRetryKeepOpenClose(QMessageBox::Icon icon, const QString& title, const QString& text,
+                             Button defaultButton, QWidget* parent) {
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* retry = box.addButton(QObject::tr("&Retry"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QObject::tr("&Keep Open"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(QObject::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(defaultButton == Button::Retry ? retry
+                         : defaultButton == Button::CloseWithoutSaving ? discard
+                                                                        : keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == retry) return Button::Retry;
+    if (box.clickedButton() == discard) return Button::CloseWithoutSaving;
+    return Button::KeepOpen;
+}
+
 }  // namespace
 
 void QtUi::Beep() {
@@ -80,12 +100,16 @@ Button QtUi::Ask(const Message& message) {
         case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
         case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
         case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryKeepOpenClose: break;
     }
     QWidget* parent = nullptr;
     if (prefs_ && prefs_->isVisible()) parent = prefs_;
     else if (main_.isVisible()) parent = &main_;
     QString text = QString::fromStdString(message.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (message.buttons == Buttons::RetryKeepOpenClose) {
+        return AskRetryKeepOpenClose(icon, QString::fromStdString(message.title), text, message.defaultButton, parent);
+    }
     QMessageBox box(icon, QString::fromStdString(message.title), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ToQt(message.defaultButton));

@@ -65,8 +65,8 @@ struct Control {
 Window WindowOf(ControlId id);
 
 enum class Icon : std::uint8_t { Exclamation, Question, Information };
-enum class Buttons : std::uint8_t { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Button : std::uint8_t { Ok, Cancel, Yes, No };
+enum class Buttons : std::uint8_t { Ok, OkCancel, YesNo, YesNoCancel, RetryKeepOpenClose };
+enum class Button : std::uint8_t { Ok, Cancel, Yes, No, Retry, KeepOpen, CloseWithoutSaving };
 
 struct Message {
     std::string text;  // lines joined by CR LF
@@ -102,7 +102,9 @@ public:
     // Windows: the preferences window and the About box are shown modally
     // (Show returns when they are closed); the main window is hidden and shown
     // again around applying preferences. Closing the main window runs its
-    // closing (Form_QueryUnload) before it returns.
+    // closing (Form_QueryUnload) before it returns; the user may keep it
+    // open when the week could not be saved, so callers that go on after
+    // the closing look whether the window is still shown.
     virtual void Show(Window window) = 0;
     virtual void Hide(Window window) = 0;
     virtual void Close(Window window) = 0;

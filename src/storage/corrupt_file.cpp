@@ -10,18 +10,27 @@
 namespace hrk {
 namespace {
 
-// The warning promises that the file will be deleted; when it cannot be, the
-// user has to hear it, or the same warning comes back at every start.
-void DeleteFile(Program& program, const char* name) {
-    std::error_code error;
-    std::filesystem::remove(program.folder / name, error);
-    if (error) {
-        program.ui.Beep();
-        program.ui.Ask(DeleteFailureMessage(IoResult{false, name, error.message()}));
-    }
+const char* FileName(RecordFileKind file) {
+    return file == RecordFileKind::Configuration ? kConfigFileName : kSessionFileName;
+}
+
+// The warning promises that the file goes; when it cannot even be moved
+// aside, the user has to hear it, or the same warning comes back at every
+// start.
+void SetAside(Program& program, RecordFileKind file) {
+    const std::filesystem::path path = program.folder / FileName(file);
+    const std::filesystem::path copy = program.folder / CorruptCopyName(file);
+    // A link is moved as a link; what it names is never touched.
+    IoResult moved = RenameFile(path, copy);
+    if (moved) return;
+    if (IoResult removed = RemoveFile(path); removed) return;
+    program.ui.Beep();
+    program.ui.Ask(DeleteFailureMessage(IoResult{false, FileName(file), moved.reason}));
 }
 
 }  // namespace
+
+std::string CorruptCopyName(RecordFileKind file) { return std::string(FileName(file)) + ".corrupt"; }
 
 Message CorruptFileMessage(const CorruptFile& corrupt) {
     Message m;
@@ -48,20 +57,24 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
             "be created, making everything OK again.\r\n"
             "Please try re-running the program.";
     }
+    m.text += "\r\nA copy of it is kept as \"" + CorruptCopyName(corrupt.file) + "\" in the same folder.";
     return m;
 }
 
 void ReportCorruptFile(Program& program, const CorruptFile& corrupt) {
     program.ui.Beep();
     program.ui.Ask(CorruptFileMessage(corrupt));
-    if (corrupt.file == RecordFileKind::Configuration) DeleteFile(program, kConfigFileName);
+    // Moved aside before anything is written, so that nothing is written
+    // through the name that was just found corrupt: not the configuration
+    // (which a later use would otherwise read again), and not the session,
+    // which the closing below must leave alone.
+    SetAside(program, corrupt.file);
+    if (corrupt.file == RecordFileKind::Session) program.keepUnreadableSession = true;
     program.prefs.Discard();
     if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
     // The main window's closing saves the session, so the week being edited
     // survives a corrupt configuration file.
     program.ui.Close(Window::Main);
-    // After the closing, so that the session it has just written goes too.
-    if (corrupt.file == RecordFileKind::Session) DeleteFile(program, kSessionFileName);
 }
 
 }  // namespace hrk

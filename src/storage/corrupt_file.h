@@ -4,6 +4,7 @@
 // ReportCorruptFile; files close on the way out.
 
 #include <stdexcept>
+#include <string>
 
 #include "core/program.h"
 
@@ -18,10 +19,15 @@ struct CorruptFile : std::runtime_error {
     bool textDue;  // the session file's text readers report it in other words
 };
 
-// The warning, the deletion of the file, the closing of the windows (the main
-// window's closing saves the session) and, for the session file, its removal.
-// The caller ends the program afterwards.
+// The warning, then the file is moved aside to hrk.ses.corrupt or
+// hrk.cfg.corrupt (replacing an older copy) so that its owner can mend it,
+// then the windows close; the main window's closing saves the session unless
+// the session was the corrupt file. The caller ends the program afterwards,
+// unless the user kept the main window open because its week could not be
+// saved.
 void ReportCorruptFile(Program& program, const CorruptFile& corrupt);
 Message CorruptFileMessage(const CorruptFile& corrupt);
+// hrk.ses.corrupt or hrk.cfg.corrupt.
+std::string CorruptCopyName(RecordFileKind file);
 
 }  // namespace hrk

@@ -9,55 +9,180 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace hrk {
 namespace {
 
-IoResult Failure(const std::filesystem::path& path, int error) {
+namespace fs = std::filesystem;
+
+IoFaultHook& FaultHook() {
+    static IoFaultHook hook;
+    return hook;
+}
+
+// The errno a test wants this step to fail with, or 0.
+int Fault(IoStep step, const fs::path& path) {
+    const IoFaultHook& hook = FaultHook();
+    return hook ? hook(step, path) : 0;
+}
+
+IoResult Failure(const fs::path& path, int error) {
     return IoResult{false, path.filename().string(), std::strerror(error)};
 }
 
-IoResult Failure(const std::filesystem::path& path, const char* reason) {
+IoResult Failure(const fs::path& path, const char* reason) {
     return IoResult{false, path.filename().string(), reason};
+}
+
+IoResult FolderFailure(const fs::path& file, int error) {
+    std::error_code ignored;
+    fs::path folder = fs::absolute(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ignored);
+    folder = folder.lexically_normal();
+    std::string name = folder.string();
+    if (name.size() > 1 && name.back() == '/') name.pop_back();
+    return IoResult{false, name, std::strerror(error), true};
 }
 
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link), or nullopt for a loop.
-std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path& given) {
-    std::filesystem::path path = given;
+std::optional<fs::path> FinalTarget(const fs::path& given) {
+    fs::path path = given;
     for (int hops = 0; hops < 40; ++hops) {
         std::error_code error;
-        if (!std::filesystem::is_symlink(path, error)) return path;
-        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (!fs::is_symlink(path, error)) return path;
+        const fs::path target = fs::read_symlink(path, error);
         if (error) return path;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return std::nullopt;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+fs::path FolderOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// ---- the system calls a write is made of, each open to a test's fault ----
+
+int Create(const fs::path& path, int flags, mode_t mode) {
+    if (const int e = Fault(IoStep::Create, path)) {
+        errno = e;
+        return -1;
+    }
+    return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const fs::path& path) {
+    if (const int e = Fault(IoStep::Write, path)) {
+        // A disk that fills up takes part of the bytes before it refuses.
+        const std::string_view half = bytes.substr(0, bytes.size() / 2);
+        if (!half.empty() && ::pwrite(fd, half.data(), half.size(), offset) < 0) return false;
+        errno = e;
+        return false;
+    }
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
     return true;
 }
 
+bool Sync(int fd, const fs::path& path) {
+    if (const int e = Fault(IoStep::Sync, path)) {
+        errno = e;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool Truncate(int fd, std::size_t size, const fs::path& path) {
+    if (const int e = Fault(IoStep::Truncate, path)) {
+        errno = e;
+        return false;
+    }
+    return ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+}
+
+bool CloseFile(int fd, const fs::path& path) {
+    if (const int e = Fault(IoStep::Close, path)) {
+        ::close(fd);
+        errno = e;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+bool Rename(const fs::path& from, const fs::path& to) {
+    if (const int e = Fault(IoStep::Rename, to)) {
+        errno = e;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A rename is only lasting once the folder that holds the names is on the
+// disk. File systems that cannot sync a folder say so with EINVAL; a folder
+// the user may not read cannot be opened for it, and nothing more can be done.
+int SyncFolder(const fs::path& file) {
+    const fs::path folder = FolderOf(file);
+    if (const int e = Fault(IoStep::SyncFolder, folder)) return e;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES ? 0 : errno;
+    int error = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+    ::close(fd);
+    return error;
+}
+
+// The folder refuses a new file but the file itself may be written: its
+// bytes are replaced where they are. An append writes only what is new. On
+// any failure the old bytes go back, so the file is never left cut.
+IoResult WriteInPlace(const fs::path& given, const fs::path& path, std::string_view bytes) {
+    std::string old;
+    if (IoResult read = ReadWholeFile(path, old); !read) return read;
+    const int fd = Create(path, O_WRONLY, 0);
+    if (fd < 0) return Failure(given, errno);
+    const bool appending = bytes.substr(0, old.size()) == old;
+    const std::size_t from = appending ? old.size() : 0;
+    if (WriteAllAt(fd, bytes.substr(from), static_cast<off_t>(from), path) &&
+        Truncate(fd, bytes.size(), path) && Sync(fd, path)) {
+        if (!CloseFile(fd, path)) return Failure(given, errno);
+        return {};
+    }
+    const int error = errno;
+    if (!appending) WriteAllAt(fd, old, 0, path);
+    Truncate(fd, old.size(), path);
+    Sync(fd, path);
+    ::close(fd);
+    return Failure(given, error);
+}
+
 }  // namespace
 
-IoResult WriteFileAtomically(const std::filesystem::path& given, std::string_view bytes) {
+void SetIoFaultHook(IoFaultHook hook) { FaultHook() = std::move(hook); }
+
+IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
     // Write through symbolic links to the file they name, so the links stay.
-    const std::optional<std::filesystem::path> final = FinalTarget(given);
+    const std::optional<fs::path> final = FinalTarget(given);
     if (!final) return Failure(given, ELOOP);
-    const std::filesystem::path& path = *final;
+    const fs::path& path = *final;
     // A new file gets the user's umask; a replaced one keeps its permissions.
     std::optional<mode_t> mode;
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            return S_ISDIR(existing.st_mode) ? Failure(given, EISDIR)
+                                             : Failure(given, "It is not an ordinary file");
+        }
         if (::access(path.c_str(), W_OK) != 0) return Failure(given, errno);
         mode = existing.st_mode & 0777;
     }
@@ -67,24 +192,32 @@ IoResult WriteFileAtomically(const std::filesystem::path& given, std::string_vie
     name += '.';
     name += std::to_string(random());
     name += ".tmp";
-    const std::filesystem::path temporary = path.parent_path() / name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0644);
-    if (fd < 0) return Failure(given, errno);
-    if ((mode && ::fchmod(fd, *mode) != 0) || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    const fs::path temporary = path.parent_path() / name;
+    const int fd = Create(temporary, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            if (mode) return WriteInPlace(given, path, bytes);
+            return FolderFailure(path, error);
+        }
+        return Failure(given, error);
+    }
+    if ((mode && ::fchmod(fd, *mode) != 0) || !WriteAllAt(fd, bytes, 0, temporary) || !Sync(fd, temporary)) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
         return Failure(given, error);
     }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!CloseFile(fd, temporary) || !Rename(temporary, path)) {
         const int error = errno;
         ::unlink(temporary.c_str());
         return Failure(given, error);
     }
+    if (const int error = SyncFolder(path)) return Failure(given, error);
     return {};
 }
 
-IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {
     bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failure(path, errno);
@@ -118,22 +251,58 @@ IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
     return {};
 }
 
-IoResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure(path, errno);
-    if (!WriteAll(fd, bytes)) {
-        const int error = errno;
-        ::close(fd);
-        return Failure(path, error);
-    }
-    if (::close(fd) != 0) return Failure(path, errno);
+IoResult RemoveFile(const fs::path& path) {
+    if (const int e = Fault(IoStep::Remove, path)) return Failure(path, e);
+    // remove() takes a link away as a link.
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) return IoResult{false, path.filename().string(), error.message()};
+    if (const int e = SyncFolder(path)) return Failure(path, e);
     return {};
+}
+
+IoResult RenameFile(const fs::path& from, const fs::path& to) {
+    if (!Rename(from, to)) return Failure(from, errno);
+    if (const int e = SyncFolder(to)) return Failure(from, e);
+    return {};
+}
+
+void RemoveStaleTemporaryFiles(const fs::path& folder, std::initializer_list<const char*> names) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        for (const char* name : names) {
+            const std::string prefix = std::string(".") + name + ".";
+            constexpr std::string_view suffix = ".tmp";
+            if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) != 0 ||
+                file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                continue;
+            }
+            const std::string_view number(file.data() + prefix.size(), file.size() - prefix.size() - suffix.size());
+            if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+            std::error_code ignored;
+            if (it->is_directory(ignored)) continue;
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+std::string IoFailureLine(const IoResult& failure, bool writing) {
+    if (failure.folder) {
+        return "No file can be made in the folder \"" + failure.file + "\": " + failure.reason + ".";
+    }
+    return std::string("The file \"") + failure.file + "\" could not be " + (writing ? "written: " : "read: ") +
+           failure.reason + ".";
 }
 
 Message IoFailureMessage(const IoResult& failure, bool writing) {
     Message m;
-    m.text = std::string("The file \"") + failure.file + "\" could not be " +
-             (writing ? "written:" : "read:") + "\r\n" + failure.reason + ".";
+    if (failure.folder) {
+        m.text = "No file can be made in the folder \"" + failure.file + "\":\r\n" + failure.reason + ".";
+    } else {
+        m.text = std::string("The file \"") + failure.file + "\" could not be " +
+                 (writing ? "written:" : "read:") + "\r\n" + failure.reason + ".";
+    }
     m.title = "Warning";
     m.icon = Icon::Exclamation;
     return m;

@@ -1,13 +1,16 @@
 #pragma once
 // Whole-file reads and writes of the working directory. Failures travel as
-// values naming the file and the system's reason; the caller shows them.
+// values naming the file (or the folder) and the system's reason; the caller
+// shows them.
 //
 // This is the one place below the Qt shell that uses POSIX calls: the standard
-// library can neither flush a file to the disk (fsync) nor open one without
-// blocking, and a save that survives a crash needs the first, a reader that
-// never hangs on a pipe the second.
+// library can neither flush a file or a folder to the disk (fsync) nor open a
+// file without blocking, and a save that survives a crash needs the first, a
+// reader that never hangs on a pipe the second.
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,25 +22,55 @@ struct IoResult {
     bool ok = true;
     std::string file;    // the file's name as the user knows it, e.g. hrk.ses
     std::string reason;  // the system's words, e.g. "Permission denied"
+    // The folder, not the file, was the cause: no file could be made in it.
+    // file then holds the folder's path.
+    bool folder = false;
     explicit operator bool() const { return ok; }
 };
 
-// Writes bytes to a temporary file beside path, flushes it and renames it over
-// path, so that a crash or a full disk never leaves a cut file behind. A file
-// the user made read-only is refused rather than replaced, the old file's
+// Writes bytes to a temporary file beside path, syncs it, renames it over path
+// and syncs the folder, so that neither a crash nor a full disk leaves a cut
+// file, and a save reported as done stays done after a power cut. A file the
+// user made read-only is refused rather than replaced, the old file's
 // permissions carry over, and a symbolic link is written through to its
 // target.
+//
+// A folder that takes no new file (the user may not write to it) but holds a
+// file the user may write is saved into in place; should that fail part way,
+// the old bytes are put back. Without such a file the failure names the
+// folder.
 IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Reads the whole file as bytes. Only regular files of at most kMaxReadBytes
 // are read; anything else (a pipe, a device) is a failure, never a hang.
 inline constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;
 IoResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
-// Appends bytes (creating the file when absent).
-IoResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the name; a symbolic link is removed, never the file it names. A
+// missing file is no failure.
+IoResult RemoveFile(const std::filesystem::path& path);
+// Renames from to to, replacing a file of that name; a link is moved as a
+// link. The folder is synced afterwards.
+IoResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes what a save cut short by a crash left behind: the temporary files
+// WriteFileAtomically makes for the given names (".hrk.ses.123.tmp").
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                               std::initializer_list<const char*> names);
 
 // The warning shown for a failed read or write.
 Message IoFailureMessage(const IoResult& failure, bool writing);
+// The same, in one line, for where no box can be shown.
+std::string IoFailureLine(const IoResult& failure, bool writing);
 // The warning shown for a file that could not be deleted.
 Message DeleteFailureMessage(const IoResult& failure);
+
+// For tests: the steps a write is made of, and a hook that may make any of
+// them fail as the system would. The hook is called before each step with
+// the path it works on and returns 0 to let it run or an errno value; a
+// failed Write first writes half of what it was given, as a disk that fills
+// up does.
+enum class IoStep { Create, Write, Sync, Close, Rename, SyncFolder, Truncate, Remove };
+using IoFaultHook = std::function<int(IoStep step, const std::filesystem::path& path)>;
+void SetIoFaultHook(IoFaultHook hook);
 
 }  // namespace hrk

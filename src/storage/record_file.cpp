@@ -11,58 +11,73 @@ constexpr std::string_view kTrue = "#TRUE#";
 constexpr std::string_view kFalse = "#FALSE#";
 constexpr std::string_view kDelimiters = ",\r\n";
 
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        std::uint32_t code;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (s.size() - i < length) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            if ((next & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
-        if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return false;
-        if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return false;
-        i += length;
+// The length of the UTF-8 sequence that starts at s[i], or 0 when none does.
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) return 1;
+    std::size_t length;
+    std::uint32_t code;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
     }
-    return true;
+    if (s.size() - i < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+    if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return 0;
+    if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return 0;
+    return length;
+}
+
+bool IsFlagToken(std::string_view t) { return t.size() >= 2 && t.front() == '#' && t.back() == '#'; }
+
+bool IsWholeNumberToken(std::string_view t) {
+    if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
     std::string utf8;
-    utf8.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    utf8.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t length = Utf8SequenceAt(bytes, i)) {
+            utf8.append(bytes.substr(i, length));
+            i += length;
+            continue;
         }
+        const auto byte = static_cast<unsigned char>(bytes[i++]);
+        utf8 += static_cast<char>(0xC0 | (byte >> 6));
+        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
     }
     return utf8;
+}
+
+std::string CutToCharacters(std::string text, std::size_t maxCharacters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u) continue;
+        if (count++ == maxCharacters) {
+            // A line break is kept whole or not at all.
+            const bool splitsLineBreak = i > 0 && text[i] == '\n' && text[i - 1] == '\r';
+            text.resize(splitsLineBreak ? i - 1 : i);
+            break;
+        }
+    }
+    return text;
 }
 
 std::size_t CountCharacters(std::string_view utf8) {
@@ -160,7 +175,8 @@ RecordReader::RawField RecordReader::ReadRaw() {
             break;
         }
         // Whatever stands between the closing quote and the delimiter was never
-        // written by this program; it is dropped so that the next field reads.
+        // written by this program (an old file wrote a quote inside the notes
+        // undoubled); it is dropped so that the next field reads.
         const std::size_t delimiter = bytes_.find_first_of(kDelimiters, at_);
         at_ = delimiter == std::string_view::npos ? bytes_.size() : delimiter;
         ConsumeDelimiter();
@@ -179,32 +195,33 @@ RecordReader::RawField RecordReader::ReadRaw() {
 
 RecordReader::Outcome RecordReader::ReadFlag(bool& value) {
     const RawField field = ReadRaw();
-    if (!field.quoted && (field.content == kTrue || field.content == kFalse)) {
-        value = field.content == kTrue;
-        return Outcome::Value;
+    if (field.quoted || !IsFlagToken(field.content)) {
+        return field.cut && !field.quoted ? Outcome::Cut : Outcome::Misplaced;
     }
-    return field.cut ? Outcome::Cut : Outcome::Foreign;
+    if (field.content != kTrue && field.content != kFalse) return Outcome::Foreign;
+    value = field.content == kTrue;
+    return Outcome::Value;
 }
 
 RecordReader::Outcome RecordReader::ReadWholeNumber(long& value) {
     const RawField field = ReadRaw();
-    if (!field.quoted && !field.content.empty()) {
-        const char* begin = field.content.data();
-        const char* end = begin + field.content.size();
-        long parsed = 0;
-        const auto [stop, error] = std::from_chars(begin, end, parsed);
-        if (error == std::errc() && stop == end) {
-            value = parsed;
-            return Outcome::Value;
-        }
+    if (field.quoted || !IsWholeNumberToken(field.content)) {
+        return field.cut && !field.quoted ? Outcome::Cut : Outcome::Misplaced;
     }
-    return field.cut ? Outcome::Cut : Outcome::Foreign;
+    const char* begin = field.content.data();
+    const char* end = begin + field.content.size();
+    long parsed = 0;
+    const auto [stop, error] = std::from_chars(begin, end, parsed);
+    if (error != std::errc() || stop != end) return Outcome::Foreign;  // too large
+    value = parsed;
+    return Outcome::Value;
 }
 
 RecordReader::Outcome RecordReader::ReadText(std::string& value) {
     const RawField field = ReadRaw();
     value = DecodeText(field.content);
-    return field.quoted && field.cut ? Outcome::Cut : Outcome::Value;
+    if (!field.quoted) return field.cut ? Outcome::Cut : Outcome::Misplaced;
+    return field.cut ? Outcome::Cut : Outcome::Value;
 }
 
 // ---- field readers ----
@@ -213,7 +230,12 @@ void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field,
                    const TextRule& rule) {
     if (file.AtEnd()) throw CorruptFile(kind, true);
     std::string text;
-    if (file.ReadText(text) == RecordReader::Outcome::Cut) throw CorruptFile(kind, true);
+    if (file.ReadText(text) != RecordReader::Outcome::Value) throw CorruptFile(kind, true);
+    if (rule.keepWhatFits) {
+        std::erase(text, '\0');
+        field = CutToCharacters(std::move(text), rule.maxCharacters);
+        return;
+    }
     const bool fits = text.find('\0') == std::string::npos &&
                       CountCharacters(text) <= rule.maxCharacters && (!rule.fits || rule.fits(text));
     if (fits) {
@@ -232,7 +254,8 @@ bool ReadFlagField(RecordReader& file, RecordFileKind kind, bool fallback) {
     bool value = fallback;
     switch (file.ReadFlag(value)) {
         case RecordReader::Outcome::Value: return value;
-        case RecordReader::Outcome::Cut: throw CorruptFile(kind, false);
+        case RecordReader::Outcome::Cut:
+        case RecordReader::Outcome::Misplaced: throw CorruptFile(kind, false);
         case RecordReader::Outcome::Foreign: break;
     }
     return fallback;
@@ -244,7 +267,8 @@ long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, 
     long value = fallback;
     switch (file.ReadWholeNumber(value)) {
         case RecordReader::Outcome::Value: return value >= lowest && value <= highest ? value : fallback;
-        case RecordReader::Outcome::Cut: throw CorruptFile(kind, false);
+        case RecordReader::Outcome::Cut:
+        case RecordReader::Outcome::Misplaced: throw CorruptFile(kind, false);
         case RecordReader::Outcome::Foreign: break;
     }
     return fallback;
@@ -258,7 +282,7 @@ void ReadAmPmSelector(RecordReader& file, Program& program, EntryKind kind, int 
 std::string ReadFocusRecord(RecordReader& file) {
     if (file.AtEnd()) throw CorruptFile(RecordFileKind::Session, false);
     std::string record;
-    if (file.ReadText(record) == RecordReader::Outcome::Cut) {
+    if (file.ReadText(record) != RecordReader::Outcome::Value) {
         throw CorruptFile(RecordFileKind::Session, false);
     }
     return record;

@@ -6,8 +6,13 @@
 //
 // A double quote inside a text is written doubled and read back as one, so a
 // notes text holding one keeps the fields after it in step. Texts are UTF-8 in
-// memory and on disk; a text that is not valid UTF-8 (an old single-byte file)
-// is read as Latin-1.
+// memory and on disk; bytes that are not UTF-8 (from an old single-byte file,
+// or pasted in by another program) are read as Latin-1, each on its own.
+//
+// Every position holds one kind of token. A token of another kind there (a
+// text where a flag is due, a bare word where a text is due) means the fields
+// have shifted or the file is not one of ours: the file is corrupt. A token of
+// the right kind with a value the writer never produces falls back.
 
 #include <cstddef>
 #include <initializer_list>
@@ -61,8 +66,9 @@ class RecordReader {
 public:
     enum class Outcome {
         Value,    // the field held a value of the kind asked for
-        Foreign,  // a field is there, but not one the writer produces
-        Cut,      // the file ends inside the field
+        Foreign,    // a token of the right kind, with a value the writer never produces
+        Misplaced,  // a token of another kind: the fields are out of place
+        Cut,        // the file ends inside the field
     };
 
     // Reads from bytes, which must outlive the reader.
@@ -72,7 +78,9 @@ public:
     bool AtEnd() const;
     // Each read consumes the next field and the delimiter behind it. A text
     // whose closing quote is missing is Cut; so is a flag or number that is
-    // not complete when the file ends behind it.
+    // not complete when the file ends behind it. A flag is a token between
+    // two hash marks, a whole number an optional minus and digits, a text a
+    // token that begins with a double quote.
     Outcome ReadFlag(bool& value);
     Outcome ReadWholeNumber(long& value);
     Outcome ReadText(std::string& value);
@@ -92,17 +100,21 @@ private:
     std::size_t at_ = 0;
 };
 
-// The valid UTF-8 bytes unchanged; anything else read as Latin-1.
+// The valid UTF-8 sequences unchanged; every other byte read as Latin-1.
 std::string DecodeText(std::string_view bytes);
 // Characters (code points) of a UTF-8 text.
 std::size_t CountCharacters(std::string_view utf8);
+// The text's first maxCharacters characters; a CR LF is not split.
+std::string CutToCharacters(std::string text, std::size_t maxCharacters);
 
 // What a text box may hold. A text the writer never produces (too long, a NUL
-// byte, or the wrong form) reads as the fallback.
+// byte, or the wrong form) reads as the fallback; a free text (the notes)
+// keeps what it can instead: NULs are dropped and it is cut at the limit.
 struct TextRule {
     std::size_t maxCharacters;
     std::string_view fallback;
     bool (*fits)(std::string_view text) = nullptr;
+    bool keepWhatFits = false;
 };
 
 // The field readers. Each tests for the end of the file before reading and

@@ -35,7 +35,9 @@ constexpr TextRule kClockRule{5, kBlankClock, IsClockText};
 // Results, totals, pay and weekday names are short renderings.
 constexpr TextRule kDisplayRule{64, ""};
 constexpr TextRule kDateRule{10, kEmptyDate, IsDateText};
-constexpr TextRule kCommentRule{1000, ""};
+// The notes are the user's own words: what cannot be kept whole is cut rather
+// than thrown away.
+constexpr TextRule kCommentRule{1000, "", nullptr, true};
 constexpr TextRule kOvertimeRule{10, kZeroHm, IsOvertimeText};
 
 // The day digit and kind digit of the clock field holding the focus marker,
@@ -155,18 +157,37 @@ Message UnreadableSessionMessage(const IoResult& failure) {
     return m;
 }
 
-void Form_QueryUnload(Program& program) {
+IoResult SaveSessionAtClosing(Program& program) {
     program.prefs.Discard();
     if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
     if (program.ui.IsShown(Window::About)) program.ui.Close(Window::About);
-    if (!IsSetUp(program.sheet)) return;
-    // The user was told at the start that this week is not saved.
-    if (program.keepUnreadableSession) return;
-    const IoResult saved = SaveSession(program);
-    if (!saved) {
+    if (!IsSetUp(program.sheet)) return {};
+    // The user was told at the start that this week is not saved, or the file
+    // under the session's name was found corrupt and is not written through.
+    if (program.keepUnreadableSession) return {};
+    return SaveSession(program);
+}
+
+Message SaveFailedAtClosingMessage(const IoResult& failure) {
+    Message m = IoFailureMessage(failure, true);
+    m.text = "The week has not been saved.\r\n" + m.text;
+    m.title = "Week Not Saved";
+    m.buttons = Buttons::RetryKeepOpenClose;
+    // Enter keeps the window and the week; nothing is lost by it.
+    m.defaultButton = Button::KeepOpen;
+    return m;
+}
+
+bool Form_QueryUnload(Program& program) {
+    for (IoResult saved = SaveSessionAtClosing(program); !saved; saved = SaveSession(program)) {
         program.ui.Beep();
-        program.ui.Ask(IoFailureMessage(saved, true));
+        switch (program.ui.Ask(SaveFailedAtClosingMessage(saved))) {
+            case Button::Retry: continue;
+            case Button::CloseWithoutSaving: return true;
+            default: return false;  // Keep Open, or the box closed without a choice
+        }
     }
+    return true;
 }
 
 }  // namespace hrk

@@ -121,6 +121,8 @@ void mnuReset_Click(Program& program) {
     // The main window's closing writes hrk.ses, so the files are deleted only
     // after it; the handler runs on with no window left.
     program.ui.Close(Window::Main);
+    // The user kept the window open when its week could not be saved.
+    if (program.ui.IsShown(Window::Main)) return;
     bool cleared = true;
     for (const char* name : {kLogFileName, kConfigFileName, kSessionFileName}) {
         cleared = DeleteIfPresent(program, name) && cleared;

@@ -114,6 +114,13 @@ void StartNewWeek(Program& program) {
     const Date monday = AddDays(today, 1 - Weekday(today));
     const Date sunday = AddDays(monday, 6);
     sheet.txtWeekStart = FormatMdy(monday);
+    // The dates stop at 12/31/9999: a week that would run past it has no
+    // end date, shown as the date editor shows one that is not valid.
+    if (sunday.year > 9999) {
+        sheet.txtWeekEnd = std::string(kEmptyDate);
+        sheet.txtDayOfWeek = {"", ""};
+        return;
+    }
     sheet.txtDayOfWeek[0] = lblDay[Weekday(monday) - 1];
     sheet.txtWeekEnd = FormatMdy(sunday);
     sheet.txtDayOfWeek[1] = lblDay[Weekday(sunday) - 1];

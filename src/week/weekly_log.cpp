@@ -1,5 +1,6 @@
 #include "week/weekly_log.h"
 
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -101,13 +102,10 @@ double EntriesHeld(std::string_view bytes) {
            static_cast<double>(kLogEntryLines);
 }
 
-LogResult TrimLogBytes(const std::filesystem::path& path, std::string_view bytes) {
-    if (bytes.size() < kSmallLogSize) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        if (error) return Failed(path, error, true);
-        return {};
-    }
+// The log after one trim: the header and all entries but the oldest, or
+// nullopt when the log is small enough to be deleted instead.
+std::optional<std::string> Trimmed(std::string_view bytes) {
+    if (bytes.size() < kSmallLogSize) return std::nullopt;
     std::string kept;
     kept.reserve(bytes.size());
     std::size_t number = 0;
@@ -122,7 +120,26 @@ LogResult TrimLogBytes(const std::filesystem::path& path, std::string_view bytes
         ++number;
         start = end + kCrLf.size();
     }
-    return From(WriteFileAtomically(path, kept), true);
+    return kept;
+}
+
+// The log as it stands, made whole where an earlier failure left it without
+// its header: a file holding nothing or only the start of a header is no log
+// yet, and a log that begins with an entry gets the header in front, so that
+// trimming by line numbers cuts between entries again.
+std::string WithHeader(std::string bytes) {
+    static const std::string header = LogHeader();
+    if (header.compare(0, bytes.size(), bytes) == 0) return {};
+    static constexpr std::string_view kEntryStart = "Time Worked log for the week of ";
+    if (bytes.compare(0, kEntryStart.size(), kEntryStart) == 0) return header + bytes;
+    return bytes;
+}
+
+// Puts the new log in place in one step: the log is either all new or all
+// old, whatever fails on the way. nullopt deletes it.
+LogResult Commit(const std::filesystem::path& path, const std::optional<std::string>& log) {
+    if (!log) return From(RemoveFile(path), true);
+    return From(WriteFileAtomically(path, *log), true);
 }
 
 // Whether the log exists; a folder that cannot be searched counts as a
@@ -176,32 +193,44 @@ LogResult AppendWeekToLog(Program& program) {
     const std::filesystem::path path = LogPath(program.folder);
     bool exists = false;
     if (LogResult r = LogExists(path, exists); !r) return r;
+    // The trim and the append are worked out in memory and written as one
+    // new log, so a failure at any point leaves the old log as it was.
+    std::optional<std::string> log;
+    bool changed = false;
     if (exists) {
         std::string bytes;
         if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
-        if (limit <= EntriesHeld(bytes)) {
-            if (LogResult r = TrimLogBytes(path, bytes); !r) return r;
-            if (LogResult r = LogExists(path, exists); !r) return r;
+        log = WithHeader(bytes);
+        changed = *log != bytes;
+        // Nothing worth keeping: no log is left rather than an empty one.
+        if (log->empty()) {
+            log.reset();
+            changed = true;
+        }
+        if (log && limit <= EntriesHeld(*log)) {
+            log = Trimmed(*log);
+            changed = true;
         }
     }
     // With a limit of 0 the log only shrinks.
-    if (limit <= 0) return {};
-    std::string text = exists ? std::string() : LogHeader();
-    text += LogEntry(program.sheet);
-    return From(AppendToFile(path, text), true);
+    if (limit <= 0) return changed ? Commit(path, log) : LogResult{};
+    if (!log) log = LogHeader();
+    *log += LogEntry(program.sheet);
+    return Commit(path, log);
 }
 
 LogResult ShrinkLogToLimit(Program& program) {
     const double limit = MaxLogSize(program);
     const std::filesystem::path path = LogPath(program.folder);
+    bool exists = false;
+    if (LogResult r = LogExists(path, exists); !r || !exists) return r;
     std::string bytes;
-    for (;;) {
-        bool exists = false;
-        if (LogResult r = LogExists(path, exists); !r || !exists) return r;
-        if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
-        if (!(limit < EntriesHeld(bytes))) return {};
-        if (LogResult r = TrimLogBytes(path, bytes); !r) return r;
-    }
+    if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
+    // All the trims at once, so the log is never left half way down.
+    std::optional<std::string> log = bytes;
+    while (log && limit < EntriesHeld(*log)) log = Trimmed(*log);
+    if (log && *log == bytes) return {};
+    return Commit(path, log);
 }
 
 LogResult TrimLog(const std::filesystem::path& folder) {
@@ -210,7 +239,7 @@ LogResult TrimLog(const std::filesystem::path& folder) {
     if (LogResult r = LogExists(path, exists); !r || !exists) return r;
     std::string bytes;
     if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
-    return TrimLogBytes(path, bytes);
+    return Commit(path, Trimmed(bytes));
 }
 
 void WarnLogFailure(Program& program, const LogResult& failure) {

@@ -93,12 +93,12 @@ TEST(ConfigFile, ContentTheWriterNeverProducesFallsBackToTheDefault) {
     };
     const Case cases[] = {
         {1, "#true#", [&](Preferences& p) { p.optAM_optPM[0] = defaults.optAM_optPM[0]; }},
-        {2, "yes", [&](Preferences& p) { p.optAM_optPM[1] = defaults.optAM_optPM[1]; }},
-        {5, "\"#FALSE#\"", [&](Preferences& p) { p.optLunchYes_optLunchNo = defaults.optLunchYes_optLunchNo; }},
+        {2, "#YES#", [&](Preferences& p) { p.optAM_optPM[1] = defaults.optAM_optPM[1]; }},
+        {5, "#NULL#", [&](Preferences& p) { p.optLunchYes_optLunchNo = defaults.optLunchYes_optLunchNo; }},
         {6, "2", [&](Preferences& p) { p.chkDayOfWeek[0] = 1; }},
         {8, "-1", [&](Preferences& p) { p.chkDayOfWeek[2] = 1; }},
-        {12, "x", [&](Preferences& p) { p.chkDayOfWeek[6] = 1; }},
-        {15, "#TRUE", [&](Preferences& p) {
+        {12, "7", [&](Preferences& p) { p.chkDayOfWeek[6] = 1; }},
+        {15, "#True#", [&](Preferences& p) {
              p.optCalculatePay_optDontCalculatePay = defaults.optCalculatePay_optDontCalculatePay;
          }},
         {16, "\"12.345\"", [&](Preferences& p) { p.txtPay = ""; }},
@@ -123,6 +123,43 @@ TEST(ConfigFile, ContentTheWriterNeverProducesFallsBackToTheDefault) {
         c.takeDefault(expected);
         expected.DeriveEnabledStates();
         EXPECT_EQ(ReadPreferences(bytes), expected) << "line " << c.line << ": " << c.content;
+    }
+}
+
+// A token of another kind than its place holds means the lines have shifted
+// or the file is not a configuration at all: it is corrupt, not read as
+// defaults in silence.
+TEST(ConfigFile, ATokenOfAnotherKindMakesTheFileCorrupt) {
+    using namespace std::string_view_literals;
+    const std::string good = WritePreferences(Unusual());
+    std::string firstLineEnd = good;
+    firstLineEnd.insert(firstLineEnd.find("\r\n"), ",");
+    std::string noQuotes = good;
+    noQuotes.replace(noQuotes.rfind("\"59\""), 4, "59");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"one comma more on line 1", firstLineEnd},
+        {"a word for a flag", "yes\r\n" + good.substr(good.find("\r\n") + 2)},
+        {"a quoted flag", "\"#TRUE#\"\r\n" + good.substr(good.find("\r\n") + 2)},
+        {"a flag for a day's number", [&] {
+             std::string b = good;
+             const std::size_t line6 = [&] {
+                 std::size_t at = 0;
+                 for (int i = 0; i < 5; ++i) at = b.find("\r\n", at) + 2;
+                 return at;
+             }();
+             b.replace(line6, 1, "#TRUE#");
+             return b;
+         }()},
+        {"a bare number for a text", noQuotes},
+        {"random bytes", std::string("\x8F\x01zq#\"\r\n\xFF,,--\x00\x7F\r\n"sv) + std::string(300, 'k')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(ReadPreferences(c.bytes), CorruptFile);
     }
 }
 

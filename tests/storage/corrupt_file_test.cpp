@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "fake_ui.h"
 #include "storage/config_file.h"
+#include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
 
@@ -16,22 +18,26 @@ using test::FakeUi;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
+using namespace std::string_view_literals;
 
 constexpr std::string_view kWordingA =
     "The session file \"hrk.ses\" is corrupt!\r\n"
     "It will be deleted and a new one will be\r\n"
     "created, making everything OK again.\r\n"
-    "Please try re-running the program.";
+    "Please try re-running the program.\r\n"
+    "A copy of it is kept as \"hrk.ses.corrupt\" in the same folder.";
 constexpr std::string_view kSessionOther =
     "The session file \"hrk.ses\" is corrupt!\r\n"
     "It will now be deleted and a new one will\r\n"
     "be created, making everything OK again.\r\n"
-    "Please try re-running the program.";
+    "Please try re-running the program.\r\n"
+    "A copy of it is kept as \"hrk.ses.corrupt\" in the same folder.";
 constexpr std::string_view kConfiguration =
     "The configuration file \"hrk.cfg\" is corrupt!\r\n"
     "It will now be deleted and a new one will\r\n"
     "be created, making everything OK again.\r\n"
-    "Please try re-running the program.";
+    "Please try re-running the program.\r\n"
+    "A copy of it is kept as \"hrk.cfg.corrupt\" in the same folder.";
 
 // A program whose main window's closing runs Form_QueryUnload, as the Qt
 // shell's does.
@@ -124,6 +130,7 @@ TEST(CorruptFile, ASessionCutAfterAnyFieldIsReportedInTheWordingOfTheFieldDueAnd
         const std::vector<std::string> steps = {"beep", "ask Warning", "close 0"};
         EXPECT_EQ(closing.ui.events, steps) << field;
         EXPECT_FALSE(std::filesystem::exists(closing.folder / "hrk.ses")) << field;
+        EXPECT_EQ(ReadBytes(closing.folder / "hrk.ses.corrupt"), whole.substr(0, boundaries[field])) << field;
     }
 }
 
@@ -191,23 +198,86 @@ TEST(CorruptFile, AConfigurationCutAnywhereIsRemovedAndTheWeekIsSaved) {
             EXPECT_EQ(closing.ui.events, steps) << cut;
             EXPECT_FALSE(closing.program.prefs.IsHeld());
             EXPECT_FALSE(std::filesystem::exists(closing.folder / "hrk.cfg")) << cut;
+            EXPECT_EQ(ReadBytes(closing.folder / "hrk.cfg.corrupt"), whole.substr(0, cut)) << cut;
             EXPECT_EQ(ReadBytes(closing.folder / "hrk.ses"), WriteSession(SetUpSheet())) << cut;
         }
     }
 }
 
-TEST(CorruptFile, AFileThatCannotBeDeletedIsReported) {
+TEST(CorruptFile, AFileThatCannotBeMovedAsideNorDeletedIsReported) {
     Closing closing;
     closing.program.sheet = SetUpSheet();
-    std::filesystem::create_directories(closing.folder / "hrk.cfg" / "inside");
+    WriteBytes(closing.folder / "hrk.cfg", "#TRUE#\r\n");
+    SetIoFaultHook([](IoStep step, const std::filesystem::path& path) {
+        const bool config = path.filename() == "hrk.cfg" || path.filename() == "hrk.cfg.corrupt";
+        return config && (step == IoStep::Rename || step == IoStep::Remove) ? EACCES : 0;
+    });
     ReportCorruptFile(closing.program, CorruptFile(RecordFileKind::Configuration, false));
+    SetIoFaultHook({});
     ASSERT_EQ(closing.ui.messages.size(), 2u);
     EXPECT_EQ(closing.ui.messages[0].text, kConfiguration);
-    EXPECT_EQ(closing.ui.messages[1].title, "Warning");
-    EXPECT_NE(closing.ui.messages[1].text.find("\"hrk.cfg\""), std::string::npos);
-    EXPECT_NE(closing.ui.messages[1].text.find("Directory not empty"), std::string::npos)
-        << closing.ui.messages[1].text;
+    EXPECT_EQ(closing.ui.messages[1], DeleteFailureMessage(IoResult{false, "hrk.cfg", "Permission denied"}));
     EXPECT_TRUE(std::filesystem::exists(closing.folder / "hrk.ses")) << "the closing still ran";
+}
+
+// An older copy is replaced; a link is moved aside as a link, and neither the
+// file it names nor the name itself is written through afterwards.
+TEST(CorruptFile, TheCopyReplacesAnOlderOneAndALinkIsMovedNeverItsTarget) {
+    Closing closing;
+    WriteBytes(closing.folder / "hrk.ses.corrupt", "older copy");
+    WriteBytes(closing.folder / "notes.txt", "not a session\r\n");
+    std::filesystem::create_symlink("notes.txt", closing.folder / "hrk.ses");
+    try {
+        (void)LoadSession(closing.program);
+        FAIL() << "a text file was read as a session";
+    } catch (const CorruptFile& corrupt) {
+        ReportCorruptFile(closing.program, corrupt);
+    }
+    EXPECT_EQ(ReadBytes(closing.folder / "notes.txt"), "not a session\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(closing.folder / "hrk.ses.corrupt"));
+    EXPECT_EQ(std::filesystem::read_symlink(closing.folder / "hrk.ses.corrupt"), "notes.txt");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(closing.folder / "hrk.ses")));
+}
+
+// Fields out of place, a file cut short and tokens of the wrong kind all take
+// the corrupt-file path and leave a copy; the closing writes no session.
+TEST(CorruptFile, ShiftedTruncatedAndTypeSwappedSessionsAreKeptAsideNotLoaded) {
+    const std::string whole = WriteSession(SetUpSheet());
+    std::string swapped = whole;
+    const std::size_t selectors = swapped.find("-1,-1");
+    swapped.replace(selectors, 5, "\"-1\",-1");
+    std::string flagForText = whole;
+    flagForText.replace(flagForText.find("\"--:--\""), 7, "#TRUE#");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string_view wording;
+    };
+    const Case cases[] = {
+        {"one comma after the first flag", "#TRUE#," + whole.substr(6), kWordingA},
+        {"the first line missing", whole.substr(whole.find("\r\n") + 2), kSessionOther},
+        {"cut in the middle", whole.substr(0, whole.size() / 2), kWordingA},
+        {"a quoted selector index", swapped, kSessionOther},
+        {"a flag where a clock text is due", flagForText, kWordingA},
+        {"random bytes", std::string("\x13\x9Azz\r\n\"\"\x00#,9"sv) + std::string(200, '\xAB'), kSessionOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Closing closing;
+        closing.program.sheet = SetUpSheet();
+        WriteBytes(closing.folder / "hrk.ses", c.bytes);
+        try {
+            (void)LoadSession(closing.program);
+            ADD_FAILURE() << "was read";
+            continue;
+        } catch (const CorruptFile& corrupt) {
+            ReportCorruptFile(closing.program, corrupt);
+        }
+        ASSERT_EQ(closing.ui.messages.size(), 1u);
+        EXPECT_EQ(closing.ui.messages[0].text, c.wording);
+        EXPECT_FALSE(std::filesystem::exists(closing.folder / "hrk.ses"));
+        EXPECT_EQ(ReadBytes(closing.folder / "hrk.ses.corrupt"), c.bytes);
+    }
 }
 
 }  // namespace

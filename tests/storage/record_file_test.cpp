@@ -115,30 +115,41 @@ TEST(RecordReader, FollowsFieldsNotLinesAndSkipsLeadingSpaces) {
     EXPECT_TRUE(reader.AtEnd());
 }
 
-TEST(RecordReader, TellsForeignFieldsFromCutOnes) {
+TEST(RecordReader, TellsForeignValuesFromMisplacedTokensAndCutOnes) {
     struct Case {
         std::string_view bytes;
         char kind;  // f flag, n number, t text
         Outcome outcome;
     };
     const Case cases[] = {
+        // A token of the right kind whose value the writer never produces.
         {"#true#\r\n", 'f', Outcome::Foreign},
-        {"TRUE\r\n", 'f', Outcome::Foreign},
-        {"\"#TRUE#\"\r\n", 'f', Outcome::Foreign},
-        {",\r\n", 'f', Outcome::Foreign},
+        {"#MAYBE#\r\n", 'f', Outcome::Foreign},
+        {"99999999999999999999999\r\n", 'n', Outcome::Foreign},
+        // A token of another kind: the fields are out of place.
+        {"TRUE\r\n", 'f', Outcome::Misplaced},
+        {"\"#TRUE#\"\r\n", 'f', Outcome::Misplaced},
+        {",\r\n", 'f', Outcome::Misplaced},
+        {"1\r\n", 'f', Outcome::Misplaced},
+        {"+1\r\n", 'n', Outcome::Misplaced},
+        {"1.5\r\n", 'n', Outcome::Misplaced},
+        {"\"1\"\r\n", 'n', Outcome::Misplaced},
+        {"#FALSE#\r\n", 'n', Outcome::Misplaced},
+        {",\r\n", 'n', Outcome::Misplaced},
+        {"bare text\r\n", 't', Outcome::Misplaced},
+        {"#TRUE#\r\n", 't', Outcome::Misplaced},
+        {"-1,\r\n", 't', Outcome::Misplaced},
+        {",\r\n", 't', Outcome::Misplaced},
+        // Whole, or cut by the end of the file.
         {"#TRUE#", 'f', Outcome::Value},  // last line without its CR LF
         {"#TRU", 'f', Outcome::Cut},
         {"", 'f', Outcome::Cut},
-        {"+1\r\n", 'n', Outcome::Foreign},
-        {"1.5\r\n", 'n', Outcome::Foreign},
-        {"99999999999999999999999\r\n", 'n', Outcome::Foreign},
-        {"\"1\"\r\n", 'n', Outcome::Foreign},
         {"-1", 'n', Outcome::Value},
         {"-", 'n', Outcome::Cut},
         {"\"unterminated", 't', Outcome::Cut},
         {"\"ends in a doubled quote\"\"", 't', Outcome::Cut},
         {"\"closed\"", 't', Outcome::Value},
-        {"bare text\r\n", 't', Outcome::Value},
+        {"bare", 't', Outcome::Cut},
     };
     for (const Case& c : cases) {
         RecordReader reader(c.bytes);
@@ -264,7 +275,7 @@ TEST(FieldReaders, FallBackOnContentTheWriterNeverProduces) {
     EXPECT_TRUE(pair.Second()) << "a foreign flag keeps the pair as it was";
     EXPECT_TRUE(ReadFlagField(flags, RecordFileKind::Session, true));
 
-    RecordReader numbers("2,-2,x,0\r\n");
+    RecordReader numbers("2,-2,7,0\r\n");
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), -1);
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), -1);
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), -1);

@@ -188,7 +188,7 @@ TEST(SessionFile, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
     WeekSheet noLunchMonday = MondayWorked();
     DisableLunchFields(noLunchMonday, 0);
     for (const std::string_view record :
-         {"\"02\"", "\"03\"", "\"71\"", "\"05\"", "\"0\"", "\"011\"", "\"a1\"", "\"\"", "#TRUE#", "\"15\""}) {
+         {"\"02\"", "\"03\"", "\"71\"", "\"05\"", "\"0\"", "\"011\"", "\"a1\"", "\"\"", "\"15\""}) {
         Session session;
         ReadSession(session.program, ReplaceLine(WriteSession(noLunchMonday), 45, record));
         EXPECT_FALSE(session.ui.focus.has_value()) << record;
@@ -216,15 +216,19 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
         {8, "\"ab:cd\",\"08:30 \"", [](WeekSheet& s) { s.txtShiftStart[1].text = s.txtShiftEnd[1].text = kBlankClock; }},
         {4, quoted(std::string(65, '9')), [](WeekSheet& s) { s.txtHoursWorked[0] = ""; }},
         {5, "2,-2", [](WeekSheet& s) { s.cboAMPM(0).SetListIndex(-1); s.cboAMPM2(0).SetListIndex(-1); }},
-        {6, "x,99999999999999999999", [](WeekSheet& s) { s.cboAMPM3(0).SetListIndex(-1); s.cboAMPM4(0).SetListIndex(-1); }},
-        {7, "false", [](WeekSheet&) {}},
+        {6, "7,99999999999999999999", [](WeekSheet& s) { s.cboAMPM3(0).SetListIndex(-1); s.cboAMPM4(0).SetListIndex(-1); }},
+        {7, "#NO#", [](WeekSheet&) {}},
         {46, "\"1/2/2026\",\"12/27/20x6\",\"Monday\",\"Sunday\"",
          [](WeekSheet& s) { s.txtWeekStart = s.txtWeekEnd = kEmptyDate; }},
-        {48, bigNotes, [](WeekSheet& s) { s.txtComment = ""; }},
+        // The notes keep every character they can.
+        {48, bigNotes, [](WeekSheet& s) { s.txtComment = std::string(1000, 'x'); }},
         {48, fullNotes, [](WeekSheet& s) { s.txtComment = std::string(1000, 'x'); }},
         {48, manyWideNotes, [&](WeekSheet& s) { s.txtComment = manyWideNotes.substr(1, 3000); }},
-        {48, std::string("\"a\0b\"", 5), [](WeekSheet& s) { s.txtComment = ""; }},
+        {48, std::string("\"a\0b\0\"", 6), [](WeekSheet& s) { s.txtComment = "ab"; }},
         {48, "\"caf\xE9\"", [](WeekSheet& s) { s.txtComment = "caf\xC3\xA9"; }},
+        {48, "\"na\xC3\xAFve \xE9t\xE9 \xE2\x82\xAC\"", [](WeekSheet& s) { s.txtComment = "na\xC3\xAFve \xC3\xA9t\xC3\xA9 \xE2\x82\xAC"; }},
+        {48, "\"" + std::string(999, 'x') + "\r\ny\"", [](WeekSheet& s) { s.txtComment = std::string(999, 'x'); }},
+        {48, "\"" + std::string(999, 'x') + "\xE9\xE9\"", [](WeekSheet& s) { s.txtComment = std::string(999, 'x') + "\xC3\xA9"; }},
         {49, "\"0 h, 00 m\"", [](WeekSheet&) {}},
         {50, "#false#", [](WeekSheet& s) { s.txtOvertimeEnabled = s.lblOvertimeEnabled = true; }},
     };
@@ -254,18 +258,44 @@ TEST(SessionFile, ClosingDiscardsThePreferencesClosesTheOtherWindowsAndSaves) {
     EXPECT_TRUE(session.ui.messages.empty());
 }
 
-TEST(SessionFile, AFailedSaveIsReportedWithTheFileAndTheReason) {
+TEST(SessionFile, AFailedSaveAtClosingSaysTheWeekIsNotSavedAndWhy) {
     Session session;
     session.program.sheet = MondayWorked();
     std::filesystem::create_directory(session.folder / "hrk.ses");
     WriteBytes(session.folder / "hrk.ses" / "keep", "x");
-    Form_QueryUnload(session.program);
+    // Enter keeps the window open.
+    EXPECT_FALSE(Form_QueryUnload(session.program));
     ASSERT_EQ(session.ui.messages.size(), 1u);
     EXPECT_EQ(session.ui.beeps, 1);
     const Message& m = session.ui.messages[0];
-    EXPECT_EQ(m.title, "Warning");
-    EXPECT_NE(m.text.find("\"hrk.ses\" could not be written"), std::string::npos) << m.text;
-    EXPECT_NE(m.text.find("Is a directory"), std::string::npos) << m.text;
+    EXPECT_EQ(m.title, "Week Not Saved");
+    EXPECT_EQ(m.text, "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nIs a directory.");
+    EXPECT_EQ(m.buttons, Buttons::RetryKeepOpenClose);
+    EXPECT_EQ(m.defaultButton, Button::KeepOpen);
+
+    // Close Without Saving lets the window go; the failure was shown once more.
+    session.ui.SetNextAnswer(Button::CloseWithoutSaving);
+    EXPECT_TRUE(Form_QueryUnload(session.program));
+    EXPECT_EQ(session.ui.messages.size(), 2u);
+
+    // Retry saves once the cause is gone.
+    session.ui.SetNextAnswer(Button::Retry);
+    session.ui.onAsk = [&](const Message&) { std::filesystem::remove_all(session.folder / "hrk.ses"); };
+    EXPECT_TRUE(Form_QueryUnload(session.program));
+    EXPECT_EQ(session.ui.messages.size(), 3u);
+    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
+}
+
+// The closing that cannot ask gives the failure back and shows nothing.
+TEST(SessionFile, TheClosingThatCannotAskGivesTheFailureBack) {
+    Session session;
+    session.program.sheet = MondayWorked();
+    std::filesystem::create_directory(session.folder / "hrk.ses");
+    WriteBytes(session.folder / "hrk.ses" / "keep", "x");
+    const IoResult saved = SaveSessionAtClosing(session.program);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(session.ui.messages.empty());
+    EXPECT_EQ(IoFailureLine(saved, true), "The file \"hrk.ses\" could not be written: Is a directory.");
 }
 
 TEST(SessionFile, ASheetThatWasNeverSetUpIsNotSaved) {

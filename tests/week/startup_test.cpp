@@ -127,7 +127,8 @@ TEST_F(Startup, ACorruptConfigurationWithoutASessionLeavesNoSessionBehind) {
     EXPECT_FALSE(first.Start());
     ASSERT_EQ(first.ui.messages.size(), 1u);
     EXPECT_EQ(first.ui.messages[0], CorruptFileMessage(CorruptFile(RecordFileKind::Configuration, false)));
-    EXPECT_EQ(FileCount(), 0u) << "neither hrk.cfg nor a session of a week never set up";
+    EXPECT_EQ(FileCount(), 1u) << "neither hrk.cfg nor a session of a week never set up";
+    EXPECT_EQ(ReadBytes(folder / "hrk.cfg.corrupt"), "#TRUE#\r\n#FALSE#\r\n");
 
     ProgramRun second(folder);
     ASSERT_TRUE(second.Start());
