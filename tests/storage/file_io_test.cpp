@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <fstream>
 
+#include "io_faults.h"
 #include "temp_folder.h"
 
 namespace hrk {
@@ -89,6 +93,91 @@ TEST_F(FileIo, TheWarningsNameTheFileAndTheReason) {
     EXPECT_EQ(IoFailureMessage(failure, false).text, "The file \"hrklog.txt\" could not be read:\r\nPermission denied.");
     EXPECT_EQ(DeleteFailureMessage(failure).text, "The file \"hrklog.txt\" could not be deleted:\r\nPermission denied.");
     EXPECT_EQ(DeleteFailureMessage(failure).title, "Warning");
+}
+
+// Only the names a save leaves behind go: the file itself and anything else
+// beside it stay.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A failure at any step of a save leaves the old file whole (or, once the
+// rename is done, the new one) and no temporary file; the failure is told.
+TEST_F(FileIo, AFailureAtAnyStepOfASaveLeavesAWholeFile) {
+    const fs::path file = folder / "hrk.ses";
+    const std::string old(3000, 'o');
+    const std::string now = old + std::string(500, 'n');
+    for (const bool folderTakesNoNewFile : {false, true}) {
+        SCOPED_TRACE(folderTakesNoNewFile ? "saved in place" : "saved through a temporary file");
+        test::WriteBytes(file, old);
+        const int steps = test::CountSteps([&] { ASSERT_TRUE(WriteFileAtomically(file, now)); }, folderTakesNoNewFile);
+        ASSERT_GE(steps, 3);
+        for (const std::string& next : {now, std::string("shorter")}) {
+            for (int step = 1; step <= steps; ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                test::WriteBytes(file, old);
+                IoResult saved;
+                {
+                    const test::InjectFaults faults({step, ENOSPC, folderTakesNoNewFile});
+                    saved = WriteFileAtomically(file, next);
+                }
+                EXPECT_FALSE(saved);
+                EXPECT_EQ(saved.file, "hrk.ses");
+                EXPECT_EQ(saved.reason, "No space left on device");
+                const std::string after = ReadBytes(file);
+                EXPECT_TRUE(after == old || after == next) << after.size() << " bytes";
+                EXPECT_EQ(Names(folder), std::vector<std::string>{"hrk.ses"});
+            }
+        }
+    }
+}
+
+// The user may write the file but not make new ones in its folder: the file
+// is saved where it is; without a file the folder is named as the cause.
+TEST_F(FileIo, AFolderThatTakesNoNewFileIsSavedIntoInPlaceOrNamed) {
+    const test::InjectFaults faults({0, 0, true});
+    test::WriteBytes(folder / "hrk.ses", "old contents that are longer");
+    ASSERT_TRUE(WriteFileAtomically(folder / "hrk.ses", "new"));
+    EXPECT_EQ(ReadBytes(folder / "hrk.ses"), "new");
+    ASSERT_TRUE(WriteFileAtomically(folder / "hrk.ses", "new and appended"));
+    EXPECT_EQ(ReadBytes(folder / "hrk.ses"), "new and appended");
+
+    const IoResult saved = WriteFileAtomically(folder / "hrk.cfg", "x");
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.folder);
+    EXPECT_EQ(saved.file, fs::absolute(folder).lexically_normal().string());
+    EXPECT_EQ(IoFailureMessage(saved, true).text,
+              "No file can be made in the folder \"" + saved.file + "\":\r\nPermission denied.");
+    EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+}
+
+TEST_F(FileIo, RemovingOrMovingALinkLeavesItsTarget) {
+    test::WriteBytes(folder / "target", "mine");
+    fs::create_symlink("target", folder / "hrk.ses");
+    ASSERT_TRUE(RenameFile(folder / "hrk.ses", folder / "hrk.ses.corrupt"));
+    EXPECT_TRUE(fs::is_symlink(folder / "hrk.ses.corrupt"));
+    ASSERT_TRUE(RemoveFile(folder / "hrk.ses.corrupt"));
+    EXPECT_EQ(ReadBytes(folder / "target"), "mine");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"target"});
+    EXPECT_TRUE(RemoveFile(folder / "not there"));
+}
+
+TEST_F(FileIo, StaleTemporaryFilesOfTheProgramAreRemovedAndNothingElse) {
+    for (const char* name : {".hrk.ses.123.tmp", ".hrk.cfg.9.tmp", ".hrklog.txt.4294967295.tmp"}) {
+        test::WriteBytes(folder / name, "left by a crash");
+    }
+    const std::vector<std::string> kept = {".hrk.ses..tmp", ".hrk.ses.12a.tmp", ".hrk.ses.7.tmp.old",
+                                           ".other.1.tmp", "hrk.ses", "hrk.ses.5.tmp"};
+    for (const std::string& name : kept) test::WriteBytes(folder / name, "x");
+    fs::create_directory(folder / ".hrk.cfg.5.tmp");
+    RemoveStaleTemporaryFiles(folder, {"hrk.ses", "hrk.cfg", "hrklog.txt"});
+    std::vector<std::string> expected = kept;
+    expected.push_back(".hrk.cfg.5.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 #include "week/weekly_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <cstring>
 
 #include "fake_ui.h"
+#include "io_faults.h"
 #include "temp_folder.h"
 
 namespace hrk {
@@ -371,6 +379,157 @@ TEST_F(WeeklyLog, FailuresNameTheLogAndTheReason) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], IoFailureMessage(r, true));
     EXPECT_EQ(ui.events.front(), "beep");
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// An append, a trim and the two together each change the log whole or not at
+// all: a failure at any step of the write leaves the log byte for byte as it
+// was (only a failed sync of the folder after the rename leaves the new log),
+// with no temporary file and no empty log beside it. The same holds in a
+// folder that takes no new file, where the log is written in place.
+TEST_F(WeeklyLog, AFailureAtAnyStepLeavesTheLogAsItWas) {
+    struct Case {
+        const char* name;
+        const char* limit;
+        std::optional<std::string> before;  // nullopt: no log
+        bool shrink;                          // ShrinkLogToLimit rather than AppendWeekToLog
+    };
+    const Case cases[] = {
+        {"an append", "10", LogOfWeeks(1, 4), false},
+        {"a trim and an append", "4", LogOfWeeks(1, 4), false},
+        {"a new log", "4", std::nullopt, false},
+        {"a small log made anew", "1", LogOfWeeks(1, 1), false},
+        {"a trim alone", "0", LogOfWeeks(1, 3), false},
+        {"a small log deleted", "0", LogOfWeeks(1, 1), false},
+        {"a log cut down", "2", LogOfWeeks(1, 5), true},
+    };
+    for (const bool inPlace : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? ", in place" : ""));
+            if (inPlace && !c.before) continue;  // no file to write into
+            SetLimit(c.limit);
+            const auto reset = [&] {
+                std::error_code ignored;
+                fs::remove(LogPath(), ignored);
+                if (c.before) WriteLog(*c.before);
+            };
+            const auto run = [&] { return c.shrink ? ShrinkLogToLimit(program) : AppendWeekToLog(program); };
+            reset();
+            const int steps = test::CountSteps([&] { ASSERT_TRUE(run()); }, inPlace);
+            const std::optional<std::string> after =
+                fs::exists(LogPath()) ? std::optional<std::string>(ReadLog()) : std::nullopt;
+            ASSERT_GT(steps, 0);
+            for (int step = 1; step <= steps; ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                reset();
+                LogResult result;
+                {
+                    const test::InjectFaults faults({step, ENOSPC, inPlace});
+                    result = run();
+                }
+                EXPECT_FALSE(result);
+                EXPECT_TRUE(result.writing);
+                const std::optional<std::string> now =
+                    fs::exists(LogPath()) ? std::optional<std::string>(ReadLog()) : std::nullopt;
+                if (step < steps) {
+                    EXPECT_EQ(now, c.before);
+                } else {
+                    EXPECT_TRUE(now == c.before || now == after);
+                }
+                EXPECT_LE(Names(folder).size(), 1u);
+            }
+        }
+    }
+}
+
+// A log left without its header (by a failure of an older version) gets it
+// back before its first entry, so trims cut between entries again; an empty
+// one is no log.
+TEST_F(WeeklyLog, ALogWithoutItsHeaderGetsOneBeforeItsFirstEntry) {
+    SetLimit("4");
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"zero bytes", "", kHeader + LogEntry(program.sheet)},
+        {"half a header", kHeader.substr(0, 100), kHeader + LogEntry(program.sheet)},
+        {"entries without a header", Week(1) + Week(2), kHeader + Week(1) + Week(2) + LogEntry(program.sheet)},
+        {"four entries without a header", Week(1) + Week(2) + Week(3) + Week(4),
+         kHeader + Week(2) + Week(3) + Week(4) + LogEntry(program.sheet)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLog(c.before);
+        ASSERT_TRUE(AppendWeekToLog(program));
+        EXPECT_EQ(ReadLog(), c.after);
+    }
+    SetLimit("0");
+    WriteLog("");
+    ASSERT_TRUE(AppendWeekToLog(program));
+    EXPECT_FALSE(fs::exists(LogPath())) << "an empty log is not left behind";
+}
+
+// The same on a real file system that is full: a 64 KiB tmpfs filled to the
+// brim. Mounting needs root; elsewhere the fault steps above stand alone.
+class FullDisk : public WeeklyLog {
+protected:
+    void SetUp() override {
+        WeeklyLog::SetUp();
+        disk = folder / "disk";
+        fs::create_directory(disk);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+        }
+        mounted = true;
+        program.folder = disk;
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(disk.c_str(), MNT_DETACH);
+    }
+    void Fill() const {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    void Free() const { fs::remove(disk / "filler"); }
+    fs::path Log() const { return disk / "hrklog.txt"; }
+
+    fs::path disk;
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, ClearAllOnAFullDiskLeavesTheLogAsItWasUntilThereIsRoom) {
+    for (const char* limit : {"10", "4"}) {
+        SCOPED_TRACE(std::string("limit ") + limit);
+        SetLimit(limit);
+        test::WriteBytes(Log(), LogOfWeeks(1, 4));
+        Fill();
+        for (int clearAll = 0; clearAll < 3; ++clearAll) {
+            const LogResult result = AppendWeekToLog(program);
+            EXPECT_FALSE(result);
+            EXPECT_EQ(result.reason, "No space left on device");
+            EXPECT_EQ(test::ReadBytes(Log()), LogOfWeeks(1, 4));
+        }
+        Free();
+        ASSERT_TRUE(AppendWeekToLog(program));
+        EXPECT_EQ(test::ReadBytes(Log()), std::string(limit) == "4" ? LogOfWeeks(2, 4) + LogEntry(program.sheet)
+                                                                    : LogOfWeeks(1, 4) + LogEntry(program.sheet));
+        fs::remove(Log());
+    }
+    // Without a log, none is left behind, not even an empty one.
+    Fill();
+    EXPECT_FALSE(AppendWeekToLog(program));
+    EXPECT_FALSE(fs::exists(Log()));
+    Free();
+    std::vector<std::string> names = Names(disk);
+    EXPECT_TRUE(names.empty()) << names.front();
 }
 
 }  // namespace
