@@ -186,6 +186,29 @@ TEST_F(FrmMainTest, TypingADateFillsTheOtherDateAndBothDayNames) {
     EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 0));
 }
 
+// A save that fails at closing keeps the week: Keep Open leaves the window
+// as it was, Retry tries again, Close Without Saving lets it go.
+TEST_F(FrmMainTest, AFailedSaveAtClosingOffersToKeepTheWindowOpen) {
+    FrmMain& w = Open();
+    Clock(EntryKind::ShiftStart, 0)->setFocus();
+    Type("0800");
+    fs::create_directories(folder / "hrk.ses" / "in the way");
+    w.ui().SetNextAnswer(Button::KeepOpen);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(w.ui().asked.size(), 1u);
+    EXPECT_EQ(w.ui().asked[0].buttons, Buttons::RetryKeepOpenClose);
+    EXPECT_EQ(w.program().sheet.txtShiftStart[0].text, "08:00");
+
+    // Retry tries again and is told again; Close Without Saving lets go.
+    w.ui().SetNextAnswer(Button::Retry);
+    w.ui().SetNextAnswer(Button::CloseWithoutSaving);
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.ui().asked.size(), 3u);
+    EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
+}
+
 TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
     {
         FrmMain& w = Open();

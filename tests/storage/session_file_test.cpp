@@ -7,6 +7,7 @@
 
 #include "fake_ui.h"
 #include "storage/corrupt_file.h"
+#include "io_faults.h"
 #include "temp_folder.h"
 
 namespace hrk {
@@ -284,6 +285,47 @@ TEST(SessionFile, AFailedSaveAtClosingSaysTheWeekIsNotSavedAndWhy) {
     EXPECT_TRUE(Form_QueryUnload(session.program));
     EXPECT_EQ(session.ui.messages.size(), 3u);
     EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
+}
+
+// A full disk at any step of the closing's save: the week of the last run
+// stays whole in hrk.ses, the user hears why, and Keep Open keeps the window;
+// a folder that takes no new file is saved into in place.
+TEST(SessionFile, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks) {
+    Session session;
+    session.program.sheet = MondayWorked();
+    const std::string old = "#TRUE#\r\nthe week of the last run\r\n";
+    WriteBytes(session.folder / "hrk.ses", old);
+    const int steps = test::CountSteps([&] { ASSERT_TRUE(SaveSession(session.program)); });
+    for (int step = 1; step < steps; ++step) {  // the last step, the folder's sync, comes after the rename
+        SCOPED_TRACE("step " + std::to_string(step));
+        WriteBytes(session.folder / "hrk.ses", old);
+        session.ui.messages.clear();
+        session.ui.SetNextAnswer(Button::KeepOpen);
+        const test::InjectFaults faults({step, ENOSPC});
+        EXPECT_FALSE(Form_QueryUnload(session.program));
+        EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), old);
+        ASSERT_EQ(session.ui.messages.size(), 1u);
+        EXPECT_EQ(session.ui.messages[0].text,
+                  "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nNo space left on device.");
+    }
+
+    const test::InjectFaults readOnlyFolder({0, 0, true});
+    session.ui.messages.clear();
+    EXPECT_TRUE(Form_QueryUnload(session.program));
+    EXPECT_TRUE(session.ui.messages.empty());
+    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
+
+    // Without a file to write into, the message names the folder.
+    std::filesystem::remove(session.folder / "hrk.ses");
+    session.ui.SetNextAnswer(Button::CloseWithoutSaving);
+    EXPECT_TRUE(Form_QueryUnload(session.program));
+    ASSERT_EQ(session.ui.messages.size(), 1u);
+    EXPECT_NE(session.ui.messages[0].text.find("No file can be made in the folder \"" +
+                                                std::filesystem::absolute(session.folder.Path()).lexically_normal().string() +
+                                                "\":\r\nPermission denied."),
+              std::string::npos)
+        << session.ui.messages[0].text;
+    EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses"));
 }
 
 // The closing that cannot ask gives the failure back and shows nothing.

@@ -213,6 +213,21 @@ TEST_F(MainWindowCommands, ResetAnsweredNoLeavesEverythingRunning) {
     EXPECT_EQ(program.sheet, before);
 }
 
+// The user kept the window open when its week could not be saved: the reset
+// stops there and deletes nothing.
+TEST_F(MainWindowCommands, ResetStopsWhenTheWindowIsKeptOpen) {
+    Write("hrklog.txt", "log");
+    Write("hrk.cfg", "cfg");
+    ui.onClose = [this](Window w) {
+        if (w == Window::Main) ui.shown[static_cast<int>(Window::Main)] = true;
+    };
+    ui.SetNextAnswer(Button::Yes);
+    mnuReset_Click(program);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Reset EVERYTHING?", "close 0"}));
+    EXPECT_EQ(Read("hrklog.txt"), "log");
+    EXPECT_EQ(Read("hrk.cfg"), "cfg");
+}
+
 TEST_F(MainWindowCommands, ResetDeletesTheDataFilesIncludingTheSessionWrittenOnClosing) {
     Write("hrklog.txt", "log");
     Write("hrk.cfg", "cfg");

@@ -75,6 +75,32 @@ TEST(NewWeek, RunsFromTheMondayOnOrBeforeTodayToTheSundayAfter) {
     }
 }
 
+// The dates stop at 12/31/9999: a week that would run past it has no end
+// date, shown as the date editor shows a date that is not valid.
+TEST(NewWeek, AWeekThatWouldPassTheLastDateHasNoEndDate) {
+    struct Case {
+        Date today;
+        const char* start;
+        const char* end;
+        const char* startDay;
+        const char* endDay;
+    };
+    const Case cases[] = {
+        {{9999, 12, 26}, "12/20/9999", "12/26/9999", "Monday", "Sunday"},
+        {{9999, 12, 27}, "12/27/9999", "00/00/0000", "", ""},
+        {{9999, 12, 31}, "12/27/9999", "00/00/0000", "", ""},
+    };
+    for (const Case& c : cases) {
+        Week week;
+        week.ui.today = c.today;
+        StartNewWeek(week.program);
+        EXPECT_EQ(week.sheet().txtWeekStart, c.start);
+        EXPECT_EQ(week.sheet().txtWeekEnd, c.end);
+        EXPECT_EQ(week.sheet().txtDayOfWeek[0], c.startDay);
+        EXPECT_EQ(week.sheet().txtDayOfWeek[1], c.endDay);
+    }
+}
+
 TEST(NewWeek, BlanksTheSheetAppliesThePreferencesAndDiscardsThem) {
     for (const bool decimal : {true, false}) {
         Week week;

@@ -148,11 +148,49 @@ TEST_F(Startup, ACorruptSessionIsRemovedAndTheNextStartBeginsANewWeek) {
     ASSERT_EQ(second.ui.messages.size(), 1u);
     EXPECT_EQ(second.ui.messages[0], CorruptFileMessage(CorruptFile(RecordFileKind::Session, false)));
     EXPECT_FALSE(fs::exists(folder / "hrk.ses"));
+    EXPECT_EQ(ReadBytes(folder / "hrk.ses.corrupt"), whole.substr(0, whole.size() - 9));
 
     ProgramRun third(folder);
     ASSERT_TRUE(third.Start());
     EXPECT_TRUE(third.ui.messages.empty());
     ExpectNewWeekWithDefaults(third.program.sheet);
+}
+
+// The session of the report: one comma after the first flag shifts every
+// field. It is reported and kept aside, never loaded nor saved over, and the
+// next start begins a new week.
+TEST_F(Startup, ASessionWithOneCommaTooManyIsKeptAsideAndTheNextStartBeginsANewWeek) {
+    ProgramRun first(folder);
+    ASSERT_TRUE(first.Start());
+    first.program.sheet.txtComment = "the week of the last run";
+    first.ui.Close(Window::Main);
+    std::string shifted = ReadBytes(folder / "hrk.ses");
+    ASSERT_EQ(shifted.substr(0, 8), "#TRUE#\r\n");
+    shifted.insert(6, ",");
+    WriteBytes(folder / "hrk.ses", shifted);
+
+    ProgramRun second(folder);
+    EXPECT_FALSE(second.Start());
+    ASSERT_EQ(second.ui.messages.size(), 1u);
+    EXPECT_EQ(second.ui.messages[0], CorruptFileMessage(CorruptFile(RecordFileKind::Session, true)));
+    EXPECT_FALSE(fs::exists(folder / "hrk.ses"));
+    EXPECT_EQ(ReadBytes(folder / "hrk.ses.corrupt"), shifted);
+
+    ProgramRun third(folder);
+    ASSERT_TRUE(third.Start());
+    EXPECT_TRUE(third.ui.messages.empty());
+    ExpectNewWeekWithDefaults(third.program.sheet);
+}
+
+TEST_F(Startup, TemporaryFilesLeftByACrashAreRemoved) {
+    WriteBytes(folder / ".hrk.ses.2718281828.tmp", "a newer week, never renamed");
+    WriteBytes(folder / ".hrklog.txt.1.tmp", "x");
+    WriteBytes(folder / "notes.tmp", "the user's");
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.Start());
+    EXPECT_FALSE(fs::exists(folder / ".hrk.ses.2718281828.tmp"));
+    EXPECT_FALSE(fs::exists(folder / ".hrklog.txt.1.tmp"));
+    EXPECT_EQ(ReadBytes(folder / "notes.tmp"), "the user's");
 }
 
 TEST_F(Startup, ASessionThatCannotBeReadIsReportedAndANewWeekBegins) {
