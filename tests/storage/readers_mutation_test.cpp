@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,6 +170,39 @@ TEST(ReadersMutation, ConfigurationReaderEndsWithUsablePreferencesOrCorruptFile)
     }
     EXPECT_GT(corrupt, kRounds / 20);
     EXPECT_LT(corrupt, kRounds - kRounds / 20);
+}
+
+// The fuzz corpus's seeds are what their names say: the whole files and those
+// with foreign values read, the shifted, truncated and type-swapped ones are
+// corrupt. A seed that stops being what it claims would fuzz the wrong thing.
+TEST(FuzzCorpus, EachSeedIsReadOrCorruptAsItsNameSays) {
+    const std::filesystem::path corpus = HRK_FUZZ_CORPUS;
+    const std::vector<std::string> reading = {"session_whole", "session_foreign_values",
+                                              "session_latin1_and_nul_notes", "session_long_notes",
+                                              "config_whole", "config_foreign_values"};
+    for (const std::string& name : reading) EXPECT_TRUE(std::filesystem::exists(corpus / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const bool reads = std::find(reading.begin(), reading.end(), name) != reading.end();
+        SCOPED_TRACE(name);
+        if (name.starts_with("config_")) {
+            if (reads) {
+                EXPECT_NO_THROW(ReadPreferences(bytes));
+            } else {
+                EXPECT_THROW(ReadPreferences(bytes), CorruptFile);
+            }
+            continue;
+        }
+        test::FakeUi ui;
+        Program program(ui);
+        if (reads) {
+            EXPECT_NO_THROW(ReadSession(program, bytes));
+        } else {
+            EXPECT_THROW(ReadSession(program, bytes), CorruptFile);
+        }
+    }
 }
 
 }  // namespace
