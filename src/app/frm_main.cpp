@@ -402,11 +402,7 @@ void FrmMain::Wire() {
 
     // The desktop session ending closes the window like the close box does.
     // No box can be answered while the session ends.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
-        mayAsk_ = false;
-        close();
-        mayAsk_ = true;
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CloseWithoutAsking(); });
 }
 
 void FrmMain::CommentEdited() {
@@ -442,6 +438,12 @@ void FrmMain::Run(const std::function<void()>& handler) {
         return;
     }
     if (!closed_) Refresh();
+}
+
+void FrmMain::CloseWithoutAsking() {
+    mayAsk_ = false;
+    close();
+    mayAsk_ = true;
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,10 @@ public:
     // Runs one handler at the event edge: a corrupt file reported on the way
     // ends the program there, after its closing steps.
     void Run(const std::function<void()>& handler);
+    // Closes the window with no box, for a closing nobody can answer (the
+    // desktop session ending, a signal): the week is saved, and a failure is
+    // written to stderr.
+    void CloseWithoutAsking();
     void SetCalculateIsDefault(bool isDefault);
     bool CalculateIsDefault() const { return calculateIsDefault_; }
 

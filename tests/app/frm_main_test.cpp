@@ -209,6 +209,21 @@ TEST_F(FrmMainTest, AFailedSaveAtClosingOffersToKeepTheWindowOpen) {
     EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
 }
 
+// A closing nobody can answer (the desktop session ending) shows no box and
+// tells the failure on stderr.
+TEST_F(FrmMainTest, AClosingThatCannotAskWritesTheFailureToStderr) {
+    FrmMain& w = Open();
+    fs::create_directories(folder / "hrk.ses" / "in the way");
+    testing::internal::CaptureStderr();
+    w.CloseWithoutAsking();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.ui().asked.empty());
+    EXPECT_NE(said.find("the week has not been saved. The file \"hrk.ses\" could not be written: Is a directory."),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
     {
         FrmMain& w = Open();
