@@ -59,6 +59,20 @@ QFont FontOf(const QStringList& families, QFont::StyleHint hint, double points) 
     return font;
 }
 
+// A face narrower or wider than the one the box was drawn with: the text gets
+// a slightly smaller size rather than being cut off.
+void ShrinkToFit(QLabel* label, int flags) {
+    QFont font = label->font();
+    auto fits = [&] {
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    while (!fits() && font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 void LetClicksThrough(QLabel* label) { label->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
@@ -150,6 +164,10 @@ FrmAbout::FrmAbout(QWidget* parent)
     lblCopyright->setWordWrap(true);
     lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCopyright->setText(QStringLiteral("(c) 2026 The Chronoweekhourreckoner maintainers"));
+
+    ShrinkToFit(lblLegalStuff, Qt::TextWordWrap);
+    ShrinkToFit(lblContact, Qt::TextWordWrap);
+    ShrinkToFit(lblCopyright, Qt::TextWordWrap);
 
     // The name runs under the picture; it stays readable above it.
     lblDecoration->raise();
