@@ -13,6 +13,7 @@
 #include "app/frm_about.h"
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
+#include "app/look.h"
 #include "editing/focus_memory.h"
 
 namespace hrk::app {
@@ -57,6 +58,29 @@ private:
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* parent) {
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    if (message.icon == Icon::Question) icon = QMessageBox::Question;
+    if (message.icon == Icon::Information) icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    switch (message.buttons) {
+        case Buttons::Ok: buttons = QMessageBox::Ok; break;
+        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    QString text = QString::fromStdString(message.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromStdString(message.title), text, buttons, parent);
+    // The desktop's size, in the program's face: the desktop's own sans
+    // serif can resolve to a monospace face where few fonts are installed.
+    box->setFont(FontOf(Face::Sans, QApplication::font().pointSizeF()));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(ToQt(message.defaultButton));
+    if (message.buttons == Buttons::Ok) box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
 void QtUi::Beep() {
     ++beeps;
     QApplication::beep();
@@ -71,26 +95,11 @@ Button QtUi::Ask(const Message& message) {
         answers_.pop_front();
         return answer;
     }
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    if (message.icon == Icon::Question) icon = QMessageBox::Question;
-    if (message.icon == Icon::Information) icon = QMessageBox::Information;
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    switch (message.buttons) {
-        case Buttons::Ok: buttons = QMessageBox::Ok; break;
-        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    }
     QWidget* parent = nullptr;
     if (prefs_ && prefs_->isVisible()) parent = prefs_;
     else if (main_.isVisible()) parent = &main_;
-    QString text = QString::fromStdString(message.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon, QString::fromStdString(message.title), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(ToQt(message.defaultButton));
-    if (message.buttons == Buttons::Ok) box.setEscapeButton(QMessageBox::Ok);
-    const int result = box.exec();
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(message, parent);
+    const int result = box->exec();
     return FromQt(result, message.buttons);
 }
 
