@@ -1,29 +1,24 @@
 #include "app/frm_about.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <QScreen>
-#include <QStyle>
-#include <QTextOption>
 
+#include "app/look.h"
 #include "app/program_icon.h"
 
 namespace hrk::app {
 namespace {
 
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
-const QColor kPaleGreen(0xC0, 0xFF, 0xC0);
-const QColor kDarkGreen(0x00, 0x80, 0x00);
-const QColor kDarkBlue(0x00, 0x00, 0x80);
-constexpr int kTwipsPerInch = 1440;
 constexpr int kFrameLinePixels = 6;
 constexpr const char* kEmail = "maintainers@chronoweekhourreckoner.invalid";
-const QStringList kSansFamilies = {"MS Sans Serif", "Arial", "Helvetica", "DejaVu Sans"};
+// Where a reader would break the program's name: between the words it is
+// made of.
+constexpr const char* kName = "CHRONO\u200BWEEK\u200BHOUR\u200BRECKONER";
+constexpr const char* kMixedCaseName = "Chrono\u200Bweek\u200Bhour\u200Breckoner";
 
 // Outer size of the box in twips; the panels, lines and labels sit inside it
 // with even margins, so it is used as the size of the box's inside.
@@ -34,29 +29,22 @@ constexpr int kHeightTwips = 2850;
 constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440},
                                    {3120, 1440}, {3120, 2520}, {360, 2520}};
 
-// A word too long for its label breaks between letters instead of running
-// past the label's edge.
-class WrappingLabel : public QLabel {
-public:
-    using QLabel::QLabel;
+// The picture, and the room the name has beside it and above the rights
+// notice: the name is never drawn under the picture.
+constexpr int kPictureTwips[4] = {4490, 1540, 480, 480};
+constexpr int kNameTwips[4] = {3500, 1600, 4490 - 60 - 3500, 2300 - 1600};
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        QTextOption option(alignment());
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter.drawText(QRectF(contentsRect()), text(), option);
-    }
-};
-
-QFont FontOf(const QStringList& families, QFont::StyleHint hint, double points) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    return font;
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& where, const QFont& font, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(where);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    FitCaption(label);
+    return label;
 }
 
 void LetClicksThrough(QLabel* label) { label->setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -81,7 +69,8 @@ FrmAbout::FrmAbout(QWidget* parent)
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About Chronoweekhourreckoner V2.0"));
     setWindowIcon(TheProgramsIcon());
-    setFixedSize(PixelsX(kWidthTwips), PixelsY(kHeightTwips));
+    const Twips twips(this);
+    setFixedSize(twips.Size(kWidthTwips, kHeightTwips));
     setSizeGripEnabled(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kLightGrey);
@@ -89,70 +78,44 @@ FrmAbout::FrmAbout(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const QFont sans = FontOf(kSansFamilies, QFont::SansSerif, 8);
+    const QFont sans = FontOf(Face::Sans, 8);
 
-    lblLegalStuff = new QLabel(this);
-    lblLegalStuff->setObjectName("lblLegalStuff");
-    lblLegalStuff->setGeometry(TwipsRect(480, 360, 4935, 975));
-    lblLegalStuff->setFont(sans);
-    lblLegalStuff->setWordWrap(true);
-    lblLegalStuff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLegalStuff->setText(QStringLiteral(
-        "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given "
-        "away under the MIT licence: anyone may use, copy, change and pass it on, free of "
-        "charge, with this notice. It comes with no warranty; you use it at your own risk."));
+    lblLegalStuff = NewLabel(
+        this, "lblLegalStuff", twips.Rect(480, 360, 4935, 975), sans,
+        QStringLiteral("Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given "
+                       "away under the MIT licence: anyone may use, copy, change and pass it on, free of "
+                       "charge, with this notice. It comes with no warranty; you use it at your own risk."));
     QPalette green = lblLegalStuff->palette();
     green.setColor(QPalette::Window, kPaleGreen);
     lblLegalStuff->setPalette(green);
     lblLegalStuff->setAutoFillBackground(true);
 
-    lblContact = new QLabel(this);
-    lblContact->setObjectName("lblContact");
-    lblContact->setGeometry(TwipsRect(480, 1560, 2535, 495));
-    lblContact->setFont(sans);
-    lblContact->setWordWrap(true);
-    lblContact->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblContact->setText(QStringLiteral("Questions?  Comments?  Here is my email address:"));
+    lblContact = NewLabel(this, "lblContact", twips.Rect(480, 1560, 2535, 495), sans,
+                          QStringLiteral("Questions?  Comments?  Here is my email address:"));
 
     // The address is longer than the label the box was drawn with: it takes
     // the panel's width, as the label above does, and breaks after the "@".
-    lblEmail = new WrappingLabel(this);
-    lblEmail->setObjectName("lblEmail");
-    lblEmail->setGeometry(TwipsRect(480, 2160, 2535, 330));
-    lblEmail->setFont(FontOf(kSansFamilies, QFont::SansSerif, 7));
-    lblEmail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblEmail->setText(QString(kEmail).replace('@', QStringLiteral("@\u200B")));
+    lblEmail = NewLabel(this, "lblEmail", twips.Rect(480, 2160, 2535, 330), FontOf(Face::Sans, 7),
+                        QString::fromLatin1(kEmail).replace('@', QStringLiteral("@\u200B")));
 
-    lblDecoration = new WrappingLabel(this);
-    lblDecoration->setObjectName("lblDecoration");
-    lblDecoration->setGeometry(TwipsRect(3500, 1600, 1575, 735));
-    QFont decoration = FontOf({"Lucida Console", QFontDatabase::systemFont(QFontDatabase::FixedFont).family()},
-                              QFont::TypeWriter, 11.25);
-    decoration.setFixedPitch(true);
-    decoration.setBold(true);
+    QFont decoration = FontOf(Face::Fixed, 11.25, true);
     decoration.setItalic(true);
-    lblDecoration->setFont(decoration);
-    lblDecoration->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDecoration = NewLabel(this, "lblDecoration",
+                             twips.Rect(kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]), decoration,
+                             QString::fromUtf8(kName));
     SetTextColour(lblDecoration, kDarkBlue);
-    lblDecoration->setText(QStringLiteral("CHRONOWEEKHOURRECKONER"));
 
     imgDecoration = new QLabel(this);
     imgDecoration->setObjectName("imgDecoration");
-    imgDecoration->setGeometry(TwipsRect(4490, 1540, 480, 480));
+    imgDecoration->setGeometry(twips.Rect(kPictureTwips[0], kPictureTwips[1], kPictureTwips[2], kPictureTwips[3]));
     imgDecoration->setPixmap(windowIcon().pixmap(imgDecoration->size()));
     imgDecoration->setAlignment(Qt::AlignCenter);
 
-    lblCopyright = new QLabel(this);
-    lblCopyright->setObjectName("lblCopyright");
-    // Two lines: the holder's name does not fit on one.
-    lblCopyright->setGeometry(TwipsRect(3500, 2300, 1935, 375));
-    lblCopyright->setFont(FontOf({"Times New Roman", "Times", "Nimbus Roman", "DejaVu Serif"}, QFont::Serif, 6));
-    lblCopyright->setWordWrap(true);
-    lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCopyright->setText(QStringLiteral("(c) 2026 The Chronoweekhourreckoner maintainers"));
-
-    // The name runs under the picture; it stays readable above it.
-    lblDecoration->raise();
+    // Two lines: the holder's name does not fit on one, and in a wide face
+    // the program's name in it breaks between its words too.
+    lblCopyright = NewLabel(this, "lblCopyright", twips.Rect(3500, 2300, 1935, 375), FontOf(Face::Serif, 6),
+                            QStringLiteral("(c) 2026 The ") + QString::fromUtf8(kMixedCaseName) +
+                                QStringLiteral(" maintainers"));
 
     for (QLabel* label : {lblLegalStuff, lblContact, lblEmail, lblDecoration, imgDecoration, lblCopyright}) {
         LetClicksThrough(label);
@@ -163,19 +126,9 @@ FrmAbout::FrmAbout(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-int FrmAbout::PixelsX(int twips) const { return (twips * logicalDpiX() + kTwipsPerInch / 2) / kTwipsPerInch; }
+QRect FrmAbout::shp1() const { return Twips(this).Rect(360, 240, 5175, 1215); }
 
-int FrmAbout::PixelsY(int twips) const { return (twips * logicalDpiY() + kTwipsPerInch / 2) / kTwipsPerInch; }
-
-QRect FrmAbout::TwipsRect(int left, int top, int width, int height) const {
-    const int x = PixelsX(left);
-    const int y = PixelsY(top);
-    return QRect(x, y, PixelsX(left + width) - x, PixelsY(top + height) - y);
-}
-
-QRect FrmAbout::shp1() const { return TwipsRect(360, 240, 5175, 1215); }
-
-QRect FrmAbout::shp2() const { return TwipsRect(360, 1440, 2775, 1095); }
+QRect FrmAbout::shp2() const { return Twips(this).Rect(360, 1440, 2775, 1095); }
 
 void FrmAbout::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
@@ -186,7 +139,8 @@ void FrmAbout::paintEvent(QPaintEvent* event) {
     painter.drawRect(shp2());
 
     QPolygon frame;
-    for (const auto& corner : kFrameTwips) frame << QPoint(PixelsX(corner[0]), PixelsY(corner[1]));
+    const Twips twips(this);
+    for (const auto& corner : kFrameTwips) frame << twips.Point(corner[0], corner[1]);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kDarkGreen, kFrameLinePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -216,11 +170,7 @@ void FrmAbout::keyPressEvent(QKeyEvent* event) {
 
 void FrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 }  // namespace hrk::app

@@ -13,11 +13,6 @@ class FrmAbout : public QDialog {
 public:
     explicit FrmAbout(QWidget* parent = nullptr);
 
-    // Twips (1440 to the inch) in this screen's logical pixels.
-    int PixelsX(int twips) const;
-    int PixelsY(int twips) const;
-    QRect TwipsRect(int left, int top, int width, int height) const;
-
     // The elements, by their names. The panels and frame lines are drawn on
     // the box itself; the labels and the picture let clicks through to it.
     QRect shp1() const;

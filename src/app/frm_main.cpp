@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QPalette>
 #include <QStyle>
 #include <QTextBlock>
@@ -40,7 +38,6 @@ constexpr int kFieldLeft[kDays] = {1080, 2760, 4440, 6120, 7800, 1080, 2760};
 constexpr int kSelectorLeft[kDays] = {1800, 3480, 5160, 6840, 8520, 1800, 3480};
 constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
 constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
-constexpr const char* kPaleGreen = "#C0FFC0";
 constexpr int kMaxComment = 1000;  // characters of the notes as the session file stores them
 
 const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
@@ -111,40 +108,32 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
 
 FrmMain::~FrmMain() = default;
 
-int FrmMain::Px(int twips) const {
-    if (dpi_ <= 0) {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        dpi_ = screen ? screen->logicalDotsPerInchX() : 96.0;
-    }
-    return static_cast<int>(twips * dpi_ / 1440.0 + 0.5);
-}
-
 void FrmMain::BuildWidgets() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
+    const Twips twips(this);
+    auto Px = [&](int t) { return twips.X(t); };
     // The client area holds every control with a small margin to the right
     // and below; the menu bar sits above it.
-    central->setFixedSize(Px(9375), Px(6270));
+    central->setFixedSize(twips.Size(9375, 6270));
 
-    setFont(ProgramFont());
-    const QFont plain = ProgramFont();
-    QFont bold = ProgramFont();
-    bold.setBold(true);
+    setFont(FontOf(Face::Sans, 8.25));
+    const QFont plain = FontOf(Face::Sans, 8.25);
+    const QFont bold = FontOf(Face::Sans, 8.25, true);
     // The masks and lists inherit the fixed-width face from the client area:
     // setting a font on each list afterwards would make Qt build its drop-down
     // there and then, 28 times over at every start.
-    central->setFont(FixedFont());
-    QFont resultFont = ProgramFont(9.75);
-    resultFont.setBold(true);
-    QFont totalFont = ProgramFont(12);
-    totalFont.setBold(true);
+    central->setFont(FontOf(Face::Fixed, 9));
+    const QFont resultFont = FontOf(Face::Sans, 9.75, true);
+    const QFont totalFont = FontOf(Face::Sans, 12, true);
 
     auto place = [&](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+        w->setGeometry(twips.Rect(left, top, width, height));
     };
     // A label gets the room its place leaves it (width in twips, lines of
     // text) rather than measuring its text: measuring two dozen captions is a
-    // good part of the window's start.
+    // good part of the window's start. Only a face wider than the one the
+    // window was drawn with makes a caption smaller.
     const int lineHeight = QFontMetrics(bold).lineSpacing() + 1;
     auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip, int width,
                      int lines = 1) {
@@ -152,31 +141,25 @@ void FrmMain::BuildWidgets() {
         l->setFont(isBold ? bold : plain);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (lines > 1) l->setWordWrap(true);
-        l->setGeometry(Px(left), Px(top) + 2, Px(width), lineHeight * lines);
+        l->setGeometry(Px(left), Px(top) + 2, Px(left + width) - Px(left), lineHeight * lines);
+        FitCaption(l);
         if (!tip.isEmpty()) l->setToolTip(tip);
         return l;
     };
     // A palette, not a style sheet: a style sheet gives every box an engine of its own.
     QPalette greenBox = palette();
-    greenBox.setColor(QPalette::Base, QColor(QString::fromLatin1(kPaleGreen)));
+    greenBox.setColor(QPalette::Base, kPaleGreen);
     greenBox.setColor(QPalette::Text, Qt::black);  // readable on pale green under a dark desktop theme too
 
     const QString rowTip = QStringLiteral("Enter all your start/stop times here, including overtime.");
     const QString timeWorkedTip = QStringLiteral("Your calculated times are displayed in this field.");
-    // The caption must end before the day's result box.
-    const QString timeWorkedCaption = QStringLiteral("Time Worked:");
-    QFont fitted = bold;
-    while (QFontMetrics(fitted).horizontalAdvance(timeWorkedCaption) > Px(1080 - 120 - 20) &&
-           fitted.pointSizeF() > 6) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-    }
+    // The captions end before the day's fields and result box.
     for (const int* rows : {kUpperRows, kLowerRows}) {
         int i = 0;
         for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
             label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip, 1080 - 120 - 20);
         }
-        QLabel* timeWorked = label(timeWorkedCaption, 120, rows[4], true, timeWorkedTip, 1080 - 120 - 20);
-        timeWorked->setFont(fitted);
+        label(QStringLiteral("Time Worked:"), 120, rows[4], true, timeWorkedTip, 1080 - 120 - 20);
     }
 
     for (int d = 0; d < kDays; ++d) {
@@ -185,11 +168,15 @@ void FrmMain::BuildWidgets() {
         const int captionTop = upper ? 260 : 2660;
         lblDay[d] = new QLabel(QString::fromLatin1(hrk::lblDay[d].data(), hrk::lblDay[d].size()), central);
         lblDay[d]->setFont(bold);
-        lblDay[d]->setGeometry(Px(kFieldLeft[d]), Px(captionTop), Px(1215), lineHeight);
+        lblDay[d]->setGeometry(Px(kFieldLeft[d]), Px(captionTop), Px(kFieldLeft[d] + 1215) - Px(kFieldLeft[d]),
+                               lineHeight);
+        FitCaption(lblDay[d]);
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
-            place(field, kFieldLeft[d], rows[k], 735, 315);
+            // 735 twips wide, the field would reach 15 twips under its list:
+            // it ends where the list begins.
+            place(field, kFieldLeft[d], rows[k], kSelectorLeft[d] - kFieldLeft[d], 315);
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
             clockFields[k][d] = field;
 
@@ -215,7 +202,9 @@ void FrmMain::BuildWidgets() {
     // Right-hand area.
     auto* lblComment = label(QStringLiteral("Weekly Notes / Reminders:"), 4695, 2640, false,
                              QStringLiteral("Scribble any quick notes or reminders here."), 4575);
-    Q_UNUSED(lblComment);
+    // Right above the notes: its line ends where they begin.
+    lblComment->setGeometry(twips.Rect(4695, 2640, 4575, 2880 - 2640));
+    FitCaption(lblComment);
     txtComment = new NotesField(central);
     txtComment->maxLength = kMaxComment;
     txtComment->setFont(plain);
@@ -228,6 +217,7 @@ void FrmMain::BuildWidgets() {
     lblOvertime->setWordWrap(true);
     place(lblOvertime, 4695, 4200, 1560, 615);
     lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitCaption(lblOvertime);
     lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
     txtOvertime = new MaskField(central);
     txtOvertime->setMaxLength(10);
@@ -275,12 +265,26 @@ void FrmMain::BuildWidgets() {
         txtDayOfWeek[side] = day;
     }
 
+    // The widest text each box shows, in either display format: a face wider
+    // than the one the window was drawn with gets a smaller size there.
+    for (MaskField* field : {txtWeekStart, txtWeekEnd}) FitFieldText(field, {QStringLiteral("00/00/0000")});
+    FitFieldText(txtOvertime, {QStringLiteral("00 h, 00 m")});
+    for (ResultBox* day : txtHoursWorked) FitFieldText(day, {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
+    FitFieldText(txtTotalHoursWorked, {QStringLiteral("000.00 hrs."), QStringLiteral("000 h, 00 m")});
+    FitFieldText(txtPayEarned, {QStringLiteral("00000.00"), QString::fromLatin1(kNoPay.data(), kNoPay.size())});
+    for (ResultBox* day : txtDayOfWeek) FitFieldText(day, {QStringLiteral("Wednesday")});
+    // The clock fields and lists share the client area's face: one field
+    // measures for all of them.
+    FitFieldText(clockFields[0][0], {QStringLiteral("--:--")});
+    if (clockFields[0][0]->font() != central->font()) central->setFont(clockFields[0][0]->font());
+
     // Buttons.
     auto button = [&](const QString& caption, int left, const QString& tip) {
         auto* b = new QPushButton(caption, central);
         b->setFont(bold);
         b->setAutoDefault(true);
         place(b, left, 5520, 1455, 615);
+        FitCaption(b);
         b->setToolTip(tip);
         return b;
     };
@@ -413,11 +417,7 @@ void FrmMain::CommentEdited() {
 bool FrmMain::Start() {
     show();
     // Centred once shown, when the frame the desktop adds is known.
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     Run([&] { Form_Load(program_); });
     return !ended_;
 }

@@ -85,13 +85,11 @@ private:
     void SetTabOrder();
     void Wire();
     void CommentEdited();
-    int Px(int twips) const;
 
     QtUi ui_;
     Program program_;
     bool calculateIsDefault_ = true;
     QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
-    mutable double dpi_ = 0;  // the screen's logical DPI, looked up once
     bool refreshing_ = false;
     bool closed_ = false;
     bool ended_ = false;

@@ -1,21 +1,18 @@
 #include "app/frm_prefs.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <cmath>
 
+#include "app/look.h"
 #include "week/preferences_window.h"
 
 namespace hrk::app {
@@ -59,57 +56,6 @@ constexpr int kDayLeft[kDays] = {240, 1320, 2520, 3840, 240, 1320, 2520};
 constexpr int kDayTop[kDays] = {360, 360, 360, 360, 720, 720, 720};
 constexpr int kDayWidth[kDays] = {1095, 1095, 1215, 975, 975, 975, 975};
 
-// The named fonts where they exist; otherwise the nearest of their kind.
-QFont NamedFont(const QStringList& families, QFont::StyleHint hint, double points, bool bold) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont SansSerif(double points, bool bold) {
-    // The later names are of about the same width, where the first are missing.
-    return NamedFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Helvetica")},
-                     QFont::SansSerif, points, bold);
-}
-
-QFont Courier() {
-    QFont font = NamedFont({QStringLiteral("Courier"), QStringLiteral("Courier New"),
-                            QFontDatabase::systemFont(QFontDatabase::FixedFont).family()},
-                           QFont::TypeWriter, 9.75, false);
-    font.setFixedPitch(true);
-    return font;
-}
-
-QFont TimesBold() {
-    return NamedFont({QStringLiteral("Times New Roman"), QStringLiteral("Times"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("Nimbus Roman")},
-                     QFont::Serif, 9.75, true);
-}
-
-bool CaptionFits(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                 : label->sizeHint().width() <= label->width();
-    }
-    return widget->sizeHint().width() <= widget->width();
-}
-
-// A substitute font can be wider than the one the layout was made for; the
-// caption then gets a smaller size rather than being cut off.
-void FitCaption(QWidget* widget) {
-    constexpr double kSmallest = 6.0;
-    QFont font = widget->font();
-    while (!CaptionFits(widget) && font.pointSizeF() > kSmallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        widget->setFont(font);
-    }
-}
-
 void SetChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker blocker(button);
     button->setChecked(checked);
@@ -135,34 +81,29 @@ void SetPair(QRadioButton* first, QRadioButton* second, OptionPair pair) {
 FrmPrefs::FrmPrefs(hrk::Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
     setWindowTitle(QStringLiteral("Preferences"));
-    setFont(SansSerif(8.25, false));
-    setFixedSize(Px(9495), Px(6600));
+    setFont(FontOf(Face::Sans, 8.25));
+    setFixedSize(Twips(this).Size(9495, 6600));
     BuildWidgets();
     SetTabOrder();
     program_.prefs.Get();
     Refresh();
     Wire();
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-}
-
-int FrmPrefs::Px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
 }
 
 void FrmPrefs::BuildWidgets() {
     const QFont base = font();
-    const QFont frameCaption = SansSerif(9.75, true);
-    const QFont smallFrameCaption = SansSerif(8.25, true);
-    const QFont fixed = Courier();
-    const QFont times = TimesBold();
+    const QFont frameCaption = FontOf(Face::Sans, 9.75, true);
+    const QFont smallFrameCaption = FontOf(Face::Sans, 8.25, true);
+    const QFont fixed = FontOf(Face::Fixed, 9.75);
+    const QFont times = FontOf(Face::Serif, 9.75, true);
+    const Twips twips(this);
 
-    auto place = [this](QWidget* w, int left, int top, int width, int height) {
+    auto place = [&](QWidget* w, int left, int top, int width, int height) {
         // Indicators of the platform's style may need more room than the
         // original layout gave; grow around the same centre line.
-        int h = Px(height);
-        int y = Px(top);
+        QRect r = twips.Rect(left, top, width, height);
+        int h = r.height();
+        int y = r.y();
         if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w)) {
             const int needed = w->sizeHint().height();
             if (needed > h) {
@@ -170,13 +111,14 @@ void FrmPrefs::BuildWidgets() {
                 h = needed;
             }
         }
-        w->setGeometry(Px(left), y, Px(width), h);
+        w->setGeometry(r.x(), y, r.width(), h);
     };
     auto frame = [&](QWidget* parent, const char* caption, const QFont& captionFont, int left, int top,
                      int width, int height, const char* tip) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
         box->setFont(captionFont);
         place(box, left, top, width, height);
+        FitCaption(box);
         if (tip) box->setToolTip(QString::fromUtf8(tip));
         return box;
     };
@@ -207,6 +149,7 @@ void FrmPrefs::BuildWidgets() {
         field->setFont(fixed);
         field->setMaxLength(maxLength);
         place(field, left, top, width, height);
+        FitFieldText(field, {QString(maxLength, QChar('0'))});
         if (tip) field->setToolTip(QString::fromUtf8(tip));
         // Only the key filters decide what goes in.
         field->setContextMenuPolicy(Qt::NoContextMenu);
@@ -274,11 +217,13 @@ void FrmPrefs::BuildWidgets() {
     cmdCancel = new QPushButton(QStringLiteral("&CANCEL"), this);
     cmdCancel->setFont(times);
     place(cmdCancel, 6120, 5780, 1455, 615);
+    FitCaption(cmdCancel);
     cmdCancel->setDefault(true);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setFont(times);
     cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     place(cmdOK, 7800, 5780, 1455, 615);
+    FitCaption(cmdOK);
 }
 
 void FrmPrefs::SetTabOrder() {
@@ -406,6 +351,11 @@ void FrmPrefs::reject() {
 
 void FrmPrefs::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Centred when it first opens, once the frame the desktop adds is known.
+    if (!centred_) {
+        CentreOnScreen(this);
+        centred_ = true;
+    }
     // Activation can come only from the window's own showing: it is modal, and
     // returning from a message box or another program is no activation here.
     if (!event->spontaneous()) Run([&] { frmPrefs_Form_Activate(program_); });

@@ -87,9 +87,9 @@ private:
     bool FilterKey(QLineEdit* field, QKeyEvent* event);
     bool MoveWithinPair(QRadioButton* button, QKeyEvent* event);
     QRadioButton* PartnerOf(QRadioButton* button) const;
-    int Px(int twips) const;
 
     hrk::Program& program_;
+    bool centred_ = false;
 };
 
 }  // namespace hrk::app

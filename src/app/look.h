@@ -1,13 +1,75 @@
 #pragma once
-// The program's type faces: a narrow sans serif close to the classic dialog
-// font for captions, and a fixed-width face for the entry masks. The first
-// family the system has wins.
+// The program's looks in one place: its three type faces, the twips of its
+// layouts in pixels, its colours, where a window opens, and captions kept
+// whole in whatever face the system gives.
 
+#include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
 
 namespace hrk::app {
 
-QFont ProgramFont(double pointSize = 8.25);
-QFont FixedFont(double pointSize = 9);
+// Captions and texts; the footnotes of the About box; the entry masks.
+enum class Face { Sans, Serif, Fixed };
+
+// The families a face is looked for in, most wanted first: the faces the
+// windows were drawn with, then faces of the same widths that free systems
+// carry.
+QStringList CandidateFamilies(Face face);
+
+// The family the face resolves to on this system, chosen once: the first
+// candidate that the font database resolves to itself and whose pitch is
+// right (fixed for Fixed, proportional otherwise). Without any of them, the
+// desktop's own font of that kind, or any family of the right pitch.
+QString FamilyOf(Face face);
+
+QFont FontOf(Face face, double points, bool bold = false);
+
+// Twips (1440 to the inch) in the logical pixels of one screen. Rectangles
+// round their edges, not their sizes, so that rectangles that touch in
+// twips touch on the screen too.
+class Twips {
+public:
+    // The logical DPI of the screen the widget is on (or will open on).
+    explicit Twips(const QWidget* widget);
+    Twips(double dpiX, double dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
+
+    int X(int twips) const;
+    int Y(int twips) const;
+    QPoint Point(int left, int top) const { return {X(left), Y(top)}; }
+    QSize Size(int width, int height) const { return {X(width), Y(height)}; }
+    QRect Rect(int left, int top, int width, int height) const;
+
+private:
+    double dpiX_;
+    double dpiY_;
+};
+
+// RGB colours of the windows.
+inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
+inline const QColor kPaleGreen{0xC0, 0xFF, 0xC0};
+inline const QColor kDarkGreen{0x00, 0x80, 0x00};
+inline const QColor kDarkBlue{0x00, 0x00, 0x80};
+
+// Puts a shown window's frame in the middle of its screen's free area.
+void CentreOnScreen(QWidget* window);
+
+// The smallest size a caption is shrunk to.
+inline constexpr double kSmallestPoints = 5.0;
+
+// Shrinks the font of a caption (a label, button, option button, check box
+// or frame) in small steps until its text fits the room its control has.
+// A label's room is its rectangle, over as many lines as its word wrap
+// allows; the others' is where their style writes the caption.
+void FitCaption(QWidget* widget);
+
+// Shrinks the font of a one-line field until the widest of the texts it
+// shows fits inside it.
+void FitFieldText(QLineEdit* field, const QStringList& widest);
 
 }  // namespace hrk::app

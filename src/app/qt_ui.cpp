@@ -13,6 +13,7 @@
 #include "app/frm_about.h"
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
+#include "app/look.h"
 #include "editing/focus_memory.h"
 
 namespace hrk::app {
@@ -56,26 +57,43 @@ private:
     QDialog*& slot_;
 };
 
-// A failed save at closing: buttons of their own words, the escape key
-// keeps the window open.
-Button AskRetryKeepOpenClose(QMessageBox::Icon icon, const QString& title, const QString& text,
-                             Button defaultButton, QWidget* parent) {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QObject::tr("&Retry"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QObject::tr("&Keep Open"), QMessageBox::RejectRole);
-    QPushButton* discard = box.addButton(QObject::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(defaultButton == Button::Retry ? retry
-                         : defaultButton == Button::CloseWithoutSaving ? discard
-                                                                        : keep);
-    box.setEscapeButton(keep);
-    box.exec();
-    if (box.clickedButton() == retry) return Button::Retry;
-    if (box.clickedButton() == discard) return Button::CloseWithoutSaving;
-    return Button::KeepOpen;
-}
-
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* parent) {
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    if (message.icon == Icon::Question) icon = QMessageBox::Question;
+    if (message.icon == Icon::Information) icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    switch (message.buttons) {
+        case Buttons::Ok: buttons = QMessageBox::Ok; break;
+        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryKeepOpenClose: buttons = QMessageBox::NoButton; break;
+    }
+    QString text = QString::fromStdString(message.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromStdString(message.title), text, buttons, parent);
+    // The desktop's size, in the program's face: the desktop's own sans
+    // serif can resolve to a monospace face where few fonts are installed.
+    box->setFont(FontOf(Face::Sans, QApplication::font().pointSizeF()));
+    box->setTextFormat(Qt::PlainText);
+    if (message.buttons == Buttons::RetryKeepOpenClose) {
+        // A failed save at closing: buttons of their own words, and the
+        // escape key keeps the window open.
+        QPushButton* retry = box->addButton(QObject::tr("&Retry"), QMessageBox::AcceptRole);
+        QPushButton* keep = box->addButton(QObject::tr("&Keep Open"), QMessageBox::RejectRole);
+        QPushButton* discard = box->addButton(QObject::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
+        box->setDefaultButton(message.defaultButton == Button::Retry                ? retry
+                              : message.defaultButton == Button::CloseWithoutSaving ? discard
+                                                                                     : keep);
+        box->setEscapeButton(keep);
+        return box;
+    }
+    box->setDefaultButton(ToQt(message.defaultButton));
+    if (message.buttons == Buttons::Ok) box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
 
 void QtUi::Beep() {
     ++beeps;
@@ -91,30 +109,18 @@ Button QtUi::Ask(const Message& message) {
         answers_.pop_front();
         return answer;
     }
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    if (message.icon == Icon::Question) icon = QMessageBox::Question;
-    if (message.icon == Icon::Information) icon = QMessageBox::Information;
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    switch (message.buttons) {
-        case Buttons::Ok: buttons = QMessageBox::Ok; break;
-        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-        case Buttons::RetryKeepOpenClose: break;
-    }
     QWidget* parent = nullptr;
     if (prefs_ && prefs_->isVisible()) parent = prefs_;
     else if (main_.isVisible()) parent = &main_;
-    QString text = QString::fromStdString(message.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(message, parent);
+    const int result = box->exec();
     if (message.buttons == Buttons::RetryKeepOpenClose) {
-        return AskRetryKeepOpenClose(icon, QString::fromStdString(message.title), text, message.defaultButton, parent);
+        switch (box->buttonRole(box->clickedButton())) {
+            case QMessageBox::AcceptRole: return Button::Retry;
+            case QMessageBox::DestructiveRole: return Button::CloseWithoutSaving;
+            default: return Button::KeepOpen;
+        }
     }
-    QMessageBox box(icon, QString::fromStdString(message.title), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(ToQt(message.defaultButton));
-    if (message.buttons == Buttons::Ok) box.setEscapeButton(QMessageBox::Ok);
-    const int result = box.exec();
     return FromQt(result, message.buttons);
 }
 

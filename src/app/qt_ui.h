@@ -2,16 +2,22 @@
 // The toolkit port implemented with Qt Widgets.
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/ui.h"
 
 class QDialog;
+class QMessageBox;
+class QWidget;
 
 namespace hrk::app {
 
 class FrmMain;
+
+// The message box that shows one of the program's messages, not yet shown.
+std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* parent = nullptr);
 
 class QtUi : public Ui {
 public:

@@ -6,27 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 #include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/look.h"
+#include "layout_check.h"
 #include "qt_app.h"
 
 namespace hrk::app {
 namespace {
 
 const QString kEmail = "maintainers@chronoweekhourreckoner.invalid";
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
-const QColor kPaleGreen(0xC0, 0xFF, 0xC0);
-const QColor kDarkGreen(0x00, 0x80, 0x00);
-const QColor kDarkBlue(0x00, 0x00, 0x80);
 
 // What the user can see of a box.
 struct Look {
@@ -90,7 +92,7 @@ TEST_F(FrmAboutTest, AClickAnywhereClosesIt) {
         std::function<QPoint(const FrmAbout&)> where;
     };
     auto twips = [](int x, int y) {
-        return [x, y](const FrmAbout& b) { return QPoint(b.PixelsX(x), b.PixelsY(y)); };
+        return [x, y](const FrmAbout& b) { return Twips(&b).Point(x, y); };
     };
     auto on = [](QLabel* FrmAbout::*label) {
         return [label](const FrmAbout& b) { return (b.*label)->geometry().center(); };
@@ -143,25 +145,29 @@ TEST_F(FrmAboutTest, ClosedBoxOpensAgainAfreshInItsFirstState) {
 TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     FrmAbout box;
     Open(box);
-    const int dpiX = box.logicalDpiX();
-    const int dpiY = box.logicalDpiY();
-    auto x = [&](int twips) { return (twips * dpiX + 720) / 1440; };
-    auto y = [&](int twips) { return (twips * dpiY + 720) / 1440; };
+    const Twips twips(&box);
 
     EXPECT_EQ(box.windowTitle(), "About Chronoweekhourreckoner V2.0");
-    EXPECT_EQ(box.size(), QSize(x(5880), y(2850)));
+    EXPECT_EQ(box.size(), twips.Size(5880, 2850));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_TRUE(box.windowFlags() & Qt::Dialog);
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(box.windowIcon().isNull());
     EXPECT_FALSE(box.imgDecoration->pixmap().isNull());
-    EXPECT_EQ(box.imgDecoration->geometry(), QRect(x(4490), y(1540), x(4970) - x(4490), y(2020) - y(1540)));
-    EXPECT_EQ(box.lblDecoration->geometry(), QRect(x(3500), y(1600), x(5075) - x(3500), y(2335) - y(1600)));
-    EXPECT_EQ(box.shp1(), QRect(x(360), y(240), x(5535) - x(360), y(1455) - y(240)));
-    EXPECT_EQ(box.shp2(), QRect(x(360), y(1440), x(3135) - x(360), y(2535) - y(1440)));
+    EXPECT_EQ(box.imgDecoration->geometry(), twips.Rect(4490, 1540, 480, 480));
+    EXPECT_EQ(box.shp1(), twips.Rect(360, 240, 5175, 1215));
+    EXPECT_EQ(box.shp2(), twips.Rect(360, 1440, 2775, 1095));
+    // The name starts where it was drawn and keeps clear of the picture.
+    EXPECT_EQ(box.lblDecoration->geometry().topLeft(), twips.Point(3500, 1600));
+    EXPECT_FALSE(box.lblDecoration->geometry().intersects(box.imgDecoration->geometry()));
 
+    // The grab has the screen's device pixels; the points are in logical ones.
     const QImage image = box.grab().toImage();
-    auto colourAt = [&](int tx, int ty) { return image.pixelColor(x(tx), y(ty)); };
+    const qreal ratio = box.devicePixelRatioF();
+    auto colourAt = [&](int tx, int ty) {
+        const QPoint at = twips.Point(tx, ty);
+        return image.pixelColor(qFloor(at.x() * ratio), qFloor(at.y() * ratio));
+    };
     EXPECT_EQ(colourAt(420, 800), kPaleGreen);    // upper panel, beside lblLegalStuff
     EXPECT_EQ(colourAt(1500, 2100), kPaleGreen);  // lower panel, between contact and address
     EXPECT_EQ(colourAt(2000, 240), kDarkGreen);   // top frame line
@@ -173,8 +179,8 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
 
     EXPECT_EQ(box.lblContact->text(), "Questions?  Comments?  Here is my email address:");
     EXPECT_EQ(Shown(box.lblEmail), kEmail);
-    EXPECT_EQ(box.lblDecoration->text(), "CHRONOWEEKHOURRECKONER");
-    EXPECT_EQ(box.lblCopyright->text(), "(c) 2026 The Chronoweekhourreckoner maintainers");
+    EXPECT_EQ(Shown(box.lblDecoration), "CHRONOWEEKHOURRECKONER");
+    EXPECT_EQ(Shown(box.lblCopyright), "(c) 2026 The Chronoweekhourreckoner maintainers");
     const QString legal = box.lblLegalStuff->text();
     for (const char* part : {"The Chronoweekhourreckoner maintainers", "MIT licence", "own risk"}) {
         EXPECT_TRUE(legal.contains(part)) << part;
@@ -185,35 +191,36 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     EXPECT_EQ(metrics.horizontalAdvance('I'), metrics.horizontalAdvance('W'));
     EXPECT_TRUE(decoration.bold());
     EXPECT_TRUE(decoration.italic());
-    EXPECT_DOUBLE_EQ(decoration.pointSizeF(), 11.25);
+    EXPECT_LE(decoration.pointSizeF(), 11.25);
     EXPECT_EQ(box.lblDecoration->palette().color(QPalette::WindowText), kDarkBlue);
-    EXPECT_EQ(box.lblCopyright->font().styleHint(), QFont::Serif);
+    EXPECT_TRUE(QFontInfo(box.lblCopyright->font()).family().startsWith(FamilyOf(Face::Serif)));
     EXPECT_LT(box.lblCopyright->font().pointSizeF(), box.lblContact->font().pointSizeF());
 }
 
 // The maker's texts are longer than some of the labels the box was drawn
-// with; none of them may be cut off.
+// with, and the name is longer than the room beside the picture; none of
+// them may be cut off or drawn over.
 TEST_F(FrmAboutTest, EveryTextIsShownWhole) {
     FrmAbout box;
-    const struct {
-        QLabel* label;
-        int flags;
-    } labels[] = {
-        {box.lblLegalStuff, Qt::TextWordWrap},
-        {box.lblContact, Qt::TextWordWrap},
-        {box.lblEmail, Qt::TextWordWrap | Qt::TextWrapAnywhere},
-        {box.lblDecoration, Qt::TextWordWrap | Qt::TextWrapAnywhere},
-        {box.lblCopyright, Qt::TextWordWrap},
-    };
-    for (const auto& [label, flags] : labels) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QRect room = label->contentsRect();
-        const QRect needed =
-            QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
-        EXPECT_LE(needed.width(), room.width());
-        EXPECT_LE(needed.height(), room.height());
-        EXPECT_TRUE(box.rect().contains(label->geometry()));
+    Open(box);
+    for (const QString& fault : test::CutTexts(&box)) ADD_FAILURE() << fault.toStdString();
+    for (const QString& fault : test::Overlaps(&box)) ADD_FAILURE() << fault.toStdString();
+    // Broken only where a reader would break it: between the words of the name.
+    const QLabel* name = box.lblDecoration;
+    QTextLayout layout(name->text(), name->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(name->contentsRect().width());
+        lines << name->text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B));
     }
+    layout.endLayout();
+    const QRegularExpression wholeWords("^(CHRONO|WEEK|HOUR|RECKONER)+$");
+    EXPECT_EQ(lines.join(""), "CHRONOWEEKHOURRECKONER");
+    for (const QString& line : lines) EXPECT_TRUE(wholeWords.match(line).hasMatch()) << lines.join("|").toStdString();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/look.h"
 #include "qt_app.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
@@ -131,18 +132,18 @@ protected:
 
 TEST_F(FrmPrefsTest, WindowFollowsTheLayoutInTwips) {
     FrmPrefs& w = Open();
-    auto px = [&](int twips) { return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0)); };
+    const Twips twips(&w);
     EXPECT_EQ(w.windowTitle(), "Preferences");
-    EXPECT_EQ(w.size(), QSize(px(9495), px(6600)));
+    EXPECT_EQ(w.size(), twips.Size(9495, 6600));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
 
-    EXPECT_EQ(w.cmdOK->geometry(), QRect(px(7800), px(5780), px(1455), px(615)));
-    EXPECT_EQ(w.cmdCancel->geometry(), QRect(px(6120), px(5780), px(1455), px(615)));
-    EXPECT_EQ(w.fraDays->geometry(), QRect(px(4080), px(1320), px(4935), px(1215)));
-    EXPECT_EQ(w.txtMaxLogSize->geometry(), QRect(px(1850), px(360), px(375), px(315)));
+    EXPECT_EQ(w.cmdOK->geometry(), twips.Rect(7800, 5780, 1455, 615));
+    EXPECT_EQ(w.cmdCancel->geometry(), twips.Rect(6120, 5780, 1455, 615));
+    EXPECT_EQ(w.fraDays->geometry(), twips.Rect(4080, 1320, 4935, 1215));
+    EXPECT_EQ(w.txtMaxLogSize->geometry(), twips.Rect(1850, 360, 375, 315));
     EXPECT_EQ(w.txtMaxLogSize->parentWidget(), w.Frame3);
     EXPECT_EQ(w.optPM[3]->parentWidget(), w.fraAMPM[3]);
 
@@ -159,14 +160,18 @@ TEST_F(FrmPrefsTest, WindowFollowsTheLayoutInTwips) {
     EXPECT_EQ(w.txtMinutesToDeduct->maxLength(), 4);
     EXPECT_EQ(w.txtMaxLogSize->maxLength(), 2);
 
+    // Frame captions as drawn, or a little smaller where this face is wider.
     EXPECT_TRUE(w.fraTime->font().bold());
-    EXPECT_DOUBLE_EQ(w.fraTime->font().pointSizeF(), 9.75);
-    EXPECT_DOUBLE_EQ(w.fraDays->font().pointSizeF(), 8.25);
-    EXPECT_DOUBLE_EQ(w.fraAMPM[0]->font().pointSizeF(), 8.25);
+    EXPECT_LE(w.fraTime->font().pointSizeF(), 9.75);
+    EXPECT_GT(w.fraTime->font().pointSizeF(), 8.25);
+    EXPECT_LE(w.fraDays->font().pointSizeF(), 8.25);
+    EXPECT_LE(w.fraAMPM[0]->font().pointSizeF(), 8.25);
     EXPECT_FALSE(w.optTwelveHr->font().bold());  // the caption's weight stays with the caption
     EXPECT_TRUE(w.cmdOK->font().bold());
     EXPECT_TRUE(w.Label1->font().bold());
     EXPECT_TRUE(QFontInfo(w.txtPay->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(w.cmdOK->font()).family().startsWith(FamilyOf(Face::Serif)));
+    EXPECT_TRUE(QFontInfo(w.fraTime->font()).family().startsWith(FamilyOf(Face::Sans)));
 }
 
 TEST_F(FrmPrefsTest, EveryTipIsInPlace) {

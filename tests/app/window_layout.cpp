@@ -1,0 +1,141 @@
+// Every window of the program, and its message boxes, with their widest
+// contents: each text whole and nothing drawn over anything else. The
+// program runs this under each font set and each screen the tests' CMake
+// file names, one process per combination.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <memory>
+
+#include "app/frm_about.h"
+#include "app/frm_main.h"
+#include "app/frm_prefs.h"
+#include "app/look.h"
+#include "app/qt_ui.h"
+#include "core/weekly_calculation.h"
+#include "layout_check.h"
+#include "qt_app.h"
+#include "storage/file_io.h"
+#include "temp_folder.h"
+#include "week/main_window_commands.h"
+#include "week/preferences_window.h"
+#include "window_layout.h"
+
+namespace hrk::app {
+namespace {
+
+void ExpectWhole(const QWidget& window, const test::AllowedOverlaps& allowed = {}) {
+    for (const QString& fault : test::CutTexts(&window)) ADD_FAILURE() << fault.toStdString();
+    for (const QString& fault : test::Overlaps(&window, allowed)) ADD_FAILURE() << fault.toStdString();
+}
+
+class WindowLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
+
+    FrmMain& OpenMain() {
+        main = std::make_unique<FrmMain>(temp.Path());
+        main->ui().today = Date{2026, 12, 22};
+        EXPECT_TRUE(main->Start());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        return *main;
+    }
+
+    void TearDown() override { main.reset(); }
+
+    const test::TempFolder temp;
+    std::unique_ptr<FrmMain> main;
+};
+
+TEST_F(WindowLayout, TheFacesAreTheFontSetsOwn) {
+    const test::FontSet& set = test::CurrentFontSet();
+    const struct {
+        Face face;
+        const char* family;
+    } faces[] = {{Face::Sans, set.sans}, {Face::Serif, set.serif}, {Face::Fixed, set.fixed}};
+    for (const auto& [face, family] : faces) {
+        EXPECT_EQ(FamilyOf(face), family);
+        const QFontInfo info(FontOf(face, 9));
+        EXPECT_EQ(info.fixedPitch(), face == Face::Fixed) << family;
+    }
+}
+
+// The widest texts each box of the main window shows, in both display
+// formats, with every clock field and list in italics.
+TEST_F(WindowLayout, MainWindow) {
+    FrmMain& w = OpenMain();
+    const struct {
+        const char* name;
+        const char* day;
+        const char* total;
+    } formats[] = {{"decimal", "24.00 hrs.", "168.00 hrs."}, {"hours and minutes", "24 h, 00 m", "168 h, 00 m"}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        WeekSheet& sheet = w.program().sheet;
+        for (int d = 0; d < kDays; ++d) {
+            for (EntryKind kind : kEntryKinds) {
+                ClockEntry& entry = sheet.Entry(kind, d);
+                entry.text = "12:58";
+                entry.italic = true;
+                entry.selector.italic = true;
+            }
+            sheet.txtHoursWorked[d] = format.day;
+        }
+        sheet.txtTotalHoursWorked = format.total;
+        sheet.txtPayEarned = "99999.99";
+        sheet.txtOvertime = "88 h, 58 m";
+        sheet.txtOvertimeEnabled = true;
+        sheet.txtWeekStart = "12/28/2026";
+        sheet.txtWeekEnd = "01/03/2027";
+        sheet.txtDayOfWeek = {"Wednesday", "Wednesday"};
+        w.Refresh();
+        ExpectWhole(w);
+    }
+}
+
+TEST_F(WindowLayout, PreferencesWindow) {
+    FrmMain& w = OpenMain();
+    FrmPrefs prefs(w.program(), &w);
+    prefs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prefs));
+    Preferences& p = w.program().prefs.Get();
+    p.txtPay = "88.88";
+    p.txtOvertimePay = "88.88";
+    p.txtMinutesToDeduct = "8888";
+    p.txtMaxLogSize = "58";
+    prefs.Refresh();
+    // The days' frame lies over the lunch frame, as the window was drawn.
+    ExpectWhole(prefs, {{prefs.fraDays, prefs.fraLunchYesNo}});
+    w.program().prefs.Discard();
+}
+
+TEST_F(WindowLayout, AboutBox) {
+    FrmAbout box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ExpectWhole(box);
+}
+
+TEST_F(WindowLayout, MessageBoxes) {
+    const Message messages[] = {
+        DayWarning(25.5f, 2),    DeductionWarning(),     OvertimeWarning(),       ClearAllConfirmation(),
+        NoLogMessage(),          ClearLogConfirmation(), ResetConfirmation(),     ResetDoneMessage(),
+        ReadMeMissingMessage(),  BlankFieldsMessage(),   UpdateSessionQuestion(), TotalsUpdatedMessage(),
+    };
+    FrmMain& w = OpenMain();
+    for (const Message& message : messages) {
+        SCOPED_TRACE(message.title);
+        const std::unique_ptr<QMessageBox> box = NewMessageBox(message, &w);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        ExpectWhole(*box);
+        box->hide();
+    }
+}
+
+}  // namespace
+}  // namespace hrk::app
