@@ -54,8 +54,11 @@ QPageSize PaperSize() {
                                                                                : QPageSize::A4);
 }
 
+// Also the name Print to File suggests, so no slashes.
 QString DocumentName(const WeekSheet& sheet) {
-    return QStringLiteral("Time Sheet %1 to %2").arg(Q(sheet.txtWeekStart), Q(sheet.txtWeekEnd));
+    return QStringLiteral("Time Sheet %1 to %2")
+        .arg(Q(sheet.txtWeekStart), Q(sheet.txtWeekEnd))
+        .replace(QChar('/'), QChar('-'));
 }
 
 // The notes at the largest size from 10.5 points down to 7 that fits the
