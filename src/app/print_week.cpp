@@ -120,19 +120,26 @@ bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
     std::array<double, kWeekColumns + 1> x{};
     for (int c = 0; c < kWeekColumns; ++c) x[c + 1] = x[c] + kColumnShares[c] * width;
     x[kWeekColumns] = width;
-    const QFont cellFont = PaperFont(11);
-    const double rowHeight = QFontMetricsF(cellFont, &device).height() * 1.9;
     const double pad = mm(1.5);
-    // The headings take the largest size at which each fits its column.
-    QFont headFont = PaperFont(10.5, true);
-    for (bool fits = false; !fits && headFont.pointSizeF() > 7;) {
-        const QFontMetricsF metrics(headFont, &device);
-        fits = true;
-        for (int c = 0; c < kWeekColumns; ++c) {
-            if (metrics.horizontalAdvance(Q(page.table.heads[c])) > x[c + 1] - x[c] - 2 * pad) fits = false;
+    // The headings and the cells take the largest size, up to their own, at
+    // which every text fits its column: wider faces than the usual one get
+    // smaller type rather than overflowing cells.
+    auto fitted = [&](QFont font, auto&& rows) {
+        for (bool fits = false; !fits && font.pointSizeF() > 7;) {
+            const QFontMetricsF metrics(font, &device);
+            fits = true;
+            for (const auto& cells : rows) {
+                for (int c = 0; c < kWeekColumns; ++c) {
+                    if (metrics.horizontalAdvance(Q(cells[c])) > x[c + 1] - x[c] - 2 * pad) fits = false;
+                }
+            }
+            if (!fits) font.setPointSizeF(font.pointSizeF() - 0.25);
         }
-        if (!fits) headFont.setPointSizeF(headFont.pointSizeF() - 0.25);
-    }
+        return font;
+    };
+    const QFont headFont = fitted(PaperFont(10.5, true), std::array<std::array<std::string, kWeekColumns>, 1>{page.table.heads});
+    const QFont cellFont = fitted(PaperFont(11), page.table.days);
+    const double rowHeight = QFontMetricsF(PaperFont(11), &device).height() * 1.9;
     const QPen gridPen(kGrid, mm(0.25));
     auto cell = [&](int c, const QString& text, const QFont& font) {
         p.setFont(font);
