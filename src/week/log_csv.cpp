@@ -65,8 +65,8 @@ std::string ZoneRow(const std::vector<std::string>& items) {
     return line;
 }
 
-// Reads one entry, its first line at lines[first]. Returns the offset of the
-// line that does not fit and says why, or -1.
+// Reads one entry, its first line at lines[first]; when a line does not fit,
+// names it (counted from 1) and what it should have been.
 class EntryReader {
 public:
     EntryReader(const std::vector<std::string_view>& lines, std::size_t first) : lines_(lines), first_(first) {}
@@ -148,16 +148,19 @@ private:
             }
         }
         if (!Exact(offset + 6, ZoneRow(rules), "a rule of equals signs under the times")) return false;
-        const std::string_view results = Line(offset + 7);
+        // Trimmed padding counts as spaces here too, as after empty results.
+        std::string results(Line(offset + 7));
+        if (results.size() < (count - 1) * kLogZoneWidth) results.resize((count - 1) * kLogZoneWidth, ' ');
         for (std::size_t i = 0; i < count; ++i) {
             std::string_view item;
             if (i + 1 < count) {
                 if (results.size() < (i + 1) * kLogZoneWidth) return Fail(offset + 7, "the times worked");
-                item = results.substr(i * kLogZoneWidth, kLogZoneWidth);
+                item = std::string_view(results).substr(i * kLogZoneWidth, kLogZoneWidth);
                 // Every item but the last is shorter than its zone.
                 if (item.back() != ' ') return Fail(offset + 7, "the times worked");
             } else {
-                item = results.size() > i * kLogZoneWidth ? results.substr(i * kLogZoneWidth) : std::string_view();
+                item = results.size() > i * kLogZoneWidth ? std::string_view(results).substr(i * kLogZoneWidth)
+                                                          : std::string_view();
             }
             item = TrimRight(item);
             if (!item.empty() && item.front() == ' ') return Fail(offset + 7, "the times worked");
@@ -191,6 +194,10 @@ LogReading ReadLog(std::string_view bytes) {
     LogReading reading;
     for (std::size_t first = kLogHeaderLines; first < lines.size(); first += kLogEntryLines) {
         if (lines.size() - first < kLogEntryLines) {
+            // Empty lines after the last week, as an editor may add, say nothing.
+            bool blank = true;
+            for (std::size_t i = first; i < lines.size(); ++i) blank = blank && TrimRight(lines[i]).empty();
+            if (blank) break;
             return Bad(lines.size(), "followed by the rest of the week that begins on line " +
                                          std::to_string(first + 1) + ", but the log ends there");
         }

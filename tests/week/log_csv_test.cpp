@@ -86,8 +86,8 @@ TEST(LogCsv, ThreeWeeksInBothFormsAndALongTotalGiveOneRowPerDay) {
     EXPECT_EQ(LogCsv(reading.weeks), kThreeWeekCsv);
 }
 
-// Line ends turned into LF and the padding spaces trimmed by an editor do
-// not change what the log says.
+// Line ends turned into LF, the padding spaces trimmed and empty lines added
+// at the end by an editor do not change what the log says.
 TEST(LogCsv, LineFeedsAndTrimmedPaddingReadTheSame) {
     std::string plain;
     for (const char c : ThreeWeekLog()) {
@@ -101,7 +101,7 @@ TEST(LogCsv, LineFeedsAndTrimmedPaddingReadTheSame) {
         trimmed += line + "\n";
         start = end + 1;
     }
-    for (const std::string& log : {plain, trimmed}) {
+    for (const std::string& log : {plain, trimmed, ThreeWeekLog() + "\r\n\r\n"}) {
         const LogReading reading = ReadLog(log);
         ASSERT_TRUE(reading) << "line " << reading.line << ": " << reading.problem;
         EXPECT_EQ(LogCsv(reading.weeks), kThreeWeekCsv);
