@@ -18,6 +18,7 @@
 
 #include "app/look.h"
 #include "app/mask_field.h"
+#include "app/print_week.h"
 #include "core/weekly_calculation.h"
 #include "editing/clock_editor.h"
 #include "editing/date_editor.h"
@@ -302,6 +303,12 @@ void FrmMain::BuildMenus() {
     mnuView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuPrint = timeLog->addAction(QStringLiteral("&Clear Log..."));
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    timeLog->addSeparator();
+    mnuCopyWeek = timeLog->addAction(QStringLiteral("Copy &Week"));
+    mnuCopyWeek->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnuPrintWeek = timeLog->addAction(QStringLiteral("&Print Week..."));
+    mnuPrintWeek->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuExportCsv = timeLog->addAction(QStringLiteral("&Export Log as CSV..."));
     QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     mnuPrefs = settings->addAction(QStringLiteral("&Preferences..."));
     mnuReset = settings->addAction(QStringLiteral("&Reset to Defaults..."));
@@ -309,7 +316,7 @@ void FrmMain::BuildMenus() {
     mnuReadMe = help->addAction(QStringLiteral("&Read Me"));
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("&About"));
-    for (QAction* action : {mnuView, mnuPrint}) action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {mnuView, mnuPrint, mnuCopyWeek, mnuPrintWeek}) action->setShortcutContext(Qt::WindowShortcut);
     // The menu bar's height joins the client area's.
     centralWidget()->adjustSize();
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
@@ -399,6 +406,9 @@ void FrmMain::Wire() {
     connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
     connect(mnuView, &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
     connect(mnuPrint, &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
+    connect(mnuCopyWeek, &QAction::triggered, this, [this] { Run([&] { mnuCopyWeek_Click(program_); }); });
+    connect(mnuPrintWeek, &QAction::triggered, this, [this] { Run([&] { mnuPrintWeek_Click(program_, this); }); });
+    connect(mnuExportCsv, &QAction::triggered, this, [this] { Run([&] { mnuExportCsv_Click(program_, this); }); });
     connect(mnuPrefs, &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
     connect(mnuReset, &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
     connect(mnuReadMe, &QAction::triggered, this, [this] { Run([&] { mnuReadMe_Click(program_); }); });

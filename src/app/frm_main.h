@@ -69,6 +69,9 @@ public:
     QPushButton* cmdExit = nullptr;
     QAction* mnuView = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuCopyWeek = nullptr;
+    QAction* mnuPrintWeek = nullptr;
+    QAction* mnuExportCsv = nullptr;
     QAction* mnuPrefs = nullptr;
     QAction* mnuReset = nullptr;
     QAction* mnuReadMe = nullptr;

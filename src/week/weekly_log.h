@@ -21,6 +21,8 @@ inline constexpr std::size_t kNominalEntrySize = 935;
 inline constexpr std::size_t kSmallLogSize = 1500;
 inline constexpr std::size_t kLogHeaderLines = 10;
 inline constexpr std::size_t kLogEntryLines = 25;
+// Items of an entry's rows start at columns 1, 15, 29 and 43.
+inline constexpr std::size_t kLogZoneWidth = 14;
 
 // What failed, and whether it failed while the log was being read or while it
 // was being written (or deleted). Converts to IoResult.

@@ -1,0 +1,15 @@
+#pragma once
+// The program's two command-line options, which hand the week in without a
+// window: --print-pdf FILE (the printed page of the week in hrk.ses) and
+// --export-csv FILE (hrklog.txt as CSV). They only read the working folder's
+// files and write FILE; hrk.ses and hrk.cfg are never written.
+
+#include <optional>
+
+namespace hrk::app {
+
+// Runs the options given. nullopt when there are none and the window should
+// open; otherwise the exit code (0 done, 1 failed, 2 a usage error).
+std::optional<int> RunCommandLine(int argc, char** argv);
+
+}  // namespace hrk::app

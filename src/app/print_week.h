@@ -1,0 +1,29 @@
+#pragma once
+// Handing the week in: Copy Week, Print Week... and Export Log as CSV...,
+// the toolkit's side of them (clipboard, print and save dialogs, painting
+// the page). The texts come from week/week_export and week/log_csv.
+
+#include <QString>
+#include <filesystem>
+
+#include "core/program.h"
+#include "storage/file_io.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace hrk::app {
+
+// Puts the week on the clipboard as tab-separated text and as an HTML table.
+void mnuCopyWeek_Click(Program& program);
+// The print dialog, with Qt's Print to PDF among the printers.
+void mnuPrintWeek_Click(Program& program, QWidget* parent);
+// A save dialog (hrklog.csv in the working folder), then the export.
+void mnuExportCsv_Click(Program& program, QWidget* parent);
+
+// The week's page, on the device's current page within its margins.
+void PaintWeekPage(QPagedPaintDevice& device, const WeekSheet& sheet);
+// The page as a one-page PDF file, A4 or Letter by the locale, written in one piece.
+IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file);
+
+}  // namespace hrk::app

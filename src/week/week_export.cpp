@@ -1,0 +1,198 @@
+#include "week/week_export.h"
+
+#include <optional>
+
+#include "core/calendar.h"
+#include "core/program.h"
+#include "storage/corrupt_file.h"
+#include "storage/session_file.h"
+
+namespace hrk {
+namespace {
+
+// A toolkit that shows nothing: reading the session outside the window moves
+// no focus and asks nothing.
+class SilentUi : public Ui {
+public:
+    void Beep() override {}
+    Button Ask(const Message& m) override { return m.defaultButton; }
+    void SetFocus(Control) override {}
+    int Caret(Control) override { return 0; }
+    void SetCaret(Control, int) override {}
+    bool IsShown(Window) override { return false; }
+    void SetDefaultButton(std::optional<Control>) override {}
+    void OpenInViewer(const std::string&) override {}
+    Date Today() override { return {}; }
+    void Show(Window) override {}
+    void Hide(Window) override {}
+    void Close(Window) override {}
+};
+
+// Results come from a file the user may have edited; a tab or line break in
+// one would split the row of the pasted table.
+std::string OneCell(std::string_view text) {
+    std::string cell(text);
+    for (char& c : cell) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    return cell;
+}
+
+void AddHtmlRow(std::string& out, const std::array<std::string, kWeekColumns>& cells, const char* tag) {
+    out += "<tr>";
+    for (const std::string& cell : cells) {
+        out += '<';
+        out += tag;
+        out += '>';
+        out += EscapeHtml(cell);
+        out += "</";
+        out += tag;
+        out += '>';
+    }
+    out += "</tr>\n";
+}
+
+}  // namespace
+
+std::string DateOfDay(std::string_view start, std::string_view end, int d) {
+    const int weekday = d + 1;  // 1 Monday to 7 Sunday, as Weekday counts
+    if (const std::optional<Date> first = ParseMdy(start)) {
+        return FormatMdy(AddDays(*first, (weekday - Weekday(*first) + 7) % 7));
+    }
+    if (const std::optional<Date> last = ParseMdy(end)) {
+        return FormatMdy(AddDays(*last, -((Weekday(*last) - weekday + 7) % 7)));
+    }
+    return {};
+}
+
+std::string ShownClock(const ClockEntry& entry, bool twelveHour) {
+    // A blank field's half means nothing on paper.
+    if (!twelveHour || entry.text == kBlankClock || entry.selector.Text().empty()) return entry.text;
+    return entry.text + " " + entry.selector.Text();
+}
+
+WeekTable BuildWeekTable(const WeekSheet& sheet) {
+    WeekTable table;
+    table.heads = {"Day", "Date", "Shift Start", "Lunch Start", "Lunch End", "Shift End", "Time Worked"};
+    const bool twelveHour = sheet.IsTwelveHourMode();
+    for (int d = 0; d < kDays; ++d) {
+        auto& row = table.days[d];
+        row[0] = std::string(lblDay[d]);
+        row[1] = DateOfDay(sheet.txtWeekStart, sheet.txtWeekEnd, d);
+        for (int k = 0; k < 4; ++k) row[2 + k] = OneCell(ShownClock(sheet.Entry(kEntryKinds[k], d), twelveHour));
+        row[6] = OneCell(sheet.txtHoursWorked[d]);
+    }
+    table.totals.emplace_back("Time Worked This Week:", OneCell(sheet.txtTotalHoursWorked));
+    if (sheet.IsPayCalculated()) {
+        table.totals.emplace_back("Overtime:", OneCell(sheet.txtOvertime));
+        table.totals.emplace_back("Pay Earned This Week:", OneCell(sheet.txtPayEarned));
+    }
+    return table;
+}
+
+std::string WeekPlainText(const WeekSheet& sheet) {
+    const WeekTable table = BuildWeekTable(sheet);
+    std::string out;
+    auto addRow = [&](const std::array<std::string, kWeekColumns>& cells) {
+        for (int c = 0; c < kWeekColumns; ++c) {
+            if (c > 0) out += '\t';
+            out += cells[c];
+        }
+        out += '\n';
+    };
+    addRow(table.heads);
+    for (const auto& row : table.days) addRow(row);
+    for (const auto& [label, value] : table.totals) {
+        // The value goes under Time Worked, so a spreadsheet can line it up.
+        addRow({label, "", "", "", "", "", value});
+    }
+    return out;
+}
+
+std::string EscapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string WeekHtml(const WeekSheet& sheet) {
+    const WeekTable table = BuildWeekTable(sheet);
+    std::string out =
+        "<html><head><meta charset=\"utf-8\"></head><body>\n"
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+    AddHtmlRow(out, table.heads, "th");
+    for (const auto& row : table.days) AddHtmlRow(out, row, "td");
+    for (const auto& [label, value] : table.totals) {
+        out += "<tr><th colspan=\"6\" align=\"right\">" + EscapeHtml(label) + "</th><td>" + EscapeHtml(value) +
+               "</td></tr>\n";
+    }
+    out += "</table>\n</body></html>\n";
+    return out;
+}
+
+WeekPage BuildWeekPage(const WeekSheet& sheet) {
+    WeekPage page;
+    page.heading = "Time Sheet";
+    auto dated = [](const std::string& weekday, const std::string& date) {
+        return weekday.empty() ? date : weekday + " " + date;
+    };
+    page.weekLine = "Week of " + dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart) + " to " +
+                    dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd);
+    page.table = BuildWeekTable(sheet);
+    page.notesCaption = "Weekly Notes / Reminders:";
+    // The notes keep CR LF between lines; an edited file may hold a lone CR or LF.
+    const std::string& notes = sheet.txtComment;
+    std::string line;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const char c = notes[i];
+        if (c == '\r' || c == '\n') {
+            page.noteLines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty() || !page.noteLines.empty()) page.noteLines.push_back(line);
+    // Empty lines at the end only push the page's bottom down.
+    while (!page.noteLines.empty() && page.noteLines.back().empty()) page.noteLines.pop_back();
+    return page;
+}
+
+SessionSheet ReadSessionSheet(const std::filesystem::path& folder, WeekSheet& sheet) {
+    SessionSheet result;
+    std::error_code error;
+    if (!std::filesystem::exists(folder / kSessionFileName, error)) {
+        result.status = error ? SessionSheet::Status::Unreadable : SessionSheet::Status::Missing;
+        result.reason = error.message();
+        return result;
+    }
+    SilentUi ui;
+    Program program(ui);
+    program.folder = folder;
+    try {
+        const IoResult loaded = LoadSession(program);
+        if (!loaded) {
+            result.status = SessionSheet::Status::Unreadable;
+            result.reason = loaded.reason;
+            return result;
+        }
+    } catch (const CorruptFile&) {
+        result.status = SessionSheet::Status::Corrupt;
+        return result;
+    }
+    sheet = program.sheet;
+    return result;
+}
+
+}  // namespace hrk

@@ -1,0 +1,66 @@
+#pragma once
+// The week as it leaves the program: the table that Copy Week puts on the
+// clipboard (tab-separated text and HTML) and the content of the printed
+// page. All texts are those the window shows; nothing is recalculated.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/records.h"
+
+namespace hrk {
+
+inline constexpr int kWeekColumns = 7;
+
+// The day table: a heading row, one row per day (day, date, the four clock
+// times, time worked), then the week's figures as label and value: the total,
+// and the overtime and pay when pay is calculated.
+struct WeekTable {
+    std::array<std::string, kWeekColumns> heads;
+    std::array<std::array<std::string, kWeekColumns>, kDays> days;
+    std::vector<std::pair<std::string, std::string>> totals;
+};
+
+WeekTable BuildWeekTable(const WeekSheet& sheet);
+
+// The mm/dd/yyyy date of day d (0 Monday) in the week from start to end: the
+// one of the seven days from start that falls on that weekday, since a week
+// may begin on any day. From end when start is no real date; "" when neither is.
+std::string DateOfDay(std::string_view start, std::string_view end, int d);
+
+// A clock entry as the window shows it: "08:00 AM" in 12-hour mode, "17:00"
+// in 24-hour mode, "--:--" with no half for a blank field.
+std::string ShownClock(const ClockEntry& entry, bool twelveHour);
+
+// Copy Week's two forms. Plain text: cells separated by tabs, rows ended by
+// LF, the week's figures with their value in the Time Worked column. HTML: a
+// table of the same, every text escaped.
+std::string WeekPlainText(const WeekSheet& sheet);
+std::string WeekHtml(const WeekSheet& sheet);
+std::string EscapeHtml(std::string_view text);
+
+// What the printed page holds, top to bottom.
+struct WeekPage {
+    std::string heading;  // "Time Sheet"
+    std::string weekLine;  // "Week of Monday 12/21/2026 to Sunday 12/27/2026"
+    WeekTable table;
+    std::string notesCaption;
+    std::vector<std::string> noteLines;  // the notes split at their line breaks; empty for none
+};
+
+WeekPage BuildWeekPage(const WeekSheet& sheet);
+
+// Reads the week of folder/hrk.ses for printing without a window: nothing is
+// shown, focused, deleted or written.
+struct SessionSheet {
+    enum class Status { Read, Missing, Unreadable, Corrupt };
+    Status status = Status::Read;
+    std::string reason;  // the system's words for Unreadable
+};
+SessionSheet ReadSessionSheet(const std::filesystem::path& folder, WeekSheet& sheet);
+
+}  // namespace hrk

@@ -1,0 +1,140 @@
+// Handing the week in from the real main window, offscreen: the Time Log
+// menu's new items beside the old ones, Copy Week's clipboard and the page.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "app/frm_main.h"
+#include "app/mask_field.h"
+#include "app/print_week.h"
+#include "qt_app.h"
+#include "temp_folder.h"
+#include "week/week_export.h"
+
+namespace hrk::app {
+namespace {
+
+class PrintWeekTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
+    void TearDown() override { window.reset(); }
+
+    FrmMain& Open() {
+        window = std::make_unique<FrmMain>(temp.Path());
+        window->ui().today = Date{2026, 12, 22};
+        EXPECT_TRUE(window->Start());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    void TypeInto(QWidget* widget, const char* keys) {
+        widget->setFocus();
+        for (const char* c = keys; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+
+    const test::TempFolder temp;
+    std::unique_ptr<FrmMain> window;
+};
+
+// The items that were there keep their places, captions and shortcuts; the
+// new ones follow with access letters of their own.
+TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsThreeWithFreeAccessKeys) {
+    FrmMain& w = Open();
+    QMenu* timeLog = w.menuBar()->actions().at(0)->menu();
+    ASSERT_NE(timeLog, nullptr);
+    EXPECT_EQ(w.menuBar()->actions().at(0)->text(), "&Time Log");
+    const QList<QAction*> items = timeLog->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0], w.mnuView);
+    EXPECT_EQ(items[1], w.mnuPrint);
+    EXPECT_TRUE(items[2]->isSeparator());
+    const struct {
+        QAction* action;
+        const char* text;
+        QKeySequence shortcut;
+    } expected[] = {
+        {w.mnuView, "&View Log", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {w.mnuPrint, "&Clear Log...", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {w.mnuCopyWeek, "Copy &Week", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {w.mnuPrintWeek, "&Print Week...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {w.mnuExportCsv, "&Export Log as CSV...", QKeySequence()},
+    };
+    std::set<QChar> letters;
+    for (const auto& item : expected) {
+        EXPECT_EQ(item.action->text(), item.text);
+        EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.text;
+        const QString text = item.action->text();
+        letters.insert(text.at(text.indexOf('&') + 1).toLower());
+    }
+    EXPECT_EQ(letters.size(), 5u);
+    EXPECT_EQ(items[3], w.mnuCopyWeek);
+    EXPECT_EQ(items[4], w.mnuPrintWeek);
+    EXPECT_EQ(items[5], w.mnuExportCsv);
+}
+
+// Ctrl+Shift+C copies from a clock field and from the notes alike, without
+// touching the notes or running Clear Log, which has Ctrl+C.
+TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
+    FrmMain& w = Open();
+    TypeInto(w.clockFields[0][0], "0800");
+    QApplication::clipboard()->clear();
+    for (QWidget* field : std::initializer_list<QWidget*>{w.clockFields[1][0], w.txtComment}) {
+        field->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text().toStdString(), WeekPlainText(w.program().sheet));
+        EXPECT_EQ(data->html().toStdString(), WeekHtml(w.program().sheet));
+        EXPECT_TRUE(data->text().startsWith("Day\tDate\tShift Start"));
+        EXPECT_TRUE(data->text().contains("Monday\t12/21/2026\t08:00 AM\t"));
+    }
+    EXPECT_TRUE(w.txtComment->toPlainText().isEmpty());
+    EXPECT_TRUE(w.ui().asked.empty());
+}
+
+TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
+    FrmMain& w = Open();
+    w.ui().SetNextAnswer(Button::Ok);
+    w.mnuExportCsv->trigger();
+    ASSERT_EQ(w.ui().asked.size(), 1u);
+    EXPECT_EQ(w.ui().asked[0].title, "File \"hrklog.txt\" Not Found!");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The page goes on one sheet of paper whatever the notes hold.
+TEST_F(PrintWeekTest, ThePageIsOnePageEvenWithFullNotes) {
+    FrmMain& w = Open();
+    for (const std::string& notes : {std::string(), std::string(1000, 'x'), [] {
+             std::string lines;
+             for (int i = 0; i < 500; ++i) lines += "\r\n";
+             return lines;
+         }()}) {
+        w.program().sheet.txtComment = notes;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            PaintWeekPage(writer, w.program().sheet);
+        }
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), 1)
+            << notes.size();
+    }
+}
+
+}  // namespace
+}  // namespace hrk::app

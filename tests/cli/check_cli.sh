@@ -1,0 +1,144 @@
+#!/bin/sh
+# The two command-line options, run as a script would run them, each in a
+# scratch folder of its own:
+#   check_cli.sh PROGRAM FIXTURES print|csv|usage
+# FIXTURES holds hrk.ses (a typed week with pay and notes), hrklog.txt (three
+# weeks: 12-hour, more than 100 hours, 24-hour) and hrklog.csv (its export).
+set -eu
+program=$1
+fixtures=$2
+part=$3
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/hrk-cli-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/run" "$scratch/home"
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/home" LC_ALL=C.UTF-8 TZ=UTC
+cd "$scratch/run"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the program; its exit code goes to $code, its stderr to ../stderr.
+run() {
+    code=0
+    "$program" "$@" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+}
+
+# The folder's listing with every file's checksum, to show that a run wrote
+# nothing but what it was asked to.
+snapshot() { (cd "$scratch/run" && find . -type f | sort | xargs -r sha256sum); }
+
+expect_only_new() {
+    after=$(snapshot | grep -v "  ./$1\$" || true)
+    [ "$after" = "$before" ] || fail "the run changed more than $1: $(echo "$after" | diff - "$scratch/before" || true)"
+}
+
+case $part in
+print)
+    cp "$fixtures/hrk.ses" .
+    before=$(snapshot)
+    snapshot >"$scratch/before"
+    run --print-pdf week.pdf
+    [ "$code" -eq 0 ] || fail "--print-pdf ended with $code: $(cat "$scratch/stderr")"
+    [ -s week.pdf ] || fail "no PDF written"
+    expect_only_new week.pdf
+    pdfinfo week.pdf >"$scratch/info" || fail "pdfinfo does not read the PDF"
+    grep -q '^Pages: *1$' "$scratch/info" || fail "not one page: $(grep Pages "$scratch/info")"
+    grep -Eq '^Page size: *(595(\.[0-9]+)? x 841(\.[0-9]+)?|595 x 842|612 x 792) pts' "$scratch/info" ||
+        fail "neither A4 nor Letter: $(grep 'Page size' "$scratch/info")"
+    pdftotext week.pdf "$scratch/text"
+    # pdftotext puts the cells of a table row in any order, so each text is
+    # looked for on its own.
+    for text in "Time Sheet" "Week of Monday 12/21/2026 to Sunday 12/27/2026" "Shift Start" "Lunch Start" \
+        "Lunch End" "Shift End" "Time Worked" "Wednesday" "12/23/2026" "08:00 AM" "12:30 PM" "05:00 PM" \
+        "09:00 AM" "01:00 PM" "08.50 hrs." "04.00 hrs." "Time Worked This Week:" "46.50 hrs." "Overtime:" \
+        "05 h, 30 m" "Pay Earned This Week:" "480.00" "Weekly Notes / Reminders:" \
+        'Site visit <b>Acme & Sons</b>, "north" gate.' "Bring badge and keys"; do
+        grep -qF -- "$text" "$scratch/text" || fail "the PDF does not hold \"$text\""
+    done
+
+    # Notes of a thousand characters in 500 lines still make one page.
+    python3 - "$fixtures/hrk.ses" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read().decode()
+lines = data.split('\r\n')
+lines[47] = '"' + '\r\n'.join(['x'] * 500)[:1000] + '"'
+lines = lines[:48] + lines[49:]
+open('hrk.ses', 'wb').write('\r\n'.join(lines).encode())
+PY
+    run --print-pdf long.pdf
+    [ "$code" -eq 0 ] || fail "--print-pdf with long notes ended with $code: $(cat "$scratch/stderr")"
+    pdfinfo long.pdf | grep -q '^Pages: *1$' || fail "long notes spill onto a second page"
+
+    # A corrupt hrk.ses is reported and kept; no PDF is written.
+    head -c 300 "$fixtures/hrk.ses" >hrk.ses
+    rm -f week.pdf long.pdf
+    before=$(snapshot)
+    snapshot >"$scratch/before"
+    run --print-pdf week.pdf
+    [ "$code" -ne 0 ] || fail "a corrupt hrk.ses was printed"
+    grep -q 'hrk.ses' "$scratch/stderr" || fail "the message does not name hrk.ses: $(cat "$scratch/stderr")"
+    [ ! -e week.pdf ] || fail "a PDF was written from a corrupt hrk.ses"
+    expect_only_new week.pdf
+
+    # Without hrk.ses there is no week to print.
+    rm hrk.ses
+    run --print-pdf week.pdf
+    [ "$code" -ne 0 ] || fail "a PDF without hrk.ses"
+    [ ! -e week.pdf ] || fail "a PDF was written without hrk.ses"
+    [ -z "$(ls -A)" ] || fail "files were left: $(ls -A)"
+    ;;
+csv)
+    cp "$fixtures/hrklog.txt" .
+    before=$(snapshot)
+    snapshot >"$scratch/before"
+    run --export-csv log.csv
+    [ "$code" -eq 0 ] || fail "--export-csv ended with $code: $(cat "$scratch/stderr")"
+    cmp log.csv "$fixtures/hrklog.csv" || fail "the CSV differs from the fixture"
+    expect_only_new log.csv
+    # A spreadsheet reader's view: a heading and 21 days, nine columns each.
+    python3 - log.csv <<'PY' || fail "Python's csv module does not read the CSV as the table"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+assert len(rows) == 22, len(rows)
+assert all(len(row) == 9 for row in rows), [len(row) for row in rows]
+assert rows[0] == ['Week Start', 'Week End', 'Day', 'Date', 'Shift Start', 'Lunch Start', 'Lunch End',
+                   'Shift End', 'Time Worked'], rows[0]
+assert rows[8] == ['12/14/2026', '12/20/2026', 'Monday', '12/14/2026', '06:00 AM', '12:00 PM', '12:30 PM',
+                   '10:00 PM', '15 h, 30 m'], rows[8]
+assert rows[15][4:] == ['22:00', '02:00', '02:30', '06:30', '08.00 hrs.'], rows[15]
+PY
+
+    # A damaged log: the message names the line, and no file is written.
+    head -c 2500 "$fixtures/hrklog.txt" >hrklog.txt
+    run --export-csv broken.csv
+    [ "$code" -ne 0 ] || fail "a damaged log was exported"
+    grep -q 'hrklog.txt, line [0-9]' "$scratch/stderr" || fail "no line named: $(cat "$scratch/stderr")"
+    [ ! -e broken.csv ] || fail "a half file was written"
+
+    # The program's own files are never written over.
+    cp "$fixtures/hrk.ses" .
+    run --export-csv hrk.ses
+    [ "$code" -ne 0 ] || fail "the CSV was written over hrk.ses"
+    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was changed"
+    ;;
+usage)
+    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "week.pdf" "-platform offscreen"; do
+        # shellcheck disable=SC2086
+        run $args
+        [ "$code" -eq 2 ] || fail "'$args' ended with $code, not 2"
+        grep -q '^usage:' "$scratch/stderr" || fail "'$args' gives no usage on stderr"
+    done
+    run --help
+    [ "$code" -eq 0 ] || fail "--help ended with $code"
+    grep -q -- '--print-pdf FILE' "$scratch/stdout" || fail "--help does not name --print-pdf"
+    [ -z "$(ls -A)" ] || fail "files were left: $(ls -A)"
+    ;;
+*)
+    fail "unknown part $part"
+    ;;
+esac
+echo "ok: $part"

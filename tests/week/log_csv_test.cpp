@@ -1,0 +1,221 @@
+// Export Log as CSV: the log read back by its layout, as the log's own writer
+// lays it out, and written as CSV in one piece or not at all.
+
+#include "week/log_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/program.h"
+#include "temp_folder.h"
+#include "week/weekly_log.h"
+
+namespace hrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every day of the week gets the same four times and result; days from
+// `offFrom` on are left blank.
+WeekSheet Week(bool twelveHour, const char* start, const char* end, std::array<const char*, 4> times,
+               const char* hours, const char* blankHours, int offFrom, const char* total) {
+    WeekSheet s;
+    for (int d = 0; d < kDays; ++d) {
+        for (int k = 0; k < 4; ++k) {
+            ClockEntry& entry = s.Entry(kEntryKinds[k], d);
+            entry.text = d < offFrom ? times[k] : "--:--";
+            entry.selector.SetListIndex(k == 0 ? 0 : 1);
+        }
+        s.txtHoursWorked[d] = d < offFrom ? hours : blankHours;
+        if (!twelveHour) DisableAmPmSelectors(s, d);
+    }
+    s.txtWeekStart = start;
+    s.txtWeekEnd = end;
+    s.txtTotalHoursWorked = total;
+    return s;
+}
+
+// Three weeks: 12-hour with decimal results; 12-hour in hours and minutes
+// with a total of more than 100 hours and one selector that showed nothing;
+// 24-hour from a Wednesday, overnight shifts.
+std::string ThreeWeekLog() {
+    const WeekSheet first =
+        Week(true, "12/07/2026", "12/13/2026", {"08:00", "12:00", "12:30", "05:00"}, "08.50 hrs.", "00.00 hrs.", 5,
+             "42.50 hrs.");
+    WeekSheet second = Week(true, "12/14/2026", "12/20/2026", {"06:00", "12:00", "12:30", "10:00"}, "15 h, 30 m",
+                            "00 h, 00 m", 7, "108 h, 30 m");
+    second.cboAMPM4(6).SetListIndex(-1);
+    const WeekSheet third = Week(false, "12/23/2026", "12/29/2026", {"22:00", "02:00", "02:30", "06:30"},
+                                 "08.00 hrs.", "00.00 hrs.", 3, "24.00 hrs.");
+    return LogHeader() + LogEntry(first) + LogEntry(second) + LogEntry(third);
+}
+
+const char* const kThreeWeekCsv =
+    "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n"
+    "12/07/2026,12/13/2026,Monday,12/07/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
+    "12/07/2026,12/13/2026,Tuesday,12/08/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
+    "12/07/2026,12/13/2026,Wednesday,12/09/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
+    "12/07/2026,12/13/2026,Thursday,12/10/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
+    "12/07/2026,12/13/2026,Friday,12/11/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
+    "12/07/2026,12/13/2026,Saturday,12/12/2026,,,,,00.00 hrs.\r\n"
+    "12/07/2026,12/13/2026,Sunday,12/13/2026,,,,,00.00 hrs.\r\n"
+    "12/14/2026,12/20/2026,Monday,12/14/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Tuesday,12/15/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Wednesday,12/16/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Thursday,12/17/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Friday,12/18/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Saturday,12/19/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
+    "12/14/2026,12/20/2026,Sunday,12/20/2026,06:00 AM,12:00 PM,12:30 PM,10:00,\"15 h, 30 m\"\r\n"
+    "12/23/2026,12/29/2026,Monday,12/28/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Tuesday,12/29/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Wednesday,12/23/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Thursday,12/24/2026,,,,,00.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Friday,12/25/2026,,,,,00.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Saturday,12/26/2026,,,,,00.00 hrs.\r\n"
+    "12/23/2026,12/29/2026,Sunday,12/27/2026,,,,,00.00 hrs.\r\n";
+
+TEST(LogCsv, ThreeWeeksInBothFormsAndALongTotalGiveOneRowPerDay) {
+    const LogReading reading = ReadLog(ThreeWeekLog());
+    ASSERT_TRUE(reading) << "line " << reading.line << ": " << reading.problem;
+    ASSERT_EQ(reading.weeks.size(), 3u);
+    EXPECT_EQ(reading.weeks[1].total, "108 h, 30 m");
+    EXPECT_EQ(LogCsv(reading.weeks), kThreeWeekCsv);
+}
+
+// Line ends turned into LF, the padding spaces trimmed and empty lines added
+// at the end by an editor do not change what the log says.
+TEST(LogCsv, LineFeedsAndTrimmedPaddingReadTheSame) {
+    std::string plain;
+    for (const char c : ThreeWeekLog()) {
+        if (c != '\r') plain += c;
+    }
+    std::string trimmed;
+    for (std::size_t start = 0; start < plain.size();) {
+        std::size_t end = plain.find('\n', start);
+        std::string line = plain.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        trimmed += line + "\n";
+        start = end + 1;
+    }
+    for (const std::string& log : {plain, trimmed, ThreeWeekLog() + "\r\n\r\n"}) {
+        const LogReading reading = ReadLog(log);
+        ASSERT_TRUE(reading) << "line " << reading.line << ": " << reading.problem;
+        EXPECT_EQ(LogCsv(reading.weeks), kThreeWeekCsv);
+    }
+}
+
+TEST(LogCsv, AHeaderAloneGivesTheHeadingRowOnly) {
+    const LogReading reading = ReadLog(LogHeader());
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(LogCsv(reading.weeks),
+              "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n");
+}
+
+// Replaces `from` by `to` at its first occurrence at or after line `atLine`
+// (counted from 1).
+std::string Edit(std::string log, std::size_t atLine, std::string_view from, std::string_view to) {
+    std::size_t offset = 0;
+    for (std::size_t line = 1; line < atLine; ++line) offset = log.find('\n', offset) + 1;
+    const std::size_t at = log.find(from, offset);
+    EXPECT_NE(at, std::string::npos) << from;
+    return log.replace(at, from.size(), to);
+}
+
+struct DamageCase {
+    const char* name;
+    std::string log;
+    std::size_t line;
+    const char* problem;
+};
+
+// Lines 11 to 35 are the first week, 36 to 60 the second, 61 to 85 the third.
+TEST(LogCsv, ADamagedLogNamesItsFirstBadLine) {
+    const std::string log = ThreeWeekLog();
+    const DamageCase cases[] = {
+        {"header", Edit(log, 4, "MAXIMIZE", "maximize"), 4, "the log's header"},
+        {"cut in the third week", log.substr(0, log.size() - 300), 75, "the rest of the week that begins on line 61"},
+        {"heading", Edit(log, 36, "of 12/14", "of 12-14"), 36, "with its two dates"},
+        {"day names", Edit(log, 46, "Friday", "Fri"), 47, "the names of the days"},
+        {"cell moved by a column", Edit(log, 40, "06:00 AM      ", " 06:00 AM     "), 40, "the Shift Start times"},
+        {"no clock", Edit(log, 43, "10:00 PM", "10:00 XM"), 43, "the Shift End times"},
+        {"minute 60", Edit(log, 41, "12:00 PM", "12:60 PM"), 41, "the Lunch Start times"},
+        {"result over its zone", Edit(log, 45, "15 h, 30 m    ", "15 h, 30 m mor"), 45, "the times worked"},
+        {"total missing", Edit(log, 55, "TOTAL TIME", "TOTAL"), 56, "the week's total"},
+        {"closing rule", Edit(log, 33, "=====", "== =="), 34, "the rule that closes a week"},
+    };
+    for (const DamageCase& c : cases) {
+        const LogReading reading = ReadLog(c.log);
+        EXPECT_FALSE(reading) << c.name;
+        EXPECT_EQ(reading.line, c.line) << c.name;
+        EXPECT_NE(reading.problem.find(c.problem), std::string::npos) << c.name << ": " << reading.problem;
+    }
+}
+
+TEST(CsvField, QuotesOnlyWhatNeedsItAndDoublesQuotes) {
+    EXPECT_EQ(CsvField("08:00 AM"), "08:00 AM");
+    EXPECT_EQ(CsvField(""), "");
+    EXPECT_EQ(CsvField("08 h, 30 m"), "\"08 h, 30 m\"");
+    EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(CsvField("a\r\nb"), "\"a\r\nb\"");
+}
+
+class ExportTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    fs::path target = folder / "hrklog.csv";
+};
+
+TEST_F(ExportTest, WritesTheCsvOfTheLogInTheFolder) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    const CsvExport result = ExportLogAsCsv(folder.Path(), target);
+    ASSERT_TRUE(result) << CsvExportLine(result);
+    EXPECT_EQ(test::ReadBytes(target), kThreeWeekCsv);
+}
+
+// No half file: a log that does not read leaves no CSV, and an older CSV of
+// the same name stays as it was.
+TEST_F(ExportTest, ADamagedLogGivesTheMessageAndNoFile) {
+    const std::string log = ThreeWeekLog();
+    test::WriteBytes(folder / "hrklog.txt", log.substr(0, log.size() - 300));
+    CsvExport result = ExportLogAsCsv(folder.Path(), target);
+    EXPECT_EQ(result.status, CsvExport::Status::BadLog);
+    EXPECT_FALSE(fs::exists(target));
+    const Message message = CsvExportMessage(result);
+    EXPECT_EQ(message.title, "Export Log as CSV");
+    EXPECT_EQ(message.text,
+              "The time log \"hrklog.txt\" could not be read: line 75 should be followed by the rest of the week "
+              "that begins on line 61, but the log ends there.\r\nNo CSV file was written.");
+    EXPECT_NE(CsvExportLine(result).find("hrklog.txt, line 75:"), std::string::npos);
+
+    test::WriteBytes(target, "older export\r\n");
+    result = ExportLogAsCsv(folder.Path(), target);
+    EXPECT_EQ(result.status, CsvExport::Status::BadLog);
+    EXPECT_EQ(test::ReadBytes(target), "older export\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST_F(ExportTest, WithoutALogTheAnswerIsViewLogsAndNoFile) {
+    const CsvExport result = ExportLogAsCsv(folder.Path(), target);
+    EXPECT_EQ(result.status, CsvExport::Status::NoLog);
+    EXPECT_EQ(CsvExportMessage(result).title, "File \"hrklog.txt\" Not Found!");
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    for (const char* name : {"hrk.ses", "hrk.cfg", "hrklog.txt", "hrk.txt"}) {
+        const CsvExport result = ExportLogAsCsv(folder.Path(), folder / "." / name);
+        EXPECT_EQ(result.status, CsvExport::Status::OwnFile) << name;
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+    EXPECT_EQ(test::ReadBytes(folder / "hrklog.txt"), ThreeWeekLog());
+    EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+}
+
+}  // namespace
+}  // namespace hrk

@@ -1,0 +1,298 @@
+// Copy Week's two texts and the printed page's content, from the sheet as the
+// window shows it.
+
+#include "week/week_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "storage/session_file.h"
+#include "temp_folder.h"
+
+namespace hrk {
+namespace {
+
+struct Form {
+    bool twelveHour;
+    bool decimal;
+    bool pay;
+};
+
+// Monday to Friday 08:00 to 17:00 with half an hour's lunch, Saturday 09:00
+// to 13:00 without lunch, Sunday off: 46.5 hours.
+WeekSheet TypedWeek(Form form) {
+    WeekSheet s;
+    for (int d = 0; d < kDays; ++d) {
+        const bool worked = d < 6;
+        const bool lunch = d < 5;
+        s.txtShiftStart[d].text = !worked ? "--:--" : d == 5 ? "09:00" : "08:00";
+        s.txtLunchStart[d].text = lunch ? "12:00" : "--:--";
+        s.txtLunchEnd[d].text = lunch ? "12:30" : "--:--";
+        s.txtShiftEnd[d].text = !worked ? "--:--" : d == 5 ? (form.twelveHour ? "01:00" : "13:00")
+                                                            : (form.twelveHour ? "05:00" : "17:00");
+        s.cboAMPM(d).SetListIndex(0);
+        s.cboAMPM2(d).SetListIndex(1);
+        s.cboAMPM3(d).SetListIndex(1);
+        s.cboAMPM4(d).SetListIndex(1);
+        if (!lunch) DisableLunchFields(s, d);
+        if (!form.twelveHour) DisableAmPmSelectors(s, d);
+        const char* hours = !worked ? (form.decimal ? "00.00 hrs." : "00 h, 00 m")
+                            : d == 5 ? (form.decimal ? "04.00 hrs." : "04 h, 00 m")
+                                     : (form.decimal ? "08.50 hrs." : "08 h, 30 m");
+        s.txtHoursWorked[d] = hours;
+    }
+    s.txtTotalHoursWorked = form.decimal ? "46.50 hrs." : "46 h, 30 m";
+    s.txtWeekStart = "12/21/2026";
+    s.txtWeekEnd = "12/27/2026";
+    s.txtDayOfWeek = {"Monday", "Sunday"};
+    s.txtOvertime = form.pay ? "05 h, 30 m" : "00 h, 00 m";
+    s.txtOvertimeEnabled = s.lblOvertimeEnabled = form.pay;
+    s.txtPayEarned = form.pay ? "480.00" : "--------";
+    s.txtComment = "Not copied: <b>notes</b>";
+    return s;
+}
+
+struct CopyCase {
+    const char* name;
+    Form form;
+    const char* text;
+    const char* html;
+};
+
+const CopyCase kCopyCases[] = {
+    {"TwelveHourDecimalWithPay", {true, true, true},
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
+     "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
+     "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
+     "Wednesday\t12/23/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
+     "Thursday\t12/24/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
+     "Friday\t12/25/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
+     "Saturday\t12/26/2026\t09:00 AM\t--:--\t--:--\t01:00 PM\t04.00 hrs.\n"
+     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\n"
+     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n"
+     "Overtime:\t\t\t\t\t\t05 h, 30 m\n"
+     "Pay Earned This Week:\t\t\t\t\t\t480.00\n",
+     "<html><head><meta charset=\"utf-8\"></head><body>\n"
+     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+     "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
+     "<th>Time Worked</th></tr>\n"
+     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00 AM</td><td>--:--</td><td>--:--</td><td>01:00 PM</td>"
+     "<td>04.00 hrs.</td></tr>\n"
+     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
+     "<td>00.00 hrs.</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th><td>480.00</td></tr>\n"
+     "</table>\n</body></html>\n"},
+    {"TwelveHourHoursAndMinutesWithoutPay", {true, false, false},
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
+     "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
+     "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
+     "Wednesday\t12/23/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
+     "Thursday\t12/24/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
+     "Friday\t12/25/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
+     "Saturday\t12/26/2026\t09:00 AM\t--:--\t--:--\t01:00 PM\t04 h, 00 m\n"
+     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\n"
+     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\n",
+     "<html><head><meta charset=\"utf-8\"></head><body>\n"
+     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+     "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
+     "<th>Time Worked</th></tr>\n"
+     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00 AM</td><td>--:--</td><td>--:--</td><td>01:00 PM</td>"
+     "<td>04 h, 00 m</td></tr>\n"
+     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
+     "<td>00 h, 00 m</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td></tr>\n"
+     "</table>\n</body></html>\n"},
+    {"TwentyFourHourDecimalWithoutPay", {false, true, false},
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
+     "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
+     "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
+     "Wednesday\t12/23/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
+     "Thursday\t12/24/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
+     "Friday\t12/25/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
+     "Saturday\t12/26/2026\t09:00\t--:--\t--:--\t13:00\t04.00 hrs.\n"
+     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\n"
+     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n",
+     "<html><head><meta charset=\"utf-8\"></head><body>\n"
+     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+     "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
+     "<th>Time Worked</th></tr>\n"
+     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08.50 hrs.</td></tr>\n"
+     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00</td><td>--:--</td><td>--:--</td><td>13:00</td>"
+     "<td>04.00 hrs.</td></tr>\n"
+     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
+     "<td>00.00 hrs.</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td></tr>\n"
+     "</table>\n</body></html>\n"},
+    {"TwentyFourHourHoursAndMinutesWithPay", {false, false, true},
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
+     "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
+     "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
+     "Wednesday\t12/23/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
+     "Thursday\t12/24/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
+     "Friday\t12/25/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
+     "Saturday\t12/26/2026\t09:00\t--:--\t--:--\t13:00\t04 h, 00 m\n"
+     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\n"
+     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\n"
+     "Overtime:\t\t\t\t\t\t05 h, 30 m\n"
+     "Pay Earned This Week:\t\t\t\t\t\t480.00\n",
+     "<html><head><meta charset=\"utf-8\"></head><body>\n"
+     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+     "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
+     "<th>Time Worked</th></tr>\n"
+     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
+     "<td>08 h, 30 m</td></tr>\n"
+     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00</td><td>--:--</td><td>--:--</td><td>13:00</td>"
+     "<td>04 h, 00 m</td></tr>\n"
+     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
+     "<td>00 h, 00 m</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th><td>480.00</td></tr>\n"
+     "</table>\n</body></html>\n"},
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class CopyWeekTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyWeekTest, PlainTextAndHtmlAreTheTextsTheWindowShows) {
+    const WeekSheet sheet = TypedWeek(GetParam().form);
+    EXPECT_EQ(WeekPlainText(sheet), GetParam().text);
+    EXPECT_EQ(WeekHtml(sheet), GetParam().html);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClocksBothFormats, CopyWeekTest, ::testing::ValuesIn(kCopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Results come from a session file the user may have edited: no text may
+// open markup in the HTML or split a row of the plain text.
+TEST(CopyWeek, EditedTextsCannotInjectMarkupOrSplitRows) {
+    WeekSheet sheet = TypedWeek({true, true, true});
+    sheet.txtHoursWorked[0] = "<script>&\"'";
+    sheet.txtPayEarned = "1\t2\r\n3";
+    const std::string html = WeekHtml(sheet);
+    EXPECT_NE(html.find("<td>&lt;script&gt;&amp;&quot;&#39;</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    const std::string text = WeekPlainText(sheet);
+    EXPECT_NE(text.find("\t<script>&\"'\n"), std::string::npos);
+    EXPECT_NE(text.find("Pay Earned This Week:\t\t\t\t\t\t1 2  3\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+}
+
+TEST(CopyWeek, ASelectorThatShowsNothingAddsNoHalf) {
+    WeekSheet sheet = TypedWeek({true, true, false});
+    sheet.cboAMPM(0).SetListIndex(-1);
+    EXPECT_EQ(BuildWeekTable(sheet).days[0][2], "08:00");
+}
+
+struct DateCase {
+    const char* start;
+    const char* end;
+    int day;
+    const char* date;
+};
+
+// A week may begin on any weekday; each row gets the date of its own weekday.
+TEST(DateOfDay, EachRowTakesTheDateOfItsWeekdayWithinTheWeek) {
+    const DateCase cases[] = {
+        {"12/21/2026", "12/27/2026", 0, "12/21/2026"},  // a Monday week
+        {"12/21/2026", "12/27/2026", 6, "12/27/2026"},
+        {"12/23/2026", "12/29/2026", 2, "12/23/2026"},  // from a Wednesday
+        {"12/23/2026", "12/29/2026", 0, "12/28/2026"},
+        {"12/23/2026", "12/29/2026", 1, "12/29/2026"},
+        {"12/30/2026", "01/05/2027", 4, "01/01/2027"},  // across the year
+        {"00/00/0000", "12/27/2026", 0, "12/21/2026"},  // only the end is a date
+        {"00/00/0000", "00/00/0000", 3, ""},
+        {"02/30/2026", "", 0, ""},
+    };
+    for (const DateCase& c : cases) {
+        EXPECT_EQ(DateOfDay(c.start, c.end, c.day), c.date) << c.start << " day " << c.day;
+    }
+}
+
+TEST(WeekPage, HoldsTheWeekTheFiguresAndTheNotesLineByLine) {
+    WeekSheet sheet = TypedWeek({true, true, true});
+    sheet.txtComment = "Badge <b>&</b>\r\nKeys\nsecond\rthird\r\n\r\n";
+    const WeekPage page = BuildWeekPage(sheet);
+    EXPECT_EQ(page.weekLine, "Week of Monday 12/21/2026 to Sunday 12/27/2026");
+    EXPECT_EQ(page.table.days[5][5], "01:00 PM");
+    ASSERT_EQ(page.table.totals.size(), 3u);
+    EXPECT_EQ(page.table.totals[2].second, "480.00");
+    EXPECT_EQ(page.noteLines, (std::vector<std::string>{"Badge <b>&</b>", "Keys", "second", "third"}));
+
+    sheet.txtComment.clear();
+    sheet.txtDayOfWeek = {"", ""};
+    sheet.txtWeekStart = sheet.txtWeekEnd = "00/00/0000";
+    const WeekPage bare = BuildWeekPage(sheet);
+    EXPECT_TRUE(bare.noteLines.empty());
+    EXPECT_EQ(bare.weekLine, "Week of 00/00/0000 to 00/00/0000");
+}
+
+// The week for --print-pdf comes from hrk.ses; a corrupt file is reported,
+// never deleted, and nothing else in the folder is touched.
+TEST(ReadSessionSheet, ReadsTheSavedWeekAndLeavesEveryFileAlone) {
+    const test::TempFolder folder;
+    WeekSheet sheet;
+    EXPECT_EQ(ReadSessionSheet(folder.Path(), sheet).status, SessionSheet::Status::Missing);
+
+    const WeekSheet saved = TypedWeek({false, false, true});
+    const std::string bytes = WriteSession(saved);
+    test::WriteBytes(folder / "hrk.ses", bytes);
+    ASSERT_EQ(ReadSessionSheet(folder.Path(), sheet).status, SessionSheet::Status::Read);
+    EXPECT_EQ(WeekPlainText(sheet), WeekPlainText(saved));
+    EXPECT_EQ(sheet.txtComment, saved.txtComment);
+
+    const std::string cut = bytes.substr(0, bytes.size() / 2);
+    test::WriteBytes(folder / "hrk.ses", cut);
+    EXPECT_EQ(ReadSessionSheet(folder.Path(), sheet).status, SessionSheet::Status::Corrupt);
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), cut);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace hrk
