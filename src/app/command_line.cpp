@@ -41,7 +41,7 @@ int PrintPdf(const std::filesystem::path& file) {
             Say("hrk.ses could not be read: " + read.reason);
             return 1;
         case SessionSheet::Status::Corrupt:
-            Say("hrk.ses is corrupt (it ends early); nothing was printed and the file was left as it is");
+            Say("hrk.ses is corrupt; nothing was printed and the file was left as it is");
             return 1;
         case SessionSheet::Status::Read: break;
     }
@@ -75,7 +75,14 @@ int ExportCsv(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) return std::nullopt;
+    // Without an option of the program's own, the arguments are the
+    // toolkit's (-style, -display and the like), which QApplication takes.
+    bool ownOption = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        ownOption = ownOption || arg.rfind("--", 0) == 0 || arg == "-h";
+    }
+    if (!ownOption) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> commands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -105,6 +112,11 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         if (code != 0) return code;
     }
     return 0;
+}
+
+int RefuseLeftOverArguments(int argc, char** argv) {
+    if (argc <= 1) return 0;
+    return Usage("unknown argument " + std::string(argv[1]));
 }
 
 }  // namespace hrk::app

@@ -12,4 +12,8 @@ namespace hrk::app {
 // open; otherwise the exit code (0 done, 1 failed, 2 a usage error).
 std::optional<int> RunCommandLine(int argc, char** argv);
 
+// What is left once QApplication has taken its own arguments: 0 when
+// nothing is, else the usage error's exit code after the usage text.
+int RefuseLeftOverArguments(int argc, char** argv);
+
 }  // namespace hrk::app

@@ -23,7 +23,7 @@ fail() {
 # Runs the program; its exit code goes to $code, its stderr to ../stderr.
 run() {
     code=0
-    "$program" "$@" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+    QT_QPA_PLATFORM=offscreen "$program" "$@" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
 }
 
 # The folder's listing with every file's checksum, to show that a run wrote
@@ -126,7 +126,8 @@ PY
     cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was changed"
     ;;
 usage)
-    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "week.pdf" "-platform offscreen"; do
+    # The toolkit takes its own arguments (-platform here); what is left over is refused.
+    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "week.pdf" "-platform offscreen week.pdf"; do
         # shellcheck disable=SC2086
         run $args
         [ "$code" -eq 2 ] || fail "'$args' ended with $code, not 2"
