@@ -458,9 +458,14 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Qt hands the focus on by itself when the field that has it is switched
     // off; that is no arrival of the user's, and the marker must stay where
     // it was.
-    if (event->type() == QEvent::FocusIn && watched == focusHandedOn_) {
+    if (event->type() == QEvent::FocusIn && !refreshing_ && focusHandedOn_) {
+        // The focus coming back with the window, or from a menu, to where Qt
+        // put it is still no arrival; a click, Tab or the program's own move
+        // is, and so is any arrival elsewhere.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (returning && watched == focusHandedOn_) return QMainWindow::eventFilter(watched, event);
         focusHandedOn_ = nullptr;
-        return QMainWindow::eventFilter(watched, event);
     }
     // The focus handlers only set markers and the default button, which no
     // widget shows, so they need no refresh afterwards.
@@ -514,15 +519,13 @@ void FrmMain::RefreshControl(Control control) {
         const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
         MaskField* field = clockFields[KindIndex(control.id)][i];
         SetTextKeepingCaret(field, entry.text);
-        const bool handsOnFocus = !entry.enabled && field->isEnabled() && focusWidget() == field;
-        field->setEnabled(entry.enabled);
-        if (handsOnFocus) focusHandedOn_ = focusWidget();
+        SetEnabled(field, entry.enabled);
         SetItalic(field, entry.italic);
     } else if (IsSelector(control.id)) {
         const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
         QComboBox* combo = selectors[KindIndex(control.id)][i];
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
-        combo->setEnabled(selector.enabled);
+        SetEnabled(combo, selector.enabled);
         SetItalic(combo, selector.italic);
     } else {
         switch (control.id) {
@@ -531,7 +534,7 @@ void FrmMain::RefreshControl(Control control) {
             case ControlId::txtPayEarned: SetTextKeepingCaret(txtPayEarned, s.txtPayEarned); break;
             case ControlId::txtOvertime:
                 SetTextKeepingCaret(txtOvertime, s.txtOvertime);
-                txtOvertime->setEnabled(s.txtOvertimeEnabled);
+                SetEnabled(txtOvertime, s.txtOvertimeEnabled);
                 lblOvertime->setEnabled(s.lblOvertimeEnabled);
                 break;
             case ControlId::txtWeekStart: SetTextKeepingCaret(txtWeekStart, s.txtWeekStart); break;
@@ -552,6 +555,18 @@ void FrmMain::RefreshControl(Control control) {
         }
     }
     refreshing_ = wasRefreshing;
+}
+
+void FrmMain::SetEnabled(QWidget* widget, bool enabled) {
+    QWidget* const before = focusWidget();
+    widget->setEnabled(enabled);
+    // Switching off the widget that has the focus makes Qt hand it on along
+    // the tab order, maybe over several widgets switched off next. That is no
+    // arrival of the user's: while the window is active the focus events come
+    // inside the refresh and run no handler; the widget that ends up with the
+    // focus must not take the marker either when the window is active again.
+    QWidget* const after = focusWidget();
+    if (after != before && after) focusHandedOn_ = after;
 }
 
 void FrmMain::Refresh() {

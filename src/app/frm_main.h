@@ -81,6 +81,8 @@ private:
     void SetTabOrder();
     void Wire();
     void CommentEdited();
+    // Enables or disables one widget, noting where Qt hands the focus on.
+    void SetEnabled(QWidget* widget, bool enabled);
     int Px(int twips) const;
 
     QtUi ui_;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <sstream>
 
 #include "app/frm_main.h"
+#include "app/frm_prefs.h"
 #include "app/mask_field.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
@@ -286,6 +289,48 @@ TEST_F(FrmMainTest, AMarkedFieldSwitchedOffKeepsItsMarker) {
     w.Run([&] { txtHoursWorked_Click(w.program(), 3); });
     EXPECT_EQ(QApplication::focusWidget(), before);
     EXPECT_EQ(w.program().sheet.txtLunchEnd[0].tag, "03 focused");
+}
+
+// The same through the Preferences window, as a user does it: Wednesday's
+// lunch switched off and applied at once while its Lunch End has the focus.
+// Qt hands the focus on along the tab order (the field's own selector, then
+// Shift End) while the window is not active; none of those moves is the
+// user's, also not once the window is active again.
+TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeftIt) {
+    FrmMain& w = Open();
+    Click(Clock(EntryKind::LunchEnd, 2));
+    ASSERT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    w.ui().SetNextAnswer(Button::Yes);  // "Update Current Session?"
+    QTimer::singleShot(0, &w, [&] {
+        auto* prefs = qobject_cast<FrmPrefs*>(w.ui().prefsWindow());
+        ASSERT_NE(prefs, nullptr);
+        prefs->chkDayOfWeek[2]->click();
+        prefs->cmdOK->click();
+    });
+    // Another window is active while the preferences are applied, as the
+    // desktop has it when the dialog closes.
+    QWidget other;
+    other.resize(100, 100);
+    w.mnuPrefs->trigger();
+    ASSERT_FALSE(w.program().sheet.txtLunchEnd[2].enabled);
+    ASSERT_FALSE(Clock(EntryKind::LunchEnd, 2)->isEnabled());
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    EXPECT_TRUE(w.program().sheet.txtShiftEnd[2].tag.empty());
+
+    Click(w.txtHoursWorked[4]);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtHoursWorked[4]);
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    w.close();
+    std::ifstream session(folder / "hrk.ses");
+    std::string line;
+    for (int i = 0; i < 45 && std::getline(session, line); ++i) {
+    }
+    EXPECT_EQ(line, "\"23\"\r");
 }
 
 // A click that lands in the window before it is active is still the user's
