@@ -35,10 +35,13 @@ constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440},
                                    {3120, 1440}, {3120, 2520}, {360, 2520}};
 
 // A word too long for its label breaks between letters instead of running
-// past the label's edge.
+// past the label's edge, or first after one of the characters given to
+// breakAfter. Those breaks are made only in the drawing: the text itself, as
+// a screen reader reads and copies it, has no invisible characters.
 class WrappingLabel : public QLabel {
 public:
     using QLabel::QLabel;
+    QString breakAfter;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -47,7 +50,9 @@ protected:
         painter.setFont(font());
         QTextOption option(alignment());
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter.drawText(QRectF(contentsRect()), text(), option);
+        QString shown = text();
+        for (const QChar c : breakAfter) shown.replace(c, QString(c) + QChar(0x200B));
+        painter.drawText(QRectF(contentsRect()), shown, option);
     }
 };
 
@@ -116,12 +121,14 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     // The address is longer than the label the box was drawn with: it takes
     // the panel's width, as the label above does, and breaks after the "@".
-    lblEmail = new WrappingLabel(this);
+    auto* email = new WrappingLabel(this);
+    email->breakAfter = QStringLiteral("@.");
+    lblEmail = email;
     lblEmail->setObjectName("lblEmail");
     lblEmail->setGeometry(TwipsRect(480, 2160, 2535, 330));
     lblEmail->setFont(FontOf(kSansFamilies, QFont::SansSerif, 7));
     lblEmail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblEmail->setText(QString(kEmail).replace('@', QStringLiteral("@\u200B")));
+    lblEmail->setText(QString::fromLatin1(kEmail));
 
     lblDecoration = new WrappingLabel(this);
     lblDecoration->setObjectName("lblDecoration");
@@ -141,6 +148,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     imgDecoration->setGeometry(TwipsRect(4490, 1540, 480, 480));
     imgDecoration->setPixmap(windowIcon().pixmap(imgDecoration->size()));
     imgDecoration->setAlignment(Qt::AlignCenter);
+    imgDecoration->setAccessibleName(QStringLiteral("Chronoweekhourreckoner icon"));
 
     lblCopyright = new QLabel(this);
     lblCopyright->setObjectName("lblCopyright");

@@ -17,8 +17,10 @@
 
 #include <algorithm>
 
+#include "app/am_pm_box.h"
 #include "app/look.h"
 #include "app/mask_field.h"
+#include "app/refusal_flash.h"
 #include "core/weekly_calculation.h"
 #include "editing/clock_editor.h"
 #include "editing/date_editor.h"
@@ -90,6 +92,22 @@ void SetItalic(QWidget* widget, bool italic) {
     widget->setFont(font);
 }
 
+// A key handler refuses a key with a beep; the field flashes with it.
+class RefusalWatch {
+public:
+    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().beeps) {}
+    ~RefusalWatch() {
+        if (window_.ui().beeps > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
+    }
+    RefusalWatch(const RefusalWatch&) = delete;
+    RefusalWatch& operator=(const RefusalWatch&) = delete;
+
+private:
+    FrmMain& window_;
+    QPointer<QWidget> field_;
+    int beeps_;
+};
+
 }  // namespace
 
 FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_) {
@@ -100,6 +118,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildWidgets();
+    DescribeForScreenReaders();
     BuildMenus();
     SetTabOrder();
     Wire();
@@ -191,7 +210,7 @@ void FrmMain::BuildWidgets() {
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
             clockFields[k][d] = field;
 
-            auto* combo = new QComboBox(central);
+            auto* combo = new AmPmBox(central);
             combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
             combo->setCurrentIndex(-1);
             combo->setEditable(false);
@@ -290,6 +309,37 @@ void FrmMain::BuildWidgets() {
                      QStringLiteral("It's been a long day.  Let's get outta here."));
 }
 
+void FrmMain::DescribeForScreenReaders() {
+    // How to type into the masks, for those who cannot see them; the tool
+    // tips of the date and overtime fields stay part of what is read out.
+    const QString clockHint = QStringLiteral("Four digits, for example 0830; minus clears the field");
+    for (const auto& kind : clockFields) {
+        for (MaskField* field : kind) field->setAccessibleDescription(clockHint);
+    }
+    const QString dateHint = QStringLiteral("Eight digits, month, day and year, for example 12212026");
+    for (MaskField* date : {txtWeekStart, txtWeekEnd}) {
+        date->setAccessibleDescription(date->toolTip() + QLatin1Char(' ') + dateHint);
+    }
+    txtOvertime->setAccessibleDescription(txtOvertime->toolTip() +
+                                          QStringLiteral(" Four digits, hours and minutes, for example 0530"));
+
+    // A caption that labels one field is its label for a screen reader too.
+    const std::pair<const char*, QWidget*> captions[] = {
+        {"Weekly Notes / Reminders:", txtComment},
+        {"Proportion of total time to be calculated as overtime:", txtOvertime},
+        {"Time Worked This Week:", txtTotalHoursWorked},
+        {"Pay Earned This Week:", txtPayEarned},
+        {"Week Starting:", txtWeekStart},
+        {"Week Ending:", txtWeekEnd},
+    };
+    const QList<QLabel*> labels = centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const auto& [caption, field] : captions) {
+        for (QLabel* label : labels) {
+            if (label->text() == QLatin1String(caption)) label->setBuddy(field);
+        }
+    }
+}
+
 void FrmMain::BuildMenus() {
     QMenu* timeLog = menuBar()->addMenu(QStringLiteral("&Time Log"));
     mnuView = timeLog->addAction(QStringLiteral("&View Log"));
@@ -329,7 +379,8 @@ void FrmMain::Wire() {
         for (int d = 0; d < kDays; ++d) {
             MaskField* field = clockFields[k][d];
             field->installEventFilter(this);
-            connect(field, &MaskField::characterTyped, this, [this, k, d](int code) {
+            connect(field, &MaskField::characterTyped, this, [this, field, k, d](int code) {
+                const RefusalWatch watch(*this, field);
                 Run([&] {
                     int key = code;
                     switch (k) {
@@ -361,18 +412,21 @@ void FrmMain::Wire() {
     txtWeekEnd->installEventFilter(this);
     txtOvertime->installEventFilter(this);
     connect(txtWeekStart, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtWeekStart);
         Run([&] {
             int key = code;
             txtWeekStart_KeyPress(program_, key);
         });
     });
     connect(txtWeekEnd, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtWeekEnd);
         Run([&] {
             int key = code;
             txtWeekEnd_KeyPress(program_, key);
         });
     });
     connect(txtOvertime, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtOvertime);
         Run([&] {
             int key = code;
             txtOvertime_KeyPress(program_, key);
@@ -385,7 +439,10 @@ void FrmMain::Wire() {
     }
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
-    connect(txtComment, &NotesField::refused, this, [this] { program_.ui.Beep(); });
+    connect(txtComment, &NotesField::refused, this, [this] {
+        program_.ui.Beep();
+        FlashRefusal(txtComment);
+    });
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });

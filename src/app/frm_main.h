@@ -77,6 +77,8 @@ protected:
 
 private:
     void BuildWidgets();
+    // Descriptions and label relations for screen readers.
+    void DescribeForScreenReaders();
     void BuildMenus();
     void SetTabOrder();
     void Wire();

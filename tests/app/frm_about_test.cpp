@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -189,6 +190,16 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     EXPECT_EQ(box.lblDecoration->palette().color(QPalette::WindowText), kDarkBlue);
     EXPECT_EQ(box.lblCopyright->font().styleHint(), QFont::Serif);
     EXPECT_LT(box.lblCopyright->font().pointSizeF(), box.lblContact->font().pointSizeF());
+}
+
+// A screen reader reads, and copies, the address as it is: the label breaks
+// it only where it is drawn.
+TEST_F(FrmAboutTest, TheAddressHoldsNoInvisibleCharacters) {
+    FrmAbout box;
+    EXPECT_EQ(box.lblEmail->text(), kEmail);
+    for (QChar c : box.lblEmail->text()) EXPECT_NE(c.category(), QChar::Other_Format);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.lblEmail)->text(QAccessible::Name), kEmail);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box.imgDecoration)->text(QAccessible::Name).isEmpty());
 }
 
 // The maker's texts are longer than some of the labels the box was drawn
