@@ -95,8 +95,14 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     // The address is longer than the label the box was drawn with: it takes
     // the panel's width, as the label above does, and breaks after the "@".
-    lblEmail = NewLabel(this, "lblEmail", twips.Rect(480, 2160, 2535, 330), FontOf(Face::Sans, 7),
-                        QString::fromLatin1(kEmail).replace('@', QStringLiteral("@\u200B")));
+    auto* email = new BreakingLabel(this, QStringLiteral("@."));
+    email->setObjectName(QStringLiteral("lblEmail"));
+    email->setGeometry(twips.Rect(480, 2160, 2535, 330));
+    email->setFont(FontOf(Face::Sans, 7));
+    email->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    email->setText(QString::fromLatin1(kEmail));
+    FitCaption(email);
+    lblEmail = email;
 
     QFont decoration = FontOf(Face::Fixed, 11.25, true);
     decoration.setItalic(true);
@@ -110,6 +116,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     imgDecoration->setGeometry(twips.Rect(kPictureTwips[0], kPictureTwips[1], kPictureTwips[2], kPictureTwips[3]));
     imgDecoration->setPixmap(windowIcon().pixmap(imgDecoration->size()));
     imgDecoration->setAlignment(Qt::AlignCenter);
+    imgDecoration->setAccessibleName(QStringLiteral("Chronoweekhourreckoner icon"));
 
     // Two lines: the holder's name does not fit on one, and in a wide face
     // the program's name in it breaks between its words too.

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/am_pm_box.h"
 #include "app/look.h"
 #include "app/mask_field.h"
 #include "app/print_week.h"
+#include "app/refusal_flash.h"
 #include "core/weekly_calculation.h"
 #include "editing/clock_editor.h"
 #include "editing/date_editor.h"
@@ -90,6 +92,22 @@ void SetItalic(QWidget* widget, bool italic) {
     widget->setFont(font);
 }
 
+// A key handler refuses a key with a beep; the field flashes with it.
+class RefusalWatch {
+public:
+    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().beeps) {}
+    ~RefusalWatch() {
+        if (window_.ui().beeps > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
+    }
+    RefusalWatch(const RefusalWatch&) = delete;
+    RefusalWatch& operator=(const RefusalWatch&) = delete;
+
+private:
+    FrmMain& window_;
+    QPointer<QWidget> field_;
+    int beeps_;
+};
+
 }  // namespace
 
 FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_) {
@@ -100,6 +118,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildWidgets();
+    DescribeForScreenReaders();
     BuildMenus();
     SetTabOrder();
     Wire();
@@ -181,7 +200,7 @@ void FrmMain::BuildWidgets() {
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
             clockFields[k][d] = field;
 
-            auto* combo = new QComboBox(central);
+            auto* combo = new AmPmBox(central);
             combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
             combo->setCurrentIndex(-1);
             combo->setEditable(false);
@@ -297,6 +316,37 @@ void FrmMain::BuildWidgets() {
                      QStringLiteral("It's been a long day.  Let's get outta here."));
 }
 
+void FrmMain::DescribeForScreenReaders() {
+    // How to type into the masks, for those who cannot see them; the tool
+    // tips of the date and overtime fields stay part of what is read out.
+    const QString clockHint = QStringLiteral("Four digits, for example 0830; minus clears the field");
+    for (const auto& kind : clockFields) {
+        for (MaskField* field : kind) field->setAccessibleDescription(clockHint);
+    }
+    const QString dateHint = QStringLiteral("Eight digits, month, day and year, for example 12212026");
+    for (MaskField* date : {txtWeekStart, txtWeekEnd}) {
+        date->setAccessibleDescription(date->toolTip() + QLatin1Char(' ') + dateHint);
+    }
+    txtOvertime->setAccessibleDescription(txtOvertime->toolTip() +
+                                          QStringLiteral(" Four digits, hours and minutes, for example 0530"));
+
+    // A caption that labels one field is its label for a screen reader too.
+    const std::pair<const char*, QWidget*> captions[] = {
+        {"Weekly Notes / Reminders:", txtComment},
+        {"Proportion of total time to be calculated as overtime:", txtOvertime},
+        {"Time Worked This Week:", txtTotalHoursWorked},
+        {"Pay Earned This Week:", txtPayEarned},
+        {"Week Starting:", txtWeekStart},
+        {"Week Ending:", txtWeekEnd},
+    };
+    const QList<QLabel*> labels = centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const auto& [caption, field] : captions) {
+        for (QLabel* label : labels) {
+            if (label->text() == QLatin1String(caption)) label->setBuddy(field);
+        }
+    }
+}
+
 void FrmMain::BuildMenus() {
     QMenu* timeLog = menuBar()->addMenu(QStringLiteral("&Time Log"));
     mnuView = timeLog->addAction(QStringLiteral("&View Log"));
@@ -342,7 +392,8 @@ void FrmMain::Wire() {
         for (int d = 0; d < kDays; ++d) {
             MaskField* field = clockFields[k][d];
             field->installEventFilter(this);
-            connect(field, &MaskField::characterTyped, this, [this, k, d](int code) {
+            connect(field, &MaskField::characterTyped, this, [this, field, k, d](int code) {
+                const RefusalWatch watch(*this, field);
                 Run([&] {
                     int key = code;
                     switch (k) {
@@ -374,18 +425,21 @@ void FrmMain::Wire() {
     txtWeekEnd->installEventFilter(this);
     txtOvertime->installEventFilter(this);
     connect(txtWeekStart, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtWeekStart);
         Run([&] {
             int key = code;
             txtWeekStart_KeyPress(program_, key);
         });
     });
     connect(txtWeekEnd, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtWeekEnd);
         Run([&] {
             int key = code;
             txtWeekEnd_KeyPress(program_, key);
         });
     });
     connect(txtOvertime, &MaskField::characterTyped, this, [this](int code) {
+        const RefusalWatch watch(*this, txtOvertime);
         Run([&] {
             int key = code;
             txtOvertime_KeyPress(program_, key);
@@ -398,7 +452,10 @@ void FrmMain::Wire() {
     }
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
-    connect(txtComment, &NotesField::refused, this, [this] { program_.ui.Beep(); });
+    connect(txtComment, &NotesField::refused, this, [this] {
+        program_.ui.Beep();
+        FlashRefusal(txtComment);
+    });
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
@@ -492,9 +549,14 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Qt hands the focus on by itself when the field that has it is switched
     // off; that is no arrival of the user's, and the marker must stay where
     // it was.
-    if (event->type() == QEvent::FocusIn && watched == focusHandedOn_) {
+    if (event->type() == QEvent::FocusIn && !refreshing_ && focusHandedOn_) {
+        // The focus coming back with the window, or from a menu, to where Qt
+        // put it is still no arrival; a click, Tab or the program's own move
+        // is, and so is any arrival elsewhere.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (returning && watched == focusHandedOn_) return QMainWindow::eventFilter(watched, event);
         focusHandedOn_ = nullptr;
-        return QMainWindow::eventFilter(watched, event);
     }
     // The focus handlers only set markers and the default button, which no
     // widget shows, so they need no refresh afterwards.
@@ -548,15 +610,13 @@ void FrmMain::RefreshControl(Control control) {
         const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
         MaskField* field = clockFields[KindIndex(control.id)][i];
         SetTextKeepingCaret(field, entry.text);
-        const bool handsOnFocus = !entry.enabled && field->isEnabled() && focusWidget() == field;
-        field->setEnabled(entry.enabled);
-        if (handsOnFocus) focusHandedOn_ = focusWidget();
+        SetEnabled(field, entry.enabled);
         SetItalic(field, entry.italic);
     } else if (IsSelector(control.id)) {
         const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
         QComboBox* combo = selectors[KindIndex(control.id)][i];
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
-        combo->setEnabled(selector.enabled);
+        SetEnabled(combo, selector.enabled);
         SetItalic(combo, selector.italic);
     } else {
         switch (control.id) {
@@ -565,7 +625,7 @@ void FrmMain::RefreshControl(Control control) {
             case ControlId::txtPayEarned: SetTextKeepingCaret(txtPayEarned, s.txtPayEarned); break;
             case ControlId::txtOvertime:
                 SetTextKeepingCaret(txtOvertime, s.txtOvertime);
-                txtOvertime->setEnabled(s.txtOvertimeEnabled);
+                SetEnabled(txtOvertime, s.txtOvertimeEnabled);
                 lblOvertime->setEnabled(s.lblOvertimeEnabled);
                 break;
             case ControlId::txtWeekStart: SetTextKeepingCaret(txtWeekStart, s.txtWeekStart); break;
@@ -586,6 +646,18 @@ void FrmMain::RefreshControl(Control control) {
         }
     }
     refreshing_ = wasRefreshing;
+}
+
+void FrmMain::SetEnabled(QWidget* widget, bool enabled) {
+    QWidget* const before = focusWidget();
+    widget->setEnabled(enabled);
+    // Switching off the widget that has the focus makes Qt hand it on along
+    // the tab order, maybe over several widgets switched off next. That is no
+    // arrival of the user's: while the window is active the focus events come
+    // inside the refresh and run no handler; the widget that ends up with the
+    // focus must not take the marker either when the window is active again.
+    QWidget* const after = focusWidget();
+    if (after != before && after) focusHandedOn_ = after;
 }
 
 void FrmMain::Refresh() {

@@ -84,10 +84,14 @@ protected:
 
 private:
     void BuildWidgets();
+    // Descriptions and label relations for screen readers.
+    void DescribeForScreenReaders();
     void BuildMenus();
     void SetTabOrder();
     void Wire();
     void CommentEdited();
+    // Enables or disables one widget, noting where Qt hands the focus on.
+    void SetEnabled(QWidget* widget, bool enabled);
 
     QtUi ui_;
     Program program_;

@@ -12,7 +12,10 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <tuple>
+
 #include "app/look.h"
+#include "app/refusal_flash.h"
 #include "week/preferences_window.h"
 
 namespace hrk::app {
@@ -84,6 +87,7 @@ FrmPrefs::FrmPrefs(hrk::Program& program, QWidget* parent)
     setFont(FontOf(Face::Sans, 8.25));
     setFixedSize(Twips(this).Size(9495, 6600));
     BuildWidgets();
+    NameForScreenReaders();
     SetTabOrder();
     program_.prefs.Get();
     Refresh();
@@ -224,6 +228,27 @@ void FrmPrefs::BuildWidgets() {
     cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     place(cmdOK, 7800, 5780, 1455, 615);
     FitCaption(cmdOK);
+}
+
+void FrmPrefs::NameForScreenReaders() {
+    // Inside nested frames Qt would name each inner frame, and a text box in a
+    // frame, after the outer caption; the four option pairs read alike.
+    for (int k = 0; k < 4; ++k) {
+        const QString caption = QString::fromLatin1(kAmPmCaptions[k]);
+        fraAMPM[k]->setAccessibleName(caption);
+        optAM[k]->setAccessibleName(caption + QStringLiteral(" AM"));
+        optPM[k]->setAccessibleName(caption + QStringLiteral(" PM"));
+    }
+    const std::tuple<QLabel*, QLineEdit*, const char*> fields[] = {
+        {lblPay, txtPay, "Hourly pay"},
+        {lblOvertimePay, txtOvertimePay, "Hourly overtime pay"},
+        {Label2, txtMinutesToDeduct, "Minutes to deduct per week"},
+        {Label3, txtMaxLogSize, "Maximum number of log entries (weeks) to save"},
+    };
+    for (const auto& [label, field, name] : fields) {
+        label->setBuddy(field);
+        field->setAccessibleName(QString::fromLatin1(name));
+    }
 }
 
 void FrmPrefs::SetTabOrder() {
@@ -379,6 +404,7 @@ bool FrmPrefs::FilterKey(QLineEdit* field, QKeyEvent* event) {
     // Pasting would put in what the filters refuse; it counts as a refused key.
     if (event->matches(QKeySequence::Paste)) {
         Run([&] { program_.ui.Beep(); });
+        FlashRefusal(field);
         return true;
     }
     // Shortcuts such as select all or copy are no characters.
@@ -398,6 +424,9 @@ bool FrmPrefs::FilterKey(QLineEdit* field, QKeyEvent* event) {
         else if (field == txtMinutesToDeduct) txtMinutesToDeduct_KeyPress(program_, key);
         else txtMaxLogSize_KeyPress(program_, key, field->hasSelectedText());
     });
+    // A key the filter let through is still the field's to insert; one it
+    // swallowed was refused.
+    if (key == 0) FlashRefusal(field);
     return key == 0;
 }
 

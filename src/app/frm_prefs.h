@@ -80,6 +80,8 @@ protected:
 
 private:
     void BuildWidgets();
+    // Names and label relations for screen readers.
+    void NameForScreenReaders();
     void SetTabOrder();
     void Wire();
     // Runs one handler, then shows the record, while the window still has one.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace hrk::app {
 namespace {
@@ -80,7 +82,7 @@ bool LabelFits(const QLabel* label) {
     // A label shows its "&" as it is unless it is the caption of a buddy.
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
                       (label->buddy() ? Qt::TextShowMnemonic : 0);
-    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, DrawnText(label));
     return room.contains(needed);
 }
 
@@ -204,6 +206,32 @@ QRect Twips::Rect(int left, int top, int width, int height) const {
     const int x = X(left);
     const int y = Y(top);
     return {x, y, X(left + width) - x, Y(top + height) - y};
+}
+
+BreakingLabel::BreakingLabel(QWidget* parent, QString breakAfter)
+    : QLabel(parent), breakAfter_(std::move(breakAfter)) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+QString BreakingLabel::ShownText() const {
+    QString shown = text();
+    for (const QChar c : breakAfter_) shown.replace(c, QString(c) + QChar(0x200B));
+    return shown;
+}
+
+void BreakingLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const int margin = this->margin();
+    painter.drawText(contentsRect().adjusted(margin, margin, -margin, -margin),
+                     static_cast<int>(alignment()) | Qt::TextWordWrap, ShownText());
+}
+
+QString DrawnText(const QLabel* label) {
+    if (const auto* breaking = dynamic_cast<const BreakingLabel*>(label)) return breaking->ShownText();
+    return label->text();
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -5,11 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 class QLineEdit;
+class QPaintEvent;
 class QWidget;
 
 namespace hrk::app {
@@ -58,6 +60,25 @@ inline const QColor kDarkBlue{0x00, 0x00, 0x80};
 
 // Puts a shown window's frame in the middle of its screen's free area.
 void CentreOnScreen(QWidget* window);
+
+// A word-wrapped label whose text may also break after the given characters
+// (the "@" and "." of an address), in the drawing only: its text, as a
+// screen reader reads and copies it, holds no invisible characters.
+class BreakingLabel : public QLabel {
+public:
+    BreakingLabel(QWidget* parent, QString breakAfter);
+    // The text as drawn, with a zero-width break after each such character.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString breakAfter_;
+};
+
+// What a label draws: its text, or a breaking label's shown text.
+QString DrawnText(const QLabel* label);
 
 // The smallest size a caption is shrunk to.
 inline constexpr double kSmallestPoints = 5.0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -195,6 +196,16 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     EXPECT_EQ(box.lblDecoration->palette().color(QPalette::WindowText), kDarkBlue);
     EXPECT_TRUE(QFontInfo(box.lblCopyright->font()).family().startsWith(FamilyOf(Face::Serif)));
     EXPECT_LT(box.lblCopyright->font().pointSizeF(), box.lblContact->font().pointSizeF());
+}
+
+// A screen reader reads, and copies, the address as it is: the label breaks
+// it only where it is drawn.
+TEST_F(FrmAboutTest, TheAddressHoldsNoInvisibleCharacters) {
+    FrmAbout box;
+    EXPECT_EQ(box.lblEmail->text(), kEmail);
+    for (QChar c : box.lblEmail->text()) EXPECT_NE(c.category(), QChar::Other_Format);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.lblEmail)->text(QAccessible::Name), kEmail);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box.imgDecoration)->text(QAccessible::Name).isEmpty());
 }
 
 // The maker's texts are longer than some of the labels the box was drawn

@@ -3,21 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/frm_main.h"
+#include "app/frm_prefs.h"
 #include "app/mask_field.h"
+#include "app/refusal_flash.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
 #include "qt_app.h"
@@ -326,6 +333,48 @@ TEST_F(FrmMainTest, AMarkedFieldSwitchedOffKeepsItsMarker) {
     EXPECT_EQ(w.program().sheet.txtLunchEnd[0].tag, "03 focused");
 }
 
+// The same through the Preferences window, as a user does it: Wednesday's
+// lunch switched off and applied at once while its Lunch End has the focus.
+// Qt hands the focus on along the tab order (the field's own selector, then
+// Shift End) while the window is not active; none of those moves is the
+// user's, also not once the window is active again.
+TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeftIt) {
+    FrmMain& w = Open();
+    Click(Clock(EntryKind::LunchEnd, 2));
+    ASSERT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    w.ui().SetNextAnswer(Button::Yes);  // "Update Current Session?"
+    QTimer::singleShot(0, &w, [&] {
+        auto* prefs = qobject_cast<FrmPrefs*>(w.ui().prefsWindow());
+        ASSERT_NE(prefs, nullptr);
+        prefs->chkDayOfWeek[2]->click();
+        prefs->cmdOK->click();
+    });
+    // Another window is active while the preferences are applied, as the
+    // desktop has it when the dialog closes.
+    QWidget other;
+    other.resize(100, 100);
+    w.mnuPrefs->trigger();
+    ASSERT_FALSE(w.program().sheet.txtLunchEnd[2].enabled);
+    ASSERT_FALSE(Clock(EntryKind::LunchEnd, 2)->isEnabled());
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    EXPECT_TRUE(w.program().sheet.txtShiftEnd[2].tag.empty());
+
+    Click(w.txtHoursWorked[4]);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtHoursWorked[4]);
+    EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
+    w.close();
+    std::ifstream session(folder / "hrk.ses");
+    std::string line;
+    for (int i = 0; i < 45 && std::getline(session, line); ++i) {
+    }
+    EXPECT_EQ(line, "\"23\"\r");
+}
+
 // A click that lands in the window before it is active is still the user's
 // arrival in that field.
 TEST_F(FrmMainTest, AClickBackIntoTheWindowRunsTheFieldsFocusHandler) {
@@ -345,6 +394,114 @@ TEST_F(FrmMainTest, AClickBackIntoTheWindowRunsTheFieldsFocusHandler) {
     EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
     EXPECT_TRUE(w.program().sheet.txtShiftStart[0].tag.empty());
     EXPECT_TRUE(w.CalculateIsDefault());
+}
+
+QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+
+// Qt on Linux would name a closed drop-down by its current item; the
+// selectors read out which field they belong to, with the item as value.
+TEST_F(FrmMainTest, EverySelectorReadsOutItsFieldWithAmOrPmAsItsValue) {
+    FrmMain& w = Open();
+    const char* const kinds[] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+    std::set<QString> names;
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < kDays; ++d) {
+            QComboBox* selector = w.selectors[k][d];
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(selector);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->role(), QAccessible::ComboBox);
+            const QString name = read->text(QAccessible::Name);
+            EXPECT_EQ(name, QStringLiteral("%1 %2 AM or PM").arg(w.lblDay[d]->text(), kinds[k]));
+            names.insert(name);
+            // The new week's default halves: AM for Shift Start, PM for the rest.
+            const QString value = k == 0 ? "AM" : "PM";
+            EXPECT_EQ(read->text(QAccessible::Value), value);
+            QAccessibleTextInterface* text = read->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()), value);
+            EXPECT_TRUE(read->state().focusable);
+            EXPECT_TRUE(read->state().collapsed);
+        }
+    }
+    EXPECT_EQ(names.size(), 28u);
+    w.selectors[3][6]->setCurrentIndex(0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.selectors[3][6])->text(QAccessible::Value), "AM");
+    EXPECT_EQ(NameOf(w.selectors[3][6]), "Sunday Shift End AM or PM");
+}
+
+TEST_F(FrmMainTest, EveryFocusableControlHasANameOfItsOwnAndTheMasksSayHowToTypeIntoThem) {
+    FrmMain& w = Open();
+    std::set<QString> names;
+    int focusable = 0;
+    for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->focusPolicy() == Qt::NoFocus) continue;
+        ++focusable;
+        const QString name = NameOf(widget);
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+    }
+    // Clock fields, selectors, day results, buttons, notes, overtime, dates,
+    // day names, total and pay.
+    EXPECT_EQ(focusable, 28 + 28 + 7 + 3 + 1 + 1 + 2 + 2 + 1 + 1);
+
+    const QString clock = "Four digits, for example 0830; minus clears the field";
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < kDays; ++d) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w.clockFields[k][d])->text(QAccessible::Description),
+                      clock);
+        }
+    }
+    const struct {
+        QWidget* field;
+        QString description;
+        QString label;
+    } fields[] = {
+        {w.txtWeekStart, "Enter your starting date here. Eight digits, month, day and year, for example 12212026",
+         "Week Starting:"},
+        {w.txtWeekEnd, "Enter your ending date here. Eight digits, month, day and year, for example 12212026",
+         "Week Ending:"},
+        {w.txtOvertime, "Enter the amount of overtime for the week here. Four digits, hours and minutes, for example 0530",
+         "Proportion of total time to be calculated as overtime:"},
+        {w.txtComment, "Scribble any quick notes or reminders here.", "Weekly Notes / Reminders:"},
+        {w.txtTotalHoursWorked, "Your total time for the week is displayed here.", "Time Worked This Week:"},
+        {w.txtPayEarned, "Approximate pay earned for the week is displayed here.", "Pay Earned This Week:"},
+    };
+    for (const auto& [field, description, label] : fields) {
+        SCOPED_TRACE(label.toStdString());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+        EXPECT_EQ(read->text(QAccessible::Description), description);
+        QStringList labels;
+        for (const auto& [by, relation] : read->relations(QAccessible::Label)) labels << by->text(QAccessible::Name);
+        EXPECT_EQ(labels, QStringList{label});
+        // What the user sees stays as it was.
+        EXPECT_FALSE(field->toolTip().contains("digits"));
+    }
+}
+
+// A refused key flashes the field for a moment; an accepted one does not.
+TEST_F(FrmMainTest, ARefusedKeyFlashesTheFieldBesidesTheBeep) {
+    FrmMain& w = Open();
+    auto background = [](QWidget* field) { return field->palette().color(QPalette::Base); };
+    QLineEdit* field = Clock(EntryKind::ShiftStart, 0);
+    const QColor usual = background(field);
+    field->setFocus();
+    field->setCursorPosition(0);
+    Type("0");  // accepted
+    EXPECT_EQ(background(field), usual);
+    field->setCursorPosition(0);
+    Type("8");  // a 12-hour hour cannot start with 8
+    EXPECT_EQ(w.ui().beeps, 1);
+    EXPECT_NE(background(field), usual);
+    EXPECT_EQ(field->text(), "00:00");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background(field) == usual; }, 10 * kRefusalFlashMs));
+    EXPECT_FALSE(field->testAttribute(Qt::WA_SetPalette));  // it follows the window's palette again
+
+    w.txtWeekStart->setFocus();
+    Type("x");
+    EXPECT_EQ(w.ui().beeps, 2);
+    EXPECT_NE(background(w.txtWeekStart), usual);
+    EXPECT_EQ(background(field), usual);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.txtWeekStart) == usual; }, 10 * kRefusalFlashMs));
 }
 
 // Notes from an edited file that break lines with a lone LF take the CR LF

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,9 +21,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/look.h"
+#include "app/refusal_flash.h"
 #include "qt_app.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
@@ -361,6 +364,60 @@ TEST_F(FrmPrefsTest, KeyFiltersRefuseWithOneBeepEach) {
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.txtOvertimePay->text(), "");
     EXPECT_EQ(ui.beeps, 5);
+}
+
+// Inside nested frames Qt would name an inner frame, and a text box inside a
+// frame, after the outer caption.
+TEST_F(FrmPrefsTest, FramesReadOutTheirCaptionsAndEveryControlANameOfItsOwn) {
+    FrmPrefs& w = Open();
+    auto name = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
+    const char* const captions[] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(name(w.fraAMPM[k]), captions[k]);
+        EXPECT_EQ(name(w.optAM[k]), QString(captions[k]) + " AM");
+        EXPECT_EQ(name(w.optPM[k]), QString(captions[k]) + " PM");
+        EXPECT_EQ(w.optAM[k]->text(), "AM");  // the window itself reads as before
+    }
+    const struct {
+        QLineEdit* box;
+        QString name;
+        QLabel* label;
+    } boxes[] = {
+        {w.txtPay, "Hourly pay", w.lblPay},
+        {w.txtOvertimePay, "Hourly overtime pay", w.lblOvertimePay},
+        {w.txtMinutesToDeduct, "Minutes to deduct per week", w.Label2},
+        {w.txtMaxLogSize, "Maximum number of log entries (weeks) to save", w.Label3},
+    };
+    for (const auto& [box, expected, label] : boxes) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        EXPECT_EQ(read->text(QAccessible::Name), expected);
+        const auto labels = read->relations(QAccessible::Label);
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.first().first->object(), label);
+    }
+
+    std::set<QString> names;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus) continue;
+        const QString read = name(widget);
+        EXPECT_FALSE(read.isEmpty()) << widget->metaObject()->className();
+        EXPECT_TRUE(names.insert(read).second) << read.toStdString();
+    }
+}
+
+TEST_F(FrmPrefsTest, ARefusedKeyFlashesTheBox) {
+    FrmPrefs& w = Open();
+    auto background = [](QWidget* box) { return box->palette().color(QPalette::Base); };
+    const QColor usual = background(w.txtMinutesToDeduct);
+    FocusAndSelectAll(w.txtMinutesToDeduct);
+    Type("5");
+    EXPECT_EQ(background(w.txtMinutesToDeduct), usual);
+    Type("x");
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_NE(background(w.txtMinutesToDeduct), usual);
+    EXPECT_EQ(w.txtMinutesToDeduct->text(), "5");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return background(w.txtMinutesToDeduct) == usual; }, 10 * kRefusalFlashMs));
 }
 
 TEST_F(FrmPrefsTest, OkWithABlankEntryKeepsTheWindowOpen) {

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/look.h"
+
 namespace hrk::test {
 
 inline QString Describe(const QWidget* widget) {
@@ -155,7 +157,7 @@ inline std::vector<QString> CutTexts(const QWidget* window) {
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QRect room = LabelRoom(label);
-            const QRect needed = metrics.boundingRect(room, LabelFlags(label), label->text());
+            const QRect needed = metrics.boundingRect(room, LabelFlags(label), app::DrawnText(label));
             if (!room.contains(needed)) {
                 fault(w, QStringLiteral("needs %1, has %2").arg(SizeText(needed.size()), SizeText(room.size())));
             }
@@ -221,7 +223,7 @@ inline std::vector<Ink> InkOf(const QWidget* window) {
                 add(w, w->rect());
             } else {
                 const QRect room = LabelRoom(label);
-                add(w, QFontMetrics(w->font()).boundingRect(room, LabelFlags(label), label->text()));
+                add(w, QFontMetrics(w->font()).boundingRect(room, LabelFlags(label), app::DrawnText(label)));
             }
         } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
             const auto [text, indicator] = OptionInk(static_cast<const QAbstractButton*>(w));

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The program as a screen reader meets it, over the real accessibility bus.
+
+Usage: atspi_test.py PROGRAM CASE, where CASE is one of the functions below
+named in CASES. Each run has its own X display, session bus and
+accessibility bus (see bus_session.py).
+"""
+
+import sys
+
+import bus_session
+from bus_session import Failure, Session, find, has_state, labels_of, text_of, walk
+
+DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+KINDS = ["Shift Start", "Lunch Start", "Lunch End", "Shift End"]
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def focusable_controls(window):
+    return [a for a in walk(window) if has_state(a, "FOCUSABLE")]
+
+
+def check_names_unique(window, what):
+    """Every control that can take the focus has a name of its own."""
+    seen = {}
+    for control in focusable_controls(window):
+        name = control.get_name()
+        check(name, f"{what}: a {control.get_role_name()} without a name")
+        check(name not in seen, f"{what}: two controls named \"{name}\"")
+        seen[name] = control
+    return seen
+
+
+def main_window(session):
+    Role = bus_session.Atspi.Role
+    controls = check_names_unique(session.main, "main window")
+    expected = {}
+    for day in DAYS:
+        for k, kind in enumerate(KINDS):
+            expected[f"{day} {kind}"] = Role.TEXT
+            expected[f"{day} {kind} AM or PM"] = Role.COMBO_BOX
+        expected[f"{day} Time Worked"] = Role.TEXT
+    for name in ("Weekly Notes", "Overtime", "Week Starting", "Week Ending", "Week Starting Day",
+                 "Week Ending Day", "Time Worked This Week", "Pay Earned This Week"):
+        expected[name] = Role.TEXT
+    for name in ("CALCULATE!", "CLEAR ALL", "SAVE AND EXIT"):
+        expected[name] = Role.PUSH_BUTTON
+    check(set(controls) == set(expected),
+          f"main window controls differ: missing {sorted(set(expected) - set(controls))}, "
+          f"unexpected {sorted(set(controls) - set(expected))}")
+    for name, role in expected.items():
+        check(controls[name].get_role() == role,
+              f"\"{name}\" is a {controls[name].get_role_name()}, not a {role.value_nick}")
+
+    selectors = [c for c in controls.values() if c.get_role() == Role.COMBO_BOX]
+    check(len(selectors) == 28 and len({s.get_name() for s in selectors}) == 28, "28 distinct selector names")
+    for day in DAYS:
+        for k, kind in enumerate(KINDS):
+            value = text_of(controls[f"{day} {kind} AM or PM"])
+            # A new week: AM for Shift Start, PM for the rest.
+            check(value == ("AM" if k == 0 else "PM"), f"{day} {kind} AM or PM reads {value!r}")
+            description = controls[f"{day} {kind}"].get_description()
+            check(description == "Four digits, for example 0830; minus clears the field",
+                  f"{day} {kind} is described as {description!r}")
+    for name in ("Week Starting", "Week Ending"):
+        check("Eight digits" in controls[name].get_description(), f"{name} says how to type a date")
+    check("Four digits" in controls["Overtime"].get_description(), "the overtime field says how to type into it")
+    check(labels_of(controls["Weekly Notes"]) == ["Weekly Notes / Reminders:"], "the notes have their caption as label")
+
+
+def preferences(session):
+    Role = bus_session.Atspi.Role
+    session.keys("alt+s", "p")
+    window = session.wait_window("Preferences")
+    controls = check_names_unique(window, "Preferences")
+    outer = find(window, "AM/PM Defaults")
+    inner = [c.get_name() for c in (outer.get_child_at_index(i) for i in range(outer.get_child_count()))
+             if c and c.get_role() == outer.get_role()]
+    check(inner == KINDS, f"the AM/PM frames read {inner}")
+    for kind in KINDS:
+        for half in ("AM", "PM"):
+            check(controls[f"{kind} {half}"].get_role() == Role.RADIO_BUTTON, f"{kind} {half} is an option")
+    for name, caption in (("Hourly pay", "Hourly pay:"), ("Hourly overtime pay", "Hourly overtime pay:")):
+        box = controls.get(name)
+        check(box is not None and box.get_role() == Role.TEXT, f"a text box named \"{name}\"")
+        check(labels_of(box)[:1] == [caption], f"\"{name}\" is labelled by \"{caption}\": {labels_of(box)}")
+    for name in ("Monday", "Sunday", "CANCEL", "OK", "Standard (12 hr.)", "Minutes to deduct per week"):
+        check(name in controls, f"Preferences has \"{name}\"")
+    session.keys("Escape")
+    session.wait_gone("Preferences")
+
+
+def about_box(session):
+    session.keys("alt+h", "a")
+    box = session.wait_window("About Chronoweekhourreckoner V2.0")
+    texts = [a.get_name() for a in walk(box)]
+    check("maintainers@chronoweekhourreckoner.invalid" in texts, f"the address reads whole: {texts}")
+    check(all(name for name in texts), f"every part of the About box has a name: {texts}")
+    check("Questions?  Comments?  Here is my email address:" in texts, "the contact line reads")
+    session.keys("Escape")
+    session.wait_gone("About Chronoweekhourreckoner V2.0")
+
+
+def message_box_and_marker(session):
+    """Wednesday's lunch switched off and applied while its Lunch End has the
+    focus: the marker stays there, a click on a result box leaves the focus on
+    the box, and the session file names Lunch End."""
+    lunch_end = find(session.main, "Wednesday Lunch End")
+    session.click(lunch_end)
+    session.wait_for(lambda: has_state(lunch_end, "FOCUSED"), "Wednesday Lunch End to have the focus")
+
+    session.keys("alt+s", "p")
+    prefs = session.wait_window("Preferences")
+    wednesday = find(prefs, "Wednesday")
+    session.keys("alt+w")
+    session.wait_for(lambda: not has_state(wednesday, "CHECKED"), "Wednesday to be unchecked")
+    session.keys("alt+o")
+
+    question = session.wait_window("Update Current Session?")
+    texts = [a.get_name() for a in walk(question)]
+    wanted = (" Would you like to apply your preferences to the\n current weekly session?\n\n If Yes is selected, "
+              "ALL preferences will be applied\n right now, possibly resulting in the abrupt\n recalculation of "
+              "your totals.")
+    check(wanted in texts, f"the question's text reads: {texts}")
+    check({"Yes", "No", "Cancel"} <= set(texts), f"the question's buttons read: {texts}")
+    session.keys("y")
+    session.wait_gone("Preferences")
+    # The desktop gives the main window back its focus.
+    session.activate("Chronoweekhourreckoner")
+    session.wait_for(lambda: not has_state(lunch_end, "ENABLED"), "Wednesday Lunch End to be switched off")
+
+    friday = find(session.main, "Friday Time Worked")
+    shift_end = find(session.main, "Wednesday Shift End")
+    session.click(friday)
+    session.wait_for(lambda: has_state(friday, "FOCUSED") or has_state(shift_end, "FOCUSED"),
+                     "the click on the result box to be handled")
+    session.settle()
+    check(has_state(friday, "FOCUSED") and not has_state(shift_end, "FOCUSED"),
+          "the click on a result box leaves the focus on the box, not on Wednesday Shift End")
+
+    session.keys("alt+x")
+    status = session.wait_exit()
+    check(status == 0, f"the program ended with status {status}")
+    with open(session.file("hrk.ses"), newline="") as saved:
+        lines = saved.read().split("\r\n")
+    check(lines[44] == '"23"', f"the focus record is {lines[44]!r}")
+
+
+CASES = {f.__name__: f for f in (main_window, preferences, about_box, message_box_and_marker)}
+
+
+def run(program, case):
+    with Session(program) as session:
+        CASES[case](session)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        sys.exit(f"usage: {sys.argv[0]} PROGRAM {'|'.join(CASES)}")
+    try:
+        run(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print(f"passed: {sys.argv[2]}")
