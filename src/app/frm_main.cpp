@@ -19,6 +19,7 @@
 
 #include "app/look.h"
 #include "app/mask_field.h"
+#include "core/controls.h"
 #include "core/weekly_calculation.h"
 #include "editing/clock_editor.h"
 #include "editing/date_editor.h"
@@ -43,24 +44,12 @@ constexpr int kMaxComment = 1000;  // characters of the notes as the session fil
 
 const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
 
-int KindIndex(ControlId id) {
-    switch (id) {
-        case ControlId::txtShiftStart: case ControlId::cboAMPM: return 0;
-        case ControlId::txtLunchStart: case ControlId::cboAMPM2: return 1;
-        case ControlId::txtLunchEnd: case ControlId::cboAMPM3: return 2;
-        default: return 3;
-    }
-}
+// The row of clockFields and selectors that holds a clock field's or a selector's widgets.
+int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
 
-bool IsClockField(ControlId id) {
-    return id == ControlId::txtShiftStart || id == ControlId::txtLunchStart || id == ControlId::txtLunchEnd ||
-           id == ControlId::txtShiftEnd;
-}
+bool IsClockField(ControlId id) { return RowOf(id).part == EntryPart::Clock; }
 
-bool IsSelector(ControlId id) {
-    return id == ControlId::cboAMPM || id == ControlId::cboAMPM2 || id == ControlId::cboAMPM3 ||
-           id == ControlId::cboAMPM4;
-}
+bool IsSelector(ControlId id) { return RowOf(id).part == EntryPart::Selector; }
 
 // The notes keep CR LF between lines, as the session file stores them.
 QString FromRecord(const std::string& text) {
@@ -511,7 +500,7 @@ void FrmMain::RefreshControl(Control control) {
     WeekSheet& s = program_.sheet;
     const int i = control.index;
     if (IsClockField(control.id)) {
-        const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
+        const ClockEntry& entry = s.Entry(RowOf(control.id).kind, i);
         MaskField* field = clockFields[KindIndex(control.id)][i];
         SetTextKeepingCaret(field, entry.text);
         const bool handsOnFocus = !entry.enabled && field->isEnabled() && focusWidget() == field;
@@ -519,7 +508,7 @@ void FrmMain::RefreshControl(Control control) {
         if (handsOnFocus) focusHandedOn_ = focusWidget();
         SetItalic(field, entry.italic);
     } else if (IsSelector(control.id)) {
-        const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
+        const AmPmSelector& selector = s.Entry(RowOf(control.id).kind, i).selector;
         QComboBox* combo = selectors[KindIndex(control.id)][i];
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
         combo->setEnabled(selector.enabled);

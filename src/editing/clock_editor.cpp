@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/controls.h"
+
 namespace hrk {
 namespace {
 
 ClockEntry* ClockEntryOf(WeekSheet& sheet, Control control) {
-    switch (control.id) {
-        case ControlId::txtShiftStart: return &sheet.txtShiftStart[control.index];
-        case ControlId::txtLunchStart: return &sheet.txtLunchStart[control.index];
-        case ControlId::txtLunchEnd: return &sheet.txtLunchEnd[control.index];
-        case ControlId::txtShiftEnd: return &sheet.txtShiftEnd[control.index];
-        default: return nullptr;
-    }
+    const ControlRow& row = RowOf(control.id);
+    return row.part == EntryPart::Clock ? &sheet.Entry(row.kind, control.index) : nullptr;
 }
 
 constexpr bool InRange(char c, char low, char high) { return c >= low && c <= high; }

@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
 #include "qt_app.h"
@@ -345,6 +347,34 @@ TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a'));
     EXPECT_EQ(again.ui().beeps, beeps);
+}
+
+// The control table and the window agree: each main window control, at
+// every index of its array, has a widget of its own, and the clock fields and
+// selectors are those of the entry the table names.
+TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
+    FrmMain& w = Open();
+    std::set<QWidget*> seen;
+    for (const ControlRow& row : kControls) {
+        for (int i = 0; i < row.count; ++i) {
+            SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(i) + ")");
+            QWidget* widget = w.WidgetFor({row.id, i});
+            if (row.window != Window::Main) {
+                EXPECT_EQ(widget, nullptr);
+                continue;
+            }
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(seen.insert(widget).second);
+            if (row.part == EntryPart::Clock) {
+                EXPECT_EQ(widget, Clock(row.kind, i));
+                EXPECT_EQ(ClockControl(row.kind, i), (Control{row.id, i}));
+            }
+            if (row.part == EntryPart::Selector) {
+                EXPECT_EQ(widget, w.selectors[KindIndex(row.kind)][i]);
+                EXPECT_EQ(SelectorControl(row.kind, i), (Control{row.id, i}));
+            }
+        }
+    }
 }
 
 }  // namespace
