@@ -21,10 +21,8 @@
 #include "app/mask_field.h"
 #include "core/controls.h"
 #include "core/weekly_calculation.h"
-#include "editing/clock_editor.h"
-#include "editing/date_editor.h"
 #include "editing/focus_memory.h"
-#include "editing/overtime_editor.h"
+#include "editing/key_dispatch.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
@@ -314,24 +312,23 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::Wire() {
+    // Every mask hands its character keys to its editor through the one
+    // dispatch the editing tests drive, and Enter to the default button.
+    auto wireMask = [this](MaskField* field, Control control) {
+        field->installEventFilter(this);
+        connect(field, &MaskField::characterTyped, this, [this, control](int code) {
+            Run([&] {
+                int key = code;
+                ControlKeyPress(program_, control, key);
+            });
+        });
+        connect(field, &MaskField::enterPressed, this, [this] {
+            if (calculateIsDefault_) cmdCalculate->click();
+        });
+    };
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            MaskField* field = clockFields[k][d];
-            field->installEventFilter(this);
-            connect(field, &MaskField::characterTyped, this, [this, k, d](int code) {
-                Run([&] {
-                    int key = code;
-                    switch (k) {
-                        case 0: txtShiftStart_KeyPress(program_, d, key); break;
-                        case 1: txtLunchStart_KeyPress(program_, d, key); break;
-                        case 2: txtLunchEnd_KeyPress(program_, d, key); break;
-                        default: txtShiftEnd_KeyPress(program_, d, key); break;
-                    }
-                });
-            });
-            connect(field, &MaskField::enterPressed, this, [this] {
-                if (calculateIsDefault_) cmdCalculate->click();
-            });
+            wireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
             QComboBox* combo = selectors[k][d];
             combo->installEventFilter(this);
             connect(combo, &QComboBox::activated, this, [this, k, d](int index) {
@@ -346,32 +343,9 @@ void FrmMain::Wire() {
     }
     connect(txtTotalHoursWorked, &ResultBox::clicked, this, [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
 
-    txtWeekStart->installEventFilter(this);
-    txtWeekEnd->installEventFilter(this);
-    txtOvertime->installEventFilter(this);
-    connect(txtWeekStart, &MaskField::characterTyped, this, [this](int code) {
-        Run([&] {
-            int key = code;
-            txtWeekStart_KeyPress(program_, key);
-        });
-    });
-    connect(txtWeekEnd, &MaskField::characterTyped, this, [this](int code) {
-        Run([&] {
-            int key = code;
-            txtWeekEnd_KeyPress(program_, key);
-        });
-    });
-    connect(txtOvertime, &MaskField::characterTyped, this, [this](int code) {
-        Run([&] {
-            int key = code;
-            txtOvertime_KeyPress(program_, key);
-        });
-    });
-    for (MaskField* field : {txtWeekStart, txtWeekEnd, txtOvertime}) {
-        connect(field, &MaskField::enterPressed, this, [this] {
-            if (calculateIsDefault_) cmdCalculate->click();
-        });
-    }
+    wireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
+    wireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});
+    wireMask(txtOvertime, {ControlId::txtOvertime, 0});
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
     connect(txtComment, &NotesField::refused, this, [this] { program_.ui.Beep(); });
