@@ -21,8 +21,6 @@
 namespace hrk::app {
 namespace {
 
-constexpr int kBackspace = 8;
-
 const char* const kTipA =
     "You should determine when these times typically occur, before or after noon, and select the "
     "appropriate option.";

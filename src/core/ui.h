@@ -12,6 +12,11 @@ namespace hrk {
 
 enum class Window : std::uint8_t { Main, Prefs, About };
 
+// The character codes a key handler is given for Backspace and Escape, which
+// type no printable character but reach the handlers like the keys that do.
+inline constexpr int kBackspace = 8;
+inline constexpr int kEscape = 27;
+
 enum class ControlId : std::uint8_t {
     // frmMain
     txtShiftStart,

@@ -105,7 +105,7 @@ void EditClockEntry(Program& program, Control current, Control next, Control pre
             ui.SetCaret(current, p);
             return;
         }
-        case '\b': {
+        case kBackspace: {
             int p = std::clamp(ui.Caret(current), 0, 5);
             if (p == 0) {
                 ui.SetFocus(previous);
