@@ -63,8 +63,8 @@ public:
     QPushButton* cmdCalculate = nullptr;
     QPushButton* cmdClearAll = nullptr;
     QPushButton* cmdExit = nullptr;
-    QAction* mnuView = nullptr;
-    QAction* mnuPrint = nullptr;
+    QAction* mnuView = nullptr;   // View Log: opens the log of finished weeks
+    QAction* mnuPrint = nullptr;  // Clear Log...: deletes the log of finished weeks
     QAction* mnuPrefs = nullptr;
     QAction* mnuReset = nullptr;
     QAction* mnuReadMe = nullptr;
