@@ -77,6 +77,42 @@ void SetItalic(QWidget* widget, bool italic) {
     widget->setFont(font);
 }
 
+// Calls visit(shown part, record part) for each part of the sheet that the
+// widget of `control` shows (what FrmMain::RefreshControl reads), taking the
+// parts of two sheets alike.
+template <typename Visit>
+void ForEachShownPart(WeekSheet& shown, const WeekSheet& record, Control control, Visit&& visit) {
+    const int i = control.index;
+    const ControlRow& row = RowOf(control.id);
+    if (row.part == EntryPart::Clock) {
+        ClockEntry& a = shown.Entry(row.kind, i);
+        const ClockEntry& b = record.Entry(row.kind, i);
+        visit(a.text, b.text);
+        visit(a.enabled, b.enabled);
+        visit(a.italic, b.italic);
+        return;
+    }
+    if (row.part == EntryPart::Selector) {
+        visit(shown.Entry(row.kind, i).selector, record.Entry(row.kind, i).selector);
+        return;
+    }
+    switch (control.id) {
+        case ControlId::txtHoursWorked: visit(shown.txtHoursWorked[i], record.txtHoursWorked[i]); break;
+        case ControlId::txtTotalHoursWorked: visit(shown.txtTotalHoursWorked, record.txtTotalHoursWorked); break;
+        case ControlId::txtPayEarned: visit(shown.txtPayEarned, record.txtPayEarned); break;
+        case ControlId::txtOvertime:
+            visit(shown.txtOvertime, record.txtOvertime);
+            visit(shown.txtOvertimeEnabled, record.txtOvertimeEnabled);
+            visit(shown.lblOvertimeEnabled, record.lblOvertimeEnabled);
+            break;
+        case ControlId::txtWeekStart: visit(shown.txtWeekStart, record.txtWeekStart); break;
+        case ControlId::txtWeekEnd: visit(shown.txtWeekEnd, record.txtWeekEnd); break;
+        case ControlId::txtDayOfWeek: visit(shown.txtDayOfWeek[i], record.txtDayOfWeek[i]); break;
+        case ControlId::txtComment: visit(shown.txtComment, record.txtComment); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_) {
@@ -392,7 +428,7 @@ void FrmMain::Run(const std::function<void()>& handler) {
         QCoreApplication::exit(0);
         return;
     }
-    if (!closed_) Refresh();
+    if (!closed_) RefreshChanged();
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
@@ -514,23 +550,44 @@ void FrmMain::RefreshControl(Control control) {
             default: break;
         }
     }
+    ForEachShownPart(shown_, s, control, [](auto& shown, const auto& record) { shown = record; });
     refreshing_ = wasRefreshing;
 }
 
-void FrmMain::Refresh() {
+bool FrmMain::ShowsAsRecorded(Control control) {
+    bool alike = true;
+    ForEachShownPart(shown_, program_.sheet, control,
+                     [&](const auto& shown, const auto& record) { alike = alike && shown == record; });
+    return alike;
+}
+
+void FrmMain::RefreshEach(bool onlyChanged) {
+    auto refresh = [&](Control control) {
+        if (!onlyChanged || !ShowsAsRecorded(control)) RefreshControl(control);
+    };
     for (int d = 0; d < kDays; ++d) {
         for (EntryKind kind : kEntryKinds) {
-            RefreshControl(ClockControl(kind, d));
-            RefreshControl(SelectorControl(kind, d));
+            refresh(ClockControl(kind, d));
+            refresh(SelectorControl(kind, d));
         }
-        RefreshControl({ControlId::txtHoursWorked, d});
+        refresh({ControlId::txtHoursWorked, d});
     }
     for (ControlId id : {ControlId::txtTotalHoursWorked, ControlId::txtPayEarned, ControlId::txtOvertime,
                          ControlId::txtWeekStart, ControlId::txtWeekEnd, ControlId::txtComment}) {
-        RefreshControl({id, 0});
+        refresh({id, 0});
     }
-    RefreshControl({ControlId::txtDayOfWeek, 0});
-    RefreshControl({ControlId::txtDayOfWeek, 1});
+    refresh({ControlId::txtDayOfWeek, 0});
+    refresh({ControlId::txtDayOfWeek, 1});
+}
+
+void FrmMain::Refresh() {
+    RefreshEach(false);
+    everyWidgetShown_ = true;
+}
+
+void FrmMain::RefreshChanged() {
+    RefreshEach(everyWidgetShown_);
+    everyWidgetShown_ = true;
 }
 
 }  // namespace hrk::app

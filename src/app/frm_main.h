@@ -39,10 +39,13 @@ public:
     QWidget* WidgetFor(Control control) const;
     // Shows the records as they stand.
     void Refresh();
+    // Shows the records as they stand, bringing in step only the widgets
+    // whose part of the sheet differs from what they were last set to show.
+    void RefreshChanged();
     // Brings one widget in step with its record (the caret stays where it is).
     void RefreshControl(Control control);
     // Runs one handler at the event edge: a corrupt file reported on the way
-    // ends the program there, after its closing steps.
+    // ends the program there, after its closing steps; then shows what changed.
     void Run(const std::function<void()>& handler);
     void SetCalculateIsDefault(bool isDefault);
     bool CalculateIsDefault() const { return calculateIsDefault_; }
@@ -82,6 +85,9 @@ private:
     void Wire();
     void CommentEdited();
     int Px(int twips) const;
+    // True when the widget of `control` was last set to show what the sheet now holds.
+    bool ShowsAsRecorded(Control control);
+    void RefreshEach(bool onlyChanged);
 
     QtUi ui_;
     Program program_;
@@ -89,6 +95,10 @@ private:
     QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
     mutable double dpi_ = 0;  // the screen's logical DPI, looked up once
     bool refreshing_ = false;
+    // What the widgets were last set to show, part by part; of use once every
+    // widget has been set (everyWidgetShown_). Only the shown parts count.
+    WeekSheet shown_;
+    bool everyWidgetShown_ = false;
     bool closed_ = false;
     bool ended_ = false;
 };
