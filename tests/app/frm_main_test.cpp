@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -374,6 +376,88 @@ TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
                 EXPECT_EQ(SelectorControl(row.kind, i), (Control{row.id, i}));
             }
         }
+    }
+}
+
+// Every widget of the main window shows what the sheet holds for it.
+void ExpectWidgetsShowTheSheet(FrmMain& w) {
+    const WeekSheet& s = w.program().sheet;
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) {
+            SCOPED_TRACE(std::string(lblDay[d]) + " kind " + std::to_string(static_cast<int>(kind)));
+            const ClockEntry& entry = s.Entry(kind, d);
+            const QLineEdit* field = w.clockFields[KindIndex(kind)][d];
+            EXPECT_EQ(field->text().toStdString(), entry.text);
+            EXPECT_EQ(field->isEnabled(), entry.enabled);
+            EXPECT_EQ(field->font().italic(), entry.italic);
+            const QComboBox* combo = w.selectors[KindIndex(kind)][d];
+            EXPECT_EQ(combo->currentIndex(), entry.selector.ListIndex());
+            EXPECT_EQ(combo->isEnabled(), entry.selector.enabled);
+            EXPECT_EQ(combo->font().italic(), entry.selector.italic);
+        }
+        EXPECT_EQ(w.txtHoursWorked[d]->text().toStdString(), s.txtHoursWorked[d]);
+    }
+    EXPECT_EQ(w.txtTotalHoursWorked->text().toStdString(), s.txtTotalHoursWorked);
+    EXPECT_EQ(w.txtPayEarned->text().toStdString(), s.txtPayEarned);
+    EXPECT_EQ(w.txtOvertime->text().toStdString(), s.txtOvertime);
+    EXPECT_EQ(w.txtOvertime->isEnabled(), s.txtOvertimeEnabled);
+    EXPECT_EQ(w.lblOvertime->isEnabled(), s.lblOvertimeEnabled);
+    EXPECT_EQ(w.txtWeekStart->text().toStdString(), s.txtWeekStart);
+    EXPECT_EQ(w.txtWeekEnd->text().toStdString(), s.txtWeekEnd);
+    EXPECT_EQ(w.txtDayOfWeek[0]->text().toStdString(), s.txtDayOfWeek[0]);
+    EXPECT_EQ(w.txtDayOfWeek[1]->text().toStdString(), s.txtDayOfWeek[1]);
+    EXPECT_EQ(w.txtComment->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n")).toStdString(), s.txtComment);
+}
+
+// The window refreshes after a handler only what changed; whatever way the
+// handler went, every widget shows its record afterwards.
+TEST_F(FrmMainTest, AfterAHandlerEveryWidgetShowsItsRecord) {
+    struct Case {
+        const char* name;
+        std::function<void(FrmMain&)> handler;
+    };
+    const Case cases[] = {
+        {"changed without the toolkit",
+         [](FrmMain& w) {
+             WeekSheet& s = w.program().sheet;
+             DisableLunchFields(s, 3);
+             DisableAmPmSelectors(s, 5);
+             s.txtShiftEnd[6].text = "04:45";
+             s.txtHoursWorked[2] = "07.25 hrs.";
+             s.txtTotalHoursWorked = "07.25 hrs.";
+             s.txtPayEarned = "$100.00";
+             s.txtOvertime = "01 h, 15 m";
+             s.txtOvertimeEnabled = true;
+             s.lblOvertimeEnabled = true;
+             s.txtWeekStart = "01/04/2027";
+             s.txtDayOfWeek[1] = "Saturday";
+             s.txtComment = "a\r\nb";
+         }},
+        {"shown on the way, then changed back",
+         [](FrmMain& w) {
+             ClockEntry& entry = w.program().sheet.txtLunchEnd[1];
+             const std::string before = entry.text;
+             entry.text = "12:45";
+             w.ui().SetCaret(ClockControl(EntryKind::LunchEnd, 1), 2);
+             entry.text = before;
+             w.program().sheet.txtShiftStart[4].selector.SetListIndex(1);
+             w.ui().SetFocus(SelectorControl(EntryKind::ShiftStart, 4));
+             w.program().sheet.txtShiftStart[4].selector.SetListIndex(0);
+         }},
+        {"changed after a message box showed the records",
+         [](FrmMain& w) {
+             w.program().sheet.txtHoursWorked[0] = "25 hrs.";
+             w.ui().SetNextAnswer(Button::Ok);
+             w.ui().Ask(Message{});
+             w.program().sheet.txtHoursWorked[0] = "00.00 hrs.";
+             w.program().sheet.txtTotalHoursWorked = "00.00 hrs.";
+         }},
+    };
+    FrmMain& w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.Run([&] { c.handler(w); });
+        ExpectWidgetsShowTheSheet(w);
     }
 }
 
