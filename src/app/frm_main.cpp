@@ -223,6 +223,11 @@ void FrmMain::BuildWidgets() {
             place(combo, kSelectorLeft[d], rows[k], 735, 315);
             combo->setAccessibleName(QStringLiteral("%1 %2 AM or PM").arg(lblDay[d]->text(), kKindNames[k]));
             selectors[k][d] = combo;
+            // The list lies over the field's last column. Leaving that column
+            // out of the field keeps every repaint of the field (each key
+            // typed) from repainting the list above it as well.
+            const int covered = field->geometry().right() - combo->geometry().left() + 1;
+            if (covered > 0) field->setMask(QRegion(0, 0, field->width() - covered, field->height()));
         }
         auto* result = new ResultBox(central);
         result->setFont(resultFont);
