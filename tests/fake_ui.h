@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/program.h"
 #include "core/ui.h"
 
@@ -92,28 +93,15 @@ private:
 };
 
 inline std::string Name(Control control) {
-    static const char* const kNames[] = {
-        "txtShiftStart", "txtLunchStart", "txtLunchEnd", "txtShiftEnd", "cboAMPM", "cboAMPM2",
-        "cboAMPM3", "cboAMPM4", "txtHoursWorked", "txtTotalHoursWorked", "txtPayEarned",
-        "txtOvertime", "txtWeekStart", "txtWeekEnd", "txtDayOfWeek", "txtComment", "cmdCalculate",
-        "cmdClearAll", "cmdExit", "cmdOK", "cmdCancel", "optAM", "optPM", "optLunchYes",
-        "optLunchNo", "chkDayOfWeek", "optDecimalFormat", "optHmFormat", "optTwelveHr",
-        "optTwentyFourHr", "optCalculatePay", "optDontCalculatePay", "txtPay", "txtOvertimePay",
-        "txtMinutesToDeduct", "txtMaxLogSize"};
-    return std::string(kNames[static_cast<int>(control.id)]) + "(" + std::to_string(control.index) + ")";
+    return std::string(RowOf(control.id).name) + "(" + std::to_string(control.index) + ")";
 }
 
 // Sets the focus markers as the clock fields' focus handlers do, for tests of
 // layers that do not link the editing handlers.
 inline void MarkClockFocus(Program& program, Control control) {
-    EntryKind kind;
-    switch (control.id) {
-        case ControlId::txtShiftStart: kind = EntryKind::ShiftStart; break;
-        case ControlId::txtLunchStart: kind = EntryKind::LunchStart; break;
-        case ControlId::txtLunchEnd: kind = EntryKind::LunchEnd; break;
-        case ControlId::txtShiftEnd: kind = EntryKind::ShiftEnd; break;
-        default: return;
-    }
+    const ControlRow& row = RowOf(control.id);
+    if (row.part != EntryPart::Clock) return;
+    const EntryKind kind = row.kind;
     for (int d = 0; d < kDays; ++d) {
         for (EntryKind k : kEntryKinds) program.sheet.Entry(k, d).tag.clear();
     }

@@ -15,8 +15,8 @@ public:
 
     // The elements, by their names. The panels and frame lines are drawn on
     // the box itself; the labels and the picture let clicks through to it.
-    QRect shp1() const;
-    QRect shp2() const;
+    QRect shp1() const;  // the green panel behind the licence text
+    QRect shp2() const;  // the green panel behind the contact address
     QLabel* lblLegalStuff = nullptr;
     QLabel* lblContact = nullptr;
     QLabel* lblEmail = nullptr;

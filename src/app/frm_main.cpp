@@ -21,11 +21,10 @@
 #include "app/mask_field.h"
 #include "app/print_week.h"
 #include "app/refusal_flash.h"
+#include "core/controls.h"
 #include "core/weekly_calculation.h"
-#include "editing/clock_editor.h"
-#include "editing/date_editor.h"
 #include "editing/focus_memory.h"
-#include "editing/overtime_editor.h"
+#include "editing/key_dispatch.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
@@ -45,24 +44,12 @@ constexpr int kMaxComment = 1000;  // characters of the notes as the session fil
 
 const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
 
-int KindIndex(ControlId id) {
-    switch (id) {
-        case ControlId::txtShiftStart: case ControlId::cboAMPM: return 0;
-        case ControlId::txtLunchStart: case ControlId::cboAMPM2: return 1;
-        case ControlId::txtLunchEnd: case ControlId::cboAMPM3: return 2;
-        default: return 3;
-    }
-}
+// The row of clockFields and selectors that holds a clock field's or a selector's widgets.
+int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
 
-bool IsClockField(ControlId id) {
-    return id == ControlId::txtShiftStart || id == ControlId::txtLunchStart || id == ControlId::txtLunchEnd ||
-           id == ControlId::txtShiftEnd;
-}
+bool IsClockField(ControlId id) { return RowOf(id).part == EntryPart::Clock; }
 
-bool IsSelector(ControlId id) {
-    return id == ControlId::cboAMPM || id == ControlId::cboAMPM2 || id == ControlId::cboAMPM3 ||
-           id == ControlId::cboAMPM4;
-}
+bool IsSelector(ControlId id) { return RowOf(id).part == EntryPart::Selector; }
 
 // The notes keep CR LF between lines, as the session file stores them.
 QString FromRecord(const std::string& text) {
@@ -107,6 +94,42 @@ private:
     QPointer<QWidget> field_;
     int beeps_;
 };
+
+// Calls visit(shown part, record part) for each part of the sheet that the
+// widget of `control` shows (what FrmMain::RefreshControl reads), taking the
+// parts of two sheets alike.
+template <typename Visit>
+void ForEachShownPart(WeekSheet& shown, const WeekSheet& record, Control control, Visit&& visit) {
+    const int i = control.index;
+    const ControlRow& row = RowOf(control.id);
+    if (row.part == EntryPart::Clock) {
+        ClockEntry& a = shown.Entry(row.kind, i);
+        const ClockEntry& b = record.Entry(row.kind, i);
+        visit(a.text, b.text);
+        visit(a.enabled, b.enabled);
+        visit(a.italic, b.italic);
+        return;
+    }
+    if (row.part == EntryPart::Selector) {
+        visit(shown.Entry(row.kind, i).selector, record.Entry(row.kind, i).selector);
+        return;
+    }
+    switch (control.id) {
+        case ControlId::txtHoursWorked: visit(shown.txtHoursWorked[i], record.txtHoursWorked[i]); break;
+        case ControlId::txtTotalHoursWorked: visit(shown.txtTotalHoursWorked, record.txtTotalHoursWorked); break;
+        case ControlId::txtPayEarned: visit(shown.txtPayEarned, record.txtPayEarned); break;
+        case ControlId::txtOvertime:
+            visit(shown.txtOvertime, record.txtOvertime);
+            visit(shown.txtOvertimeEnabled, record.txtOvertimeEnabled);
+            visit(shown.lblOvertimeEnabled, record.lblOvertimeEnabled);
+            break;
+        case ControlId::txtWeekStart: visit(shown.txtWeekStart, record.txtWeekStart); break;
+        case ControlId::txtWeekEnd: visit(shown.txtWeekEnd, record.txtWeekEnd); break;
+        case ControlId::txtDayOfWeek: visit(shown.txtDayOfWeek[i], record.txtDayOfWeek[i]); break;
+        case ControlId::txtComment: visit(shown.txtComment, record.txtComment); break;
+        default: break;
+    }
+}
 
 }  // namespace
 
@@ -195,7 +218,8 @@ void FrmMain::BuildWidgets() {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
             // 735 twips wide, the field would reach 15 twips under its list:
-            // it ends where the list begins.
+            // it ends where the list begins, so that neither is drawn over
+            // the other and a key's repaint of the field leaves the list alone.
             place(field, kFieldLeft[d], rows[k], kSelectorLeft[d] - kFieldLeft[d], 315);
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
             clockFields[k][d] = field;
@@ -388,25 +412,24 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::Wire() {
+    // Every mask hands its character keys to its editor through the one
+    // dispatch the editing tests drive, and Enter to the default button.
+    auto wireMask = [this](MaskField* field, Control control) {
+        field->installEventFilter(this);
+        connect(field, &MaskField::characterTyped, this, [this, field, control](int code) {
+            const RefusalWatch watch(*this, field);
+            Run([&] {
+                int key = code;
+                ControlKeyPress(program_, control, key);
+            });
+        });
+        connect(field, &MaskField::enterPressed, this, [this] {
+            if (calculateIsDefault_) cmdCalculate->click();
+        });
+    };
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            MaskField* field = clockFields[k][d];
-            field->installEventFilter(this);
-            connect(field, &MaskField::characterTyped, this, [this, field, k, d](int code) {
-                const RefusalWatch watch(*this, field);
-                Run([&] {
-                    int key = code;
-                    switch (k) {
-                        case 0: txtShiftStart_KeyPress(program_, d, key); break;
-                        case 1: txtLunchStart_KeyPress(program_, d, key); break;
-                        case 2: txtLunchEnd_KeyPress(program_, d, key); break;
-                        default: txtShiftEnd_KeyPress(program_, d, key); break;
-                    }
-                });
-            });
-            connect(field, &MaskField::enterPressed, this, [this] {
-                if (calculateIsDefault_) cmdCalculate->click();
-            });
+            wireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
             QComboBox* combo = selectors[k][d];
             combo->installEventFilter(this);
             connect(combo, &QComboBox::activated, this, [this, k, d](int index) {
@@ -421,35 +444,9 @@ void FrmMain::Wire() {
     }
     connect(txtTotalHoursWorked, &ResultBox::clicked, this, [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
 
-    txtWeekStart->installEventFilter(this);
-    txtWeekEnd->installEventFilter(this);
-    txtOvertime->installEventFilter(this);
-    connect(txtWeekStart, &MaskField::characterTyped, this, [this](int code) {
-        const RefusalWatch watch(*this, txtWeekStart);
-        Run([&] {
-            int key = code;
-            txtWeekStart_KeyPress(program_, key);
-        });
-    });
-    connect(txtWeekEnd, &MaskField::characterTyped, this, [this](int code) {
-        const RefusalWatch watch(*this, txtWeekEnd);
-        Run([&] {
-            int key = code;
-            txtWeekEnd_KeyPress(program_, key);
-        });
-    });
-    connect(txtOvertime, &MaskField::characterTyped, this, [this](int code) {
-        const RefusalWatch watch(*this, txtOvertime);
-        Run([&] {
-            int key = code;
-            txtOvertime_KeyPress(program_, key);
-        });
-    });
-    for (MaskField* field : {txtWeekStart, txtWeekEnd, txtOvertime}) {
-        connect(field, &MaskField::enterPressed, this, [this] {
-            if (calculateIsDefault_) cmdCalculate->click();
-        });
-    }
+    wireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
+    wireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});
+    wireMask(txtOvertime, {ControlId::txtOvertime, 0});
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
     connect(txtComment, &NotesField::refused, this, [this] {
@@ -504,7 +501,7 @@ void FrmMain::Run(const std::function<void()>& handler) {
         QCoreApplication::exit(0);
         return;
     }
-    if (!closed_) Refresh();
+    if (!closed_) RefreshChanged();
 }
 
 void FrmMain::CloseWithoutAsking() {
@@ -607,13 +604,13 @@ void FrmMain::RefreshControl(Control control) {
     WeekSheet& s = program_.sheet;
     const int i = control.index;
     if (IsClockField(control.id)) {
-        const ClockEntry& entry = s.Entry(kEntryKinds[KindIndex(control.id)], i);
+        const ClockEntry& entry = s.Entry(RowOf(control.id).kind, i);
         MaskField* field = clockFields[KindIndex(control.id)][i];
         SetTextKeepingCaret(field, entry.text);
         SetEnabled(field, entry.enabled);
         SetItalic(field, entry.italic);
     } else if (IsSelector(control.id)) {
-        const AmPmSelector& selector = s.Entry(kEntryKinds[KindIndex(control.id)], i).selector;
+        const AmPmSelector& selector = s.Entry(RowOf(control.id).kind, i).selector;
         QComboBox* combo = selectors[KindIndex(control.id)][i];
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
         SetEnabled(combo, selector.enabled);
@@ -645,6 +642,7 @@ void FrmMain::RefreshControl(Control control) {
             default: break;
         }
     }
+    ForEachShownPart(shown_, s, control, [](auto& shown, const auto& record) { shown = record; });
     refreshing_ = wasRefreshing;
 }
 
@@ -660,20 +658,40 @@ void FrmMain::SetEnabled(QWidget* widget, bool enabled) {
     if (after != before && after) focusHandedOn_ = after;
 }
 
-void FrmMain::Refresh() {
+bool FrmMain::ShowsAsRecorded(Control control) {
+    bool alike = true;
+    ForEachShownPart(shown_, program_.sheet, control,
+                     [&](const auto& shown, const auto& record) { alike = alike && shown == record; });
+    return alike;
+}
+
+void FrmMain::RefreshEach(bool onlyChanged) {
+    auto refresh = [&](Control control) {
+        if (!onlyChanged || !ShowsAsRecorded(control)) RefreshControl(control);
+    };
     for (int d = 0; d < kDays; ++d) {
         for (EntryKind kind : kEntryKinds) {
-            RefreshControl(ClockControl(kind, d));
-            RefreshControl(SelectorControl(kind, d));
+            refresh(ClockControl(kind, d));
+            refresh(SelectorControl(kind, d));
         }
-        RefreshControl({ControlId::txtHoursWorked, d});
+        refresh({ControlId::txtHoursWorked, d});
     }
     for (ControlId id : {ControlId::txtTotalHoursWorked, ControlId::txtPayEarned, ControlId::txtOvertime,
                          ControlId::txtWeekStart, ControlId::txtWeekEnd, ControlId::txtComment}) {
-        RefreshControl({id, 0});
+        refresh({id, 0});
     }
-    RefreshControl({ControlId::txtDayOfWeek, 0});
-    RefreshControl({ControlId::txtDayOfWeek, 1});
+    refresh({ControlId::txtDayOfWeek, 0});
+    refresh({ControlId::txtDayOfWeek, 1});
+}
+
+void FrmMain::Refresh() {
+    RefreshEach(false);
+    everyWidgetShown_ = true;
+}
+
+void FrmMain::RefreshChanged() {
+    RefreshEach(everyWidgetShown_);
+    everyWidgetShown_ = true;
 }
 
 }  // namespace hrk::app

@@ -39,10 +39,13 @@ public:
     QWidget* WidgetFor(Control control) const;
     // Shows the records as they stand.
     void Refresh();
+    // Shows the records as they stand, bringing in step only the widgets
+    // whose part of the sheet differs from what they were last set to show.
+    void RefreshChanged();
     // Brings one widget in step with its record (the caret stays where it is).
     void RefreshControl(Control control);
     // Runs one handler at the event edge: a corrupt file reported on the way
-    // ends the program there, after its closing steps.
+    // ends the program there, after its closing steps; then shows what changed.
     void Run(const std::function<void()>& handler);
     // Closes the window with no box, for a closing nobody can answer (the
     // desktop session ending, a signal): the week is saved, and a failure is
@@ -67,8 +70,8 @@ public:
     QPushButton* cmdCalculate = nullptr;
     QPushButton* cmdClearAll = nullptr;
     QPushButton* cmdExit = nullptr;
-    QAction* mnuView = nullptr;
-    QAction* mnuPrint = nullptr;
+    QAction* mnuView = nullptr;   // View Log: opens the log of finished weeks
+    QAction* mnuPrint = nullptr;  // Clear Log...: deletes the log of finished weeks
     QAction* mnuCopyWeek = nullptr;
     QAction* mnuPrintWeek = nullptr;
     QAction* mnuExportCsv = nullptr;
@@ -92,12 +95,19 @@ private:
     void CommentEdited();
     // Enables or disables one widget, noting where Qt hands the focus on.
     void SetEnabled(QWidget* widget, bool enabled);
+    // True when the widget of `control` was last set to show what the sheet now holds.
+    bool ShowsAsRecorded(Control control);
+    void RefreshEach(bool onlyChanged);
 
     QtUi ui_;
     Program program_;
     bool calculateIsDefault_ = true;
     QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
     bool refreshing_ = false;
+    // What the widgets were last set to show, part by part; of use once every
+    // widget has been set (everyWidgetShown_). Only the shown parts count.
+    WeekSheet shown_;
+    bool everyWidgetShown_ = false;
     bool closed_ = false;
     bool ended_ = false;
     bool mayAsk_ = true;  // false for a closing nobody can answer a box in

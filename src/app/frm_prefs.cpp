@@ -21,33 +21,32 @@
 namespace hrk::app {
 namespace {
 
-constexpr int kBackspace = 8;
-
-const char* const kTipA =
+const char* const kTipA =  // the tip of the AM/PM Defaults frame and its four frames
     "You should determine when these times typically occur, before or after noon, and select the "
     "appropriate option.";
-const char* const kTipB =
+const char* const kTipB =  // the tip of the AM and PM options
     "You should determine when these events typically occur, before or after noon, and select the "
     "appropriate option.";
-const char* const kTipC = "You should select this option if you EVER take any lunch breaks.";
-const char* const kTipD = "You should select this option if you NEVER take any lunch breaks.";
-const char* const kTipE =
+const char* const kTipC = "You should select this option if you EVER take any lunch breaks.";  // the tip of optLunchYes
+const char* const kTipD = "You should select this option if you NEVER take any lunch breaks.";  // the tip of optLunchNo
+const char* const kTipE =  // the tip of the Days Lunch Break Taken frame and its boxes
     "If you know that you will never take a lunch break on a particular day, uncheck the box for "
     "that day.";
-const char* const kTipF =
+const char* const kTipF =  // the tip of the Wage Calculation frame (Frame2)
     "Here, you can opt in or out of having the program calculate your approximate weekly pay.";
-const char* const kTipG =
+const char* const kTipG =  // the tip of optCalculatePay
     "Select this if you want the program to calculate your approximate pay for the week.";
-const char* const kTipH = "Select this if you do not want the program to calculate your pay for the week.";
-const char* const kTipI =
+const char* const kTipH =  // the tip of optDontCalculatePay
+    "Select this if you do not want the program to calculate your pay for the week.";
+const char* const kTipI =  // the tip of the minutes to deduct and their caption (Label2)
     "If the length of your lunch breaks is fixed every week, you can enter the length here.";
-const char* const kTipJ1 =
+const char* const kTipJ1 =  // the tip of the log size caption (Label3)
     "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
     "are valid.";
-const char* const kTipJ2 =
+const char* const kTipJ2 =  // the tip of the log size field
     "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to 59 "
     "are valid.";
-const char* const kTipK =
+const char* const kTipK =  // the tip of the two Display Format options
     "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.";
 
 const char* const kAmPmCaptions[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};

@@ -41,18 +41,18 @@ public:
     QRadioButton* optLunchNo = nullptr;
     QGroupBox* fraDays = nullptr;
     std::array<QCheckBox*, kDays> chkDayOfWeek{};
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame2 = nullptr;  // "Wage Calculation": whether to work out the pay, and the rates
     QRadioButton* optCalculatePay = nullptr;
     QRadioButton* optDontCalculatePay = nullptr;
     QLabel* lblPay = nullptr;
     QLineEdit* txtPay = nullptr;
     QLabel* lblOvertimePay = nullptr;
     QLineEdit* txtOvertimePay = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QGroupBox* Frame1 = nullptr;  // "Auto Deduct Lunch": a fixed lunch time taken off each week
+    QLabel* Label2 = nullptr;     // the caption of txtMinutesToDeduct
     QLineEdit* txtMinutesToDeduct = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QLabel* Label3 = nullptr;
+    QGroupBox* Frame3 = nullptr;  // "Max Log File Size": how many weeks the log keeps
+    QLabel* Label3 = nullptr;     // the caption of txtMaxLogSize
     QLineEdit* txtMaxLogSize = nullptr;
     QGroupBox* fraTime = nullptr;
     QRadioButton* optTwelveHr = nullptr;
@@ -60,7 +60,7 @@ public:
     QGroupBox* fraFormat = nullptr;
     QRadioButton* optDecimalFormat = nullptr;
     QRadioButton* optHmFormat = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* Label1 = nullptr;  // the note that the preferences take effect at the next CLEAR ALL
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
 

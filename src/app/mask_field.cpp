@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QMouseEvent>
 
+#include "core/ui.h"
+
 namespace hrk::app {
 
 bool IsWindowShortcut(const QKeyEvent* event) {
@@ -63,7 +65,7 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        emit characterTyped(27);
+        emit characterTyped(kEscape);
         return;
     }
     if (IsCaretMovement(event)) {
@@ -71,7 +73,7 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Backspace && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        emit characterTyped(8);
+        emit characterTyped(kBackspace);
         return;
     }
     if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {

@@ -14,7 +14,7 @@ public:
     explicit MaskField(QWidget* parent = nullptr);
 
 signals:
-    // The character code of a key that produces a character (8 for Backspace).
+    // The character code of a key that produces a character (kBackspace, kEscape for those two keys).
     void characterTyped(int code);
     // Enter, which the window routes to its default button.
     void enterPressed();

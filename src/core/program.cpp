@@ -1,5 +1,7 @@
 #include "core/program.h"
 
+#include "core/controls.h"
+
 namespace hrk {
 
 Preferences& PreferencesHolder::Get() {
@@ -10,25 +12,9 @@ Preferences& PreferencesHolder::Get() {
     return *record_;
 }
 
-Control ClockControl(EntryKind kind, int d) {
-    switch (kind) {
-        case EntryKind::ShiftStart: return {ControlId::txtShiftStart, d};
-        case EntryKind::LunchStart: return {ControlId::txtLunchStart, d};
-        case EntryKind::LunchEnd: return {ControlId::txtLunchEnd, d};
-        case EntryKind::ShiftEnd: break;
-    }
-    return {ControlId::txtShiftEnd, d};
-}
+Control ClockControl(EntryKind kind, int d) { return {kClockFieldIds[KindIndex(kind)], d}; }
 
-Control SelectorControl(EntryKind kind, int d) {
-    switch (kind) {
-        case EntryKind::ShiftStart: return {ControlId::cboAMPM, d};
-        case EntryKind::LunchStart: return {ControlId::cboAMPM2, d};
-        case EntryKind::LunchEnd: return {ControlId::cboAMPM3, d};
-        case EntryKind::ShiftEnd: break;
-    }
-    return {ControlId::cboAMPM4, d};
-}
+Control SelectorControl(EntryKind kind, int d) { return {kSelectorIds[KindIndex(kind)], d}; }
 
 void SetSelector(Program& program, EntryKind kind, int d, int listIndex) {
     program.sheet.Entry(kind, d).selector.SetListIndex(listIndex);

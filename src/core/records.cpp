@@ -1,5 +1,6 @@
 #include "core/records.h"
 
+#include "core/controls.h"
 #include "core/number_format.h"
 
 namespace hrk {
@@ -26,13 +27,7 @@ ClockEntry& WeekSheet::Entry(EntryKind kind, int d) {
 }
 
 const ClockEntry& WeekSheet::Entry(EntryKind kind, int d) const {
-    switch (kind) {
-        case EntryKind::ShiftStart: return txtShiftStart[d];
-        case EntryKind::LunchStart: return txtLunchStart[d];
-        case EntryKind::LunchEnd: return txtLunchEnd[d];
-        case EntryKind::ShiftEnd: break;
-    }
-    return txtShiftEnd[d];
+    return (this->*RowOf(kClockFieldIds[KindIndex(kind)]).entries)[d];
 }
 
 void Preferences::DeriveEnabledStates() {

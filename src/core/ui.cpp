@@ -1,9 +1,9 @@
 #include "core/ui.h"
 
+#include "core/controls.h"
+
 namespace hrk {
 
-Window WindowOf(ControlId id) {
-    return id >= ControlId::cmdOK ? Window::Prefs : Window::Main;
-}
+Window WindowOf(ControlId id) { return RowOf(id).window; }
 
 }  // namespace hrk

@@ -12,45 +12,50 @@ namespace hrk {
 
 enum class Window : std::uint8_t { Main, Prefs, About };
 
+// The character codes a key handler is given for Backspace and Escape, which
+// type no printable character but reach the handlers like the keys that do.
+inline constexpr int kBackspace = 8;
+inline constexpr int kEscape = 27;
+
 enum class ControlId : std::uint8_t {
     // frmMain
     txtShiftStart,
     txtLunchStart,
     txtLunchEnd,
     txtShiftEnd,
-    cboAMPM,
-    cboAMPM2,
-    cboAMPM3,
-    cboAMPM4,
-    txtHoursWorked,
+    cboAMPM,  // Shift Start's AM or PM
+    cboAMPM2,  // Lunch Start's AM or PM
+    cboAMPM3,  // Lunch End's AM or PM
+    cboAMPM4,  // Shift End's AM or PM
+    txtHoursWorked,  // a day's time worked
     txtTotalHoursWorked,
     txtPayEarned,
-    txtOvertime,
+    txtOvertime,  // the week's overtime, hours and minutes
     txtWeekStart,
     txtWeekEnd,
-    txtDayOfWeek,
-    txtComment,
+    txtDayOfWeek,  // the weekday names of the week's two dates
+    txtComment,  // the weekly notes
     cmdCalculate,
     cmdClearAll,
-    cmdExit,
+    cmdExit,  // SAVE AND EXIT
     // frmPrefs
     cmdOK,
     cmdCancel,
-    optAM,
-    optPM,
+    optAM,  // the default AM of a kind of clock field, by KindIndex
+    optPM,  // its default PM
     optLunchYes,
     optLunchNo,
-    chkDayOfWeek,
+    chkDayOfWeek,  // the days a lunch break is taken
     optDecimalFormat,
     optHmFormat,
     optTwelveHr,
     optTwentyFourHr,
     optCalculatePay,
     optDontCalculatePay,
-    txtPay,
-    txtOvertimePay,
-    txtMinutesToDeduct,
-    txtMaxLogSize,
+    txtPay,  // the hourly pay
+    txtOvertimePay,  // the hourly overtime pay
+    txtMinutesToDeduct,  // lunch minutes taken off each week
+    txtMaxLogSize,  // how many weeks the log keeps
 };
 
 // Which control: a small value, never a widget. index is the day (or the

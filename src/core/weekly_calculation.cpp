@@ -159,8 +159,8 @@ void CalculateWeek(Program& program) {
         } else {
             const float overtime = OvertimeHours(sheet);
             const double overtimeRate = LeadingNumber(prefs.txtOvertimePay);
-            pay = static_cast<float>(rate * (static_cast<double>(total) - OvertimeHours(sheet)));
-            pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * OvertimeHours(sheet));
+            pay = static_cast<float>(rate * (static_cast<double>(total) - overtime));
+            pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * overtime);
             if (static_cast<float>(static_cast<double>(overtime) - 0.01) > total) {
                 program.ui.Beep();
                 program.ui.Ask(OvertimeWarning());

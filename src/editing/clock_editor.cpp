@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/controls.h"
+
 namespace hrk {
 namespace {
 
 ClockEntry* ClockEntryOf(WeekSheet& sheet, Control control) {
-    switch (control.id) {
-        case ControlId::txtShiftStart: return &sheet.txtShiftStart[control.index];
-        case ControlId::txtLunchStart: return &sheet.txtLunchStart[control.index];
-        case ControlId::txtLunchEnd: return &sheet.txtLunchEnd[control.index];
-        case ControlId::txtShiftEnd: return &sheet.txtShiftEnd[control.index];
-        default: return nullptr;
-    }
+    const ControlRow& row = RowOf(control.id);
+    return row.part == EntryPart::Clock ? &sheet.Entry(row.kind, control.index) : nullptr;
 }
 
 constexpr bool InRange(char c, char low, char high) { return c >= low && c <= high; }
@@ -108,7 +105,7 @@ void EditClockEntry(Program& program, Control current, Control next, Control pre
             ui.SetCaret(current, p);
             return;
         }
-        case '\b': {
+        case kBackspace: {
             int p = std::clamp(ui.Caret(current), 0, 5);
             if (p == 0) {
                 ui.SetFocus(previous);

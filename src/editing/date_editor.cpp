@@ -125,7 +125,7 @@ void EditDateEntry(Program& program, Control current, Control other, int& key, i
             ui.SetCaret(current, p);
             return;
         }
-        case '\b': {
+        case kBackspace: {
             int p = std::clamp(ui.Caret(current), 0, 10);
             if (p == 0) return;
             --p;

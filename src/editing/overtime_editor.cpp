@@ -27,7 +27,7 @@ void txtOvertime_KeyPress(Program& program, int& key) {
         }
         return;
     }
-    if (typed == '\b') {
+    if (typed == kBackspace) {
         if (p == 0) return;
         if (p >= 3 && p <= 6) {
             ui.SetCaret(kOvertime, 1);

@@ -11,7 +11,7 @@ inline constexpr const char* kReadMeFileName = "hrk.txt";
 void cmdClearAll_Click(Program& program);
 void cmdExit_Click(Program& program);
 void mnuView_Click(Program& program);
-// Clear Log...
+// Clear Log...: deletes hrklog.txt, the log of finished weeks, once the user agrees.
 void mnuPrint_Click(Program& program);
 void mnuReset_Click(Program& program);
 void mnuReadMe_Click(Program& program);

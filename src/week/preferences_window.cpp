@@ -10,8 +10,6 @@
 namespace hrk {
 namespace {
 
-constexpr int kBackspace = 8;
-
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
 void FocusOkWhileShown(Program& program) {

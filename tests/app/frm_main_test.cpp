@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "app/frm_prefs.h"
 #include "app/mask_field.h"
 #include "app/refusal_flash.h"
+#include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
 #include "qt_app.h"
@@ -540,6 +542,116 @@ TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a'));
     EXPECT_EQ(again.ui().beeps, beeps);
+}
+
+// The control table and the window agree: each main window control, at
+// every index of its array, has a widget of its own, and the clock fields and
+// selectors are those of the entry the table names.
+TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
+    FrmMain& w = Open();
+    std::set<QWidget*> seen;
+    for (const ControlRow& row : kControls) {
+        for (int i = 0; i < row.count; ++i) {
+            SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(i) + ")");
+            QWidget* widget = w.WidgetFor({row.id, i});
+            if (row.window != Window::Main) {
+                EXPECT_EQ(widget, nullptr);
+                continue;
+            }
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(seen.insert(widget).second);
+            if (row.part == EntryPart::Clock) {
+                EXPECT_EQ(widget, Clock(row.kind, i));
+                EXPECT_EQ(ClockControl(row.kind, i), (Control{row.id, i}));
+            }
+            if (row.part == EntryPart::Selector) {
+                EXPECT_EQ(widget, w.selectors[KindIndex(row.kind)][i]);
+                EXPECT_EQ(SelectorControl(row.kind, i), (Control{row.id, i}));
+            }
+        }
+    }
+}
+
+// Every widget of the main window shows what the sheet holds for it.
+void ExpectWidgetsShowTheSheet(FrmMain& w) {
+    const WeekSheet& s = w.program().sheet;
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) {
+            SCOPED_TRACE(std::string(lblDay[d]) + " kind " + std::to_string(static_cast<int>(kind)));
+            const ClockEntry& entry = s.Entry(kind, d);
+            const QLineEdit* field = w.clockFields[KindIndex(kind)][d];
+            EXPECT_EQ(field->text().toStdString(), entry.text);
+            EXPECT_EQ(field->isEnabled(), entry.enabled);
+            EXPECT_EQ(field->font().italic(), entry.italic);
+            const QComboBox* combo = w.selectors[KindIndex(kind)][d];
+            EXPECT_EQ(combo->currentIndex(), entry.selector.ListIndex());
+            EXPECT_EQ(combo->isEnabled(), entry.selector.enabled);
+            EXPECT_EQ(combo->font().italic(), entry.selector.italic);
+        }
+        EXPECT_EQ(w.txtHoursWorked[d]->text().toStdString(), s.txtHoursWorked[d]);
+    }
+    EXPECT_EQ(w.txtTotalHoursWorked->text().toStdString(), s.txtTotalHoursWorked);
+    EXPECT_EQ(w.txtPayEarned->text().toStdString(), s.txtPayEarned);
+    EXPECT_EQ(w.txtOvertime->text().toStdString(), s.txtOvertime);
+    EXPECT_EQ(w.txtOvertime->isEnabled(), s.txtOvertimeEnabled);
+    EXPECT_EQ(w.lblOvertime->isEnabled(), s.lblOvertimeEnabled);
+    EXPECT_EQ(w.txtWeekStart->text().toStdString(), s.txtWeekStart);
+    EXPECT_EQ(w.txtWeekEnd->text().toStdString(), s.txtWeekEnd);
+    EXPECT_EQ(w.txtDayOfWeek[0]->text().toStdString(), s.txtDayOfWeek[0]);
+    EXPECT_EQ(w.txtDayOfWeek[1]->text().toStdString(), s.txtDayOfWeek[1]);
+    EXPECT_EQ(w.txtComment->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n")).toStdString(), s.txtComment);
+}
+
+// The window refreshes after a handler only what changed; whatever way the
+// handler went, every widget shows its record afterwards.
+TEST_F(FrmMainTest, AfterAHandlerEveryWidgetShowsItsRecord) {
+    struct Case {
+        const char* name;
+        std::function<void(FrmMain&)> handler;
+    };
+    const Case cases[] = {
+        {"changed without the toolkit",
+         [](FrmMain& w) {
+             WeekSheet& s = w.program().sheet;
+             DisableLunchFields(s, 3);
+             DisableAmPmSelectors(s, 5);
+             s.txtShiftEnd[6].text = "04:45";
+             s.txtHoursWorked[2] = "07.25 hrs.";
+             s.txtTotalHoursWorked = "07.25 hrs.";
+             s.txtPayEarned = "$100.00";
+             s.txtOvertime = "01 h, 15 m";
+             s.txtOvertimeEnabled = true;
+             s.lblOvertimeEnabled = true;
+             s.txtWeekStart = "01/04/2027";
+             s.txtDayOfWeek[1] = "Saturday";
+             s.txtComment = "a\r\nb";
+         }},
+        {"shown on the way, then changed back",
+         [](FrmMain& w) {
+             ClockEntry& entry = w.program().sheet.txtLunchEnd[1];
+             const std::string before = entry.text;
+             entry.text = "12:45";
+             w.ui().SetCaret(ClockControl(EntryKind::LunchEnd, 1), 2);
+             entry.text = before;
+             w.program().sheet.txtShiftStart[4].selector.SetListIndex(1);
+             w.ui().SetFocus(SelectorControl(EntryKind::ShiftStart, 4));
+             w.program().sheet.txtShiftStart[4].selector.SetListIndex(0);
+         }},
+        {"changed after a message box showed the records",
+         [](FrmMain& w) {
+             w.program().sheet.txtHoursWorked[0] = "25 hrs.";
+             w.ui().SetNextAnswer(Button::Ok);
+             w.ui().Ask(Message{});
+             w.program().sheet.txtHoursWorked[0] = "00.00 hrs.";
+             w.program().sheet.txtTotalHoursWorked = "00.00 hrs.";
+         }},
+    };
+    FrmMain& w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.Run([&] { c.handler(w); });
+        ExpectWidgetsShowTheSheet(w);
+    }
 }
 
 }  // namespace

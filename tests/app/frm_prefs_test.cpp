@@ -22,10 +22,12 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/look.h"
 #include "app/refusal_flash.h"
+#include "core/controls.h"
 #include "qt_app.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
@@ -445,6 +447,25 @@ TEST_F(FrmPrefsTest, EnterInATextBoxPressesCancelAndEscapeCancelsToo) {
         EXPECT_FALSE(program->prefs.IsHeld());
         EXPECT_TRUE(ui.asked.empty());
         EXPECT_EQ(Record().txtMaxLogSize, "4");
+    }
+}
+
+// Each control the table gives the preferences window, at every index of its
+// array, has a widget of its own there.
+TEST_F(FrmPrefsTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
+    FrmPrefs& w = Open();
+    std::set<QWidget*> seen;
+    for (const ControlRow& row : kControls) {
+        for (int i = 0; i < row.count; ++i) {
+            SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(i) + ")");
+            QWidget* widget = w.WidgetFor({row.id, i});
+            if (row.window != Window::Prefs) {
+                EXPECT_EQ(widget, nullptr);
+                continue;
+            }
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(seen.insert(widget).second);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/program.h"
 #include "editing/focus_memory.h"
 #include "editing/key_dispatch.h"
@@ -68,14 +69,7 @@ protected:
         return false;
     }
 
-    ClockEntry& Entry(Control clock) {
-        switch (clock.id) {
-            case ControlId::txtShiftStart: return program.sheet.txtShiftStart[clock.index];
-            case ControlId::txtLunchStart: return program.sheet.txtLunchStart[clock.index];
-            case ControlId::txtLunchEnd: return program.sheet.txtLunchEnd[clock.index];
-            default: return program.sheet.txtShiftEnd[clock.index];
-        }
-    }
+    ClockEntry& Entry(Control clock) { return program.sheet.Entry(RowOf(clock.id).kind, clock.index); }
 
     // "name=marker" for every clock field whose marker is set.
     std::vector<std::string> Markers() const {

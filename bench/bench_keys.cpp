@@ -1,0 +1,209 @@
+// What one key costs until the window has painted it: a digit typed into the
+// main window's clock fields against a key typed into a plain QLineEdit of a
+// window with the same widgets, both windows offscreen and shown side by side
+// in this one process.
+//
+// Each key goes to the window as the window system hands it on (press and
+// release, to the window's focus widget), and the posted events are then
+// processed until the repaint is done. The main window types along the entry
+// order from Monday's Shift Start, moving on after every fourth digit; a
+// field of 1s gets 0s on the next lap, so every key changes what is shown. The
+// plain field types 1 and Backspace in turn.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "app/mask_field.h"
+#include "app/program_icon.h"
+#include "plain_window.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr double kTarget = 1.10;
+
+struct Windows {
+    hrk::test::TempFolder folder;
+    std::unique_ptr<hrk::app::FrmMain> main;
+    std::unique_ptr<hrk::bench::PlainWindow> plain;
+    QLineEdit* plainField = nullptr;
+};
+
+Windows* windows = nullptr;
+
+// Counts the paints of one window's widgets, so a key that reached nothing
+// on the screen is noticed.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::processEvents();
+}
+
+// One key through the window, then everything it posted, the repaint last.
+void SendKey(QWidget* window, int key, const QString& text) {
+    QWindow* handle = window->windowHandle();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(handle, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(handle, &release);
+    QApplication::processEvents();
+}
+
+bool PaintsOnce(QWidget* window, const std::function<void()>& typeKey) {
+    PaintCounter counter;
+    QWidget* target = window->focusWidget();
+    if (!target) return false;
+    target->installEventFilter(&counter);
+    typeKey();
+    target->removeEventFilter(&counter);
+    return counter.paints > 0;
+}
+
+// The digit for the main window's next key: a field begun (caret at 0)
+// takes the digit that changes its first place, and keeps it to its end.
+class ClockTyping {
+public:
+    void TypeOne(QWidget* window) {
+        auto* field = qobject_cast<QLineEdit*>(window->focusWidget());
+        if (field && field->cursorPosition() == 0) digit_ = field->text().startsWith(QChar('1')) ? '0' : '1';
+        SendKey(window, digit_ == '1' ? Qt::Key_1 : Qt::Key_0, QString(QChar(digit_)));
+    }
+
+private:
+    char digit_ = '1';
+};
+
+ClockTyping clockTyping;
+
+// Other programs on the machine only ever add time, so the fastest
+// repetition is the best estimate of a key's own cost.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void BM_MainWindowClockKey(benchmark::State& state) {
+    QWidget* window = windows->main.get();
+    Activate(window);
+    if (!PaintsOnce(window, [&] { clockTyping.TypeOne(window); })) {
+        state.SkipWithError("a clock key painted nothing");
+        return;
+    }
+    for (auto _ : state) clockTyping.TypeOne(window);
+}
+BENCHMARK(BM_MainWindowClockKey)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_PlainLineEditKey(benchmark::State& state) {
+    QWidget* window = windows->plain.get();
+    Activate(window);
+    windows->plainField->setFocus();
+    windows->plainField->end(false);
+    bool digit = true;
+    auto typeOne = [&] {
+        if (digit) SendKey(window, Qt::Key_1, QStringLiteral("1"));
+        else SendKey(window, Qt::Key_Backspace, QString(QChar('\b')));
+        digit = !digit;
+    };
+    if (!PaintsOnce(window, typeOne)) {
+        state.SkipWithError("a plain key painted nothing");
+        return;
+    }
+    for (auto _ : state) typeOne();
+}
+BENCHMARK(BM_PlainLineEditKey)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// Keeps the time per key of each benchmark, by statistic, for the ratio.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string statistic = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "";
+            microseconds[{run.run_name.function_name, statistic}] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::optional<std::pair<double, double>> Times(const std::string& statistic) const {
+        const auto main = microseconds.find({"BM_MainWindowClockKey", statistic});
+        const auto plain = microseconds.find({"BM_PlainLineEditKey", statistic});
+        if (main == microseconds.end() || plain == microseconds.end() || plain->second <= 0) return std::nullopt;
+        return std::pair{main->second, plain->second};
+    }
+    std::map<std::pair<std::string, std::string>, double> microseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setWindowIcon(hrk::app::ProgramIcon());
+
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=12";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.2";
+    args.insert(args.end(), {repetitions.data(), interleaving.data(), minTime.data()});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int argCount = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
+
+    Windows both;
+    both.main = std::make_unique<hrk::app::FrmMain>(both.folder.Path());
+    both.main->ui().today = hrk::Date{2026, 12, 21};
+    if (!both.main->Start()) {
+        std::fprintf(stderr, "the main window's start ended the program\n");
+        return 1;
+    }
+    both.main->clockFields[0][0]->setFocus();
+    both.main->clockFields[0][0]->setCursorPosition(0);
+    both.plain = std::make_unique<hrk::bench::PlainWindow>(hrk::bench::ShapeOf(*both.main));
+    both.plain->move(both.main->frameGeometry().topRight());
+    both.plain->show();
+    both.plainField = both.plain->findChild<QLineEdit*>();
+    QApplication::processEvents();
+    windows = &both;
+
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nKey to repaint, clock key / plain QLineEdit key (target: within %.2f):\n", kTarget);
+    bool judged = false;
+    for (const char* statistic : {"min", "median", ""}) {
+        if (!*statistic && judged) break;
+        const auto times = reporter.Times(statistic);
+        if (!times) continue;
+        const double ratio = times->first / times->second;
+        // The fastest repetitions decide; the medians show the spread.
+        std::printf("  %-7s %8.2f us / %8.2f us = %.3f%s\n", *statistic ? statistic : "single", times->first,
+                    times->second, ratio, judged ? "" : (ratio <= kTarget ? "  met" : "  MISSED"));
+        judged = true;
+    }
+    windows = nullptr;
+    // The session file the main window writes on closing stays in its folder.
+    both.main->close();
+    benchmark::Shutdown();
+    return 0;
+}
