@@ -187,6 +187,7 @@ void FrmMain::BuildWidgets() {
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
+            field->blankText = QString::fromLatin1(kBlankClock.data(), kBlankClock.size());
             place(field, kFieldLeft[d], rows[k], 735, 315);
             field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
             clockFields[k][d] = field;

@@ -169,4 +169,8 @@ void Form_QueryUnload(Program& program) {
     }
 }
 
+bool SessionMayBeSaved(const Program& program) {
+    return IsSetUp(program.sheet) && !program.keepUnreadableSession;
+}
+
 }  // namespace hrk

@@ -99,6 +99,9 @@ void cmdClearAll_Click(Program& program) {
     program.ui.SetFocus({ControlId::txtShiftStart, 0});
     program.sheet.txtComment.clear();
     program.sheet.txtOvertime = std::string(kZeroHm);
+    // The logged week must not come back from hrk.ses after a crash, to be
+    // logged a second time.
+    if (program.weekReplaced) program.weekReplaced();
 }
 
 void cmdExit_Click(Program& program) { program.ui.Close(Window::Main); }
