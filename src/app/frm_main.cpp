@@ -16,6 +16,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdio>
+#include <QProcess>
 
 #include "app/look.h"
 #include "app/mask_field.h"
@@ -26,6 +28,7 @@
 #include "editing/overtime_editor.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
+#include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
@@ -104,10 +107,30 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
+    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] { autosave_.TimerFired(); });
+    autosave_.onFailure = [this](const IoResult& failure, bool first) {
+        std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", failure.file.c_str(),
+                     failure.reason.c_str());
+        // Told once, not at every pause; the closing tells again.
+        if (!first || ending_ || closed_) return;
+        Run([&] {
+            program_.ui.Beep();
+            program_.ui.Ask(IoFailureMessage(failure, true));
+        });
+    };
     // The widgets show the records from Start() on, once a week is there.
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() {
+    // A viewer's starter still running (xdg-open waits for some viewers) is
+    // ended; the viewer itself stays open.
+    for (QProcess* starter : findChildren<QProcess*>()) {
+        starter->disconnect();
+        starter->kill();
+        starter->waitForFinished(1000);
+    }
+}
+
 
 int FrmMain::Px(int twips) const {
     if (dpi_ <= 0) {
@@ -399,13 +422,15 @@ void FrmMain::Wire() {
     connect(mnuReadMe, &QAction::triggered, this, [this] { Run([&] { mnuReadMe_Click(program_); }); });
     connect(mnuAbout, &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
 
-    // The desktop session ending closes the window like the close box does.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+    // A message box cannot be answered during a logout: the week is saved
+    // and the program ends without asking.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { EndWithoutAsking(); });
 }
 
 void FrmMain::CommentEdited() {
     if (refreshing_) return;
     program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
+    autosave_.SheetMayHaveChanged();
 }
 
 bool FrmMain::Start() {
@@ -417,27 +442,64 @@ bool FrmMain::Start() {
         move(frame.topLeft());
     }
     Run([&] { Form_Load(program_); });
+    // What is on screen now is what the start found: nothing to save yet.
+    if (!ended_ && !closed_) autosave_.Begin();
     return !ended_;
 }
 
 void FrmMain::Run(const std::function<void()>& handler) {
     if (ended_) return;
+    autosave_.HandlerStarted();
     try {
         handler();
     } catch (const CorruptFile& corrupt) {
+        // The reported file is deleted on the way; nothing may write it again.
+        autosave_.End();
         ReportCorruptFile(program_, corrupt);
         ended_ = true;
         QCoreApplication::exit(0);
         return;
     }
     if (!closed_) Refresh();
+    autosave_.HandlerEnded();
+}
+
+void FrmMain::EndWithoutAsking() {
+    if (ending_) return;
+    ending_ = true;
+    if (!closed_ && !ended_) {
+        closed_ = true;
+        const IoResult saved = autosave_.SaveNow();
+        if (!saved) {
+            std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", saved.file.c_str(),
+                         saved.reason.c_str());
+        }
+    }
+    autosave_.End();
+    program_.prefs.Discard();
+    ended_ = true;
+    // Every event loop ends, those of open boxes too; the handlers they
+    // return to get the safe answer and show nothing more.
+    QCoreApplication::exit(0);
+}
+
+void FrmMain::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
     // The closing is never refused: whatever closes the window, the week is
-    // written to the session file first.
+    // written to the session file first. Saving as the user goes ends here,
+    // so that nothing writes hrk.ses again after a reset has deleted it.
     if (!closed_) {
         closed_ = true;
+        autosave_.End();
         Form_QueryUnload(program_);
     }
     event->accept();

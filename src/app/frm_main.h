@@ -4,11 +4,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <functional>
 
 #include "app/qt_ui.h"
 #include "core/program.h"
+#include "week/autosave.h"
 
 class QAction;
 class QComboBox;
@@ -20,6 +22,15 @@ namespace hrk::app {
 class MaskField;
 class NotesField;
 class ResultBox;
+
+// The timer of saving as the user goes: one single-shot QTimer.
+class AutosaveQTimer : public AutosaveTimer {
+public:
+    AutosaveQTimer() { timer.setSingleShot(true); }
+    void Start(std::chrono::milliseconds delay) override { timer.start(delay); }
+    void Stop() override { timer.stop(); }
+    QTimer timer;
+};
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -35,6 +46,16 @@ public:
     Program& program() { return program_; }
     QtUi& ui() { return ui_; }
     bool HasEnded() const { return ended_; }
+    // The program is being ended from outside (a signal, the desktop session
+    // ending): no box is shown and no window opened from here on.
+    bool IsEnding() const { return ending_; }
+    Autosave& autosave() { return autosave_; }
+
+    // Saves the week as the closing does, without asking anything (a failure
+    // goes to stderr), and ends the program, whatever box or window is open.
+    void EndWithoutAsking();
+    // Another copy was started in this folder: this window comes to the front.
+    void BringToFront();
 
     QWidget* WidgetFor(Control control) const;
     // Shows the records as they stand.
@@ -85,12 +106,15 @@ private:
 
     QtUi ui_;
     Program program_;
+    AutosaveQTimer autosaveTimer_;
+    Autosave autosave_{program_, autosaveTimer_};
     bool calculateIsDefault_ = true;
     QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
     mutable double dpi_ = 0;  // the screen's logical DPI, looked up once
     bool refreshing_ = false;
     bool closed_ = false;
     bool ended_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace hrk::app

@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/frm_about.h"
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "editing/focus_memory.h"
+#include "week/main_window_commands.h"
 
 namespace hrk::app {
 namespace {
@@ -71,6 +74,8 @@ Button QtUi::Ask(const Message& message) {
         answers_.pop_front();
         return answer;
     }
+    // Ending from outside: nobody is there to answer.
+    if (main_.IsEnding()) return FromQt(QMessageBox::NoButton, message.buttons);
     QMessageBox::Icon icon = QMessageBox::Warning;
     if (message.icon == Icon::Question) icon = QMessageBox::Question;
     if (message.icon == Icon::Information) icon = QMessageBox::Information;
@@ -140,7 +145,38 @@ void QtUi::SetDefaultButton(std::optional<Control> button) {
 void QtUi::OpenInViewer(const std::string& file) {
     const QString path = QDir(QString::fromStdString(main_.program().folder.string()))
                              .absoluteFilePath(QString::fromStdString(file));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto notStarted = [this, file] {
+        if (main_.IsEnding() || main_.HasEnded()) return;
+        main_.Run([&] { ViewerNotStarted(main_.program(), file); });
+    };
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // xdg-open itself, not QDesktopServices, whose start of it cannot tell
+    // that no application opens text files. The file is one argument, never
+    // a shell's word.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        notStarted();
+        return;
+    }
+    auto* starter = new QProcess(&main_);
+    starter->setProgram(opener);
+    starter->setArguments({path});
+    starter->setStandardInputFile(QProcess::nullDevice());
+    starter->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(starter, &QProcess::finished, &main_,
+                     [starter, notStarted](int code, QProcess::ExitStatus status) {
+                         starter->deleteLater();
+                         if (status == QProcess::NormalExit && code != 0) notStarted();
+                     });
+    QObject::connect(starter, &QProcess::errorOccurred, &main_, [starter, notStarted](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        starter->deleteLater();
+        notStarted();
+    });
+    starter->start();
+#else
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) notStarted();
+#endif
 }
 
 Date QtUi::Today() {
@@ -150,6 +186,7 @@ Date QtUi::Today() {
 }
 
 void QtUi::Show(Window window) {
+    if (main_.IsEnding()) return;
     switch (window) {
         case Window::Main:
             main_.show();
