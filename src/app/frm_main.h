@@ -50,6 +50,7 @@ public:
     // ending): no box is shown and no window opened from here on.
     bool IsEnding() const { return ending_; }
     Autosave& autosave() { return autosave_; }
+    bool autosaveTimerRunning() const { return autosaveTimer_.timer.isActive(); }
 
     // Saves the week as the closing does, without asking anything (a failure
     // goes to stderr), and ends the program, whatever box or window is open.
