@@ -127,6 +127,26 @@ TEST_F(KeepingTheWeek, EndingFromOutsideWhileABoxIsOpenSavesAndAsksNothingMore) 
     QCoreApplication::exec();
 }
 
+// A corrupt hrk.cfg found by a calculation: the closing saves the week as
+// it always has, and from then on nothing is written behind the report.
+TEST_F(KeepingTheWeek, NothingIsSavedAsYouGoOnceACorruptFileIsReported) {
+    FrmMain& w = Open();
+    Type(Clock(EntryKind::ShiftStart, 0), "0830");
+    ASSERT_TRUE(w.autosaveTimerRunning());
+    test::WriteBytes(folder / "hrk.cfg", "");
+    w.ui().SetNextAnswer(Button::Ok);
+    w.cmdCalculate->click();
+
+    EXPECT_TRUE(w.HasEnded());
+    EXPECT_FALSE(w.autosave().IsActive());
+    EXPECT_FALSE(w.autosaveTimerRunning());
+    EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
+    EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 TEST_F(KeepingTheWeek, AClickIntoABlankClockFieldPutsTheCaretAtTheStart) {
     FrmMain& w = Open();
     MaskField* blank = Clock(EntryKind::ShiftStart, 1);
