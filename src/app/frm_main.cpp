@@ -14,7 +14,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <iostream>
+#include <QProcess>
+#include <cstdio>
 
 #include "app/am_pm_box.h"
 #include "app/look.h"
@@ -146,10 +147,30 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
+    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] { autosave_.TimerFired(); });
+    autosave_.onFailure = [this](const IoResult& failure, bool first) {
+        std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", failure.file.c_str(),
+                     failure.reason.c_str());
+        // Told once, not at every pause; the closing tells again.
+        if (!first || ending_ || closed_) return;
+        Run([&] {
+            program_.ui.Beep();
+            program_.ui.Ask(IoFailureMessage(failure, true));
+        });
+    };
     // The widgets show the records from Start() on, once a week is there.
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() {
+    // A viewer's starter still running (xdg-open waits for some viewers) is
+    // ended; the viewer itself stays open.
+    for (QProcess* starter : findChildren<QProcess*>()) {
+        starter->disconnect();
+        starter->kill();
+        starter->waitForFinished(1000);
+    }
+}
+
 
 void FrmMain::BuildWidgets() {
     auto* central = new QWidget(this);
@@ -217,7 +238,8 @@ void FrmMain::BuildWidgets() {
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
-            // 735 twips wide, the field would reach 15 twips under its list:
+            field->blankText = QString::fromLatin1(kBlankClock.data(), kBlankClock.size());
+                        // 735 twips wide, the field would reach 15 twips under its list:
             // it ends where the list begins, so that neither is drawn over
             // the other and a key's repaint of the field leaves the list alone.
             place(field, kFieldLeft[d], rows[k], kSelectorLeft[d] - kFieldLeft[d], 315);
@@ -468,14 +490,15 @@ void FrmMain::Wire() {
     connect(mnuReadMe, &QAction::triggered, this, [this] { Run([&] { mnuReadMe_Click(program_); }); });
     connect(mnuAbout, &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
 
-    // The desktop session ending closes the window like the close box does.
-    // No box can be answered while the session ends.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CloseWithoutAsking(); });
+    // A message box cannot be answered during a logout: the week is saved
+    // and the program ends without asking.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { EndWithoutAsking(); });
 }
 
 void FrmMain::CommentEdited() {
     if (refreshing_) return;
     program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
+    autosave_.SheetMayHaveChanged();
 }
 
 bool FrmMain::Start() {
@@ -483,46 +506,78 @@ bool FrmMain::Start() {
     // Centred once shown, when the frame the desktop adds is known.
     CentreOnScreen(this);
     Run([&] { Form_Load(program_); });
+    // What is on screen now is what the start found: nothing to save yet.
+    if (!ended_ && !closed_) autosave_.Begin();
     return !ended_;
 }
 
 void FrmMain::Run(const std::function<void()>& handler) {
     if (ended_) return;
+    autosave_.HandlerStarted();
     try {
         handler();
     } catch (const CorruptFile& corrupt) {
+        // The reported file is set aside on the way; nothing may write it again.
+        autosave_.End();
         ReportCorruptFile(program_, corrupt);
         // The user kept the window open when its week could not be saved.
         if (isVisible()) {
             Refresh();
+            autosave_.Resume();
+            autosave_.HandlerEnded();
             return;
         }
         ended_ = true;
+        autosave_.HandlerEnded();
         QCoreApplication::exit(0);
         return;
     }
     if (!closed_) RefreshChanged();
+    autosave_.HandlerEnded();
 }
 
-void FrmMain::CloseWithoutAsking() {
-    mayAsk_ = false;
-    close();
-    mayAsk_ = true;
+void FrmMain::EndWithoutAsking() {
+    if (ending_) return;
+    ending_ = true;
+    if (!closed_ && !ended_) {
+        closed_ = true;
+        const IoResult saved = autosave_.SaveNow();
+        if (!saved) {
+            std::fprintf(stderr, "chronoweekhourreckoner: the week has not been saved. %s\n",
+                         IoFailureLine(saved, true).c_str());
+        }
+    }
+    autosave_.End();
+    program_.prefs.Discard();
+    ended_ = true;
+    // Every event loop ends, those of open boxes too; the handlers they
+    // return to get the safe answer and show nothing more.
+    QCoreApplication::exit(0);
+}
+
+void FrmMain::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
     // Whatever closes the window, the week is written to the session file
     // first; only a save that failed, and the user's choice to keep the
-    // window, refuse the closing.
+    // window, refuse the closing. Saving as the user goes ends here, so that
+    // nothing writes hrk.ses again after a reset has deleted it.
     if (!closed_) {
         closed_ = true;
-        if (!mayAsk_) {
-            if (const IoResult saved = SaveSessionAtClosing(program_); !saved) {
-                std::cerr << "chronoweekhourreckoner: the week has not been saved. "
-                          << IoFailureLine(saved, true) << '\n';
-            }
-        } else if (!Form_QueryUnload(program_)) {
+        autosave_.End();
+        if (!Form_QueryUnload(program_)) {
             closed_ = false;
+            // Kept open after a failed save: the week is still unsaved, and
+            // saving as the user goes tries again.
+            autosave_.Resume();
             event->ignore();
             return;
         }

@@ -4,11 +4,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <functional>
 
 #include "app/qt_ui.h"
 #include "core/program.h"
+#include "week/autosave.h"
 
 class QAction;
 class QComboBox;
@@ -20,6 +22,15 @@ namespace hrk::app {
 class MaskField;
 class NotesField;
 class ResultBox;
+
+// The timer of saving as the user goes: one single-shot QTimer.
+class AutosaveQTimer : public AutosaveTimer {
+public:
+    AutosaveQTimer() { timer.setSingleShot(true); }
+    void Start(std::chrono::milliseconds delay) override { timer.start(delay); }
+    void Stop() override { timer.stop(); }
+    QTimer timer;
+};
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -35,6 +46,17 @@ public:
     Program& program() { return program_; }
     QtUi& ui() { return ui_; }
     bool HasEnded() const { return ended_; }
+    // The program is being ended from outside (a signal, the desktop session
+    // ending): no box is shown and no window opened from here on.
+    bool IsEnding() const { return ending_; }
+    Autosave& autosave() { return autosave_; }
+    bool autosaveTimerRunning() const { return autosaveTimer_.timer.isActive(); }
+
+    // Saves the week as the closing does, without asking anything (a failure
+    // goes to stderr), and ends the program, whatever box or window is open.
+    void EndWithoutAsking();
+    // Another copy was started in this folder: this window comes to the front.
+    void BringToFront();
 
     QWidget* WidgetFor(Control control) const;
     // Shows the records as they stand.
@@ -47,10 +69,6 @@ public:
     // Runs one handler at the event edge: a corrupt file reported on the way
     // ends the program there, after its closing steps; then shows what changed.
     void Run(const std::function<void()>& handler);
-    // Closes the window with no box, for a closing nobody can answer (the
-    // desktop session ending, a signal): the week is saved, and a failure is
-    // written to stderr.
-    void CloseWithoutAsking();
     void SetCalculateIsDefault(bool isDefault);
     bool CalculateIsDefault() const { return calculateIsDefault_; }
 
@@ -101,6 +119,8 @@ private:
 
     QtUi ui_;
     Program program_;
+    AutosaveQTimer autosaveTimer_;
+    Autosave autosave_{program_, autosaveTimer_};
     bool calculateIsDefault_ = true;
     QPointer<QWidget> focusHandedOn_;  // where Qt moved the focus from a field switched off
     bool refreshing_ = false;
@@ -110,7 +130,7 @@ private:
     bool everyWidgetShown_ = false;
     bool closed_ = false;
     bool ended_ = false;
-    bool mayAsk_ = true;  // false for a closing nobody can answer a box in
+    bool ending_ = false;
 };
 
 }  // namespace hrk::app

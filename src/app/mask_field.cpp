@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -97,6 +98,22 @@ void MaskField::keyPressEvent(QKeyEvent* event) {
 }
 
 void MaskField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+void MaskField::focusInEvent(QFocusEvent* event) {
+    // The toolkit gives the focus before it hands the press to the field.
+    focusFromClick_ = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void MaskField::mousePressEvent(QMouseEvent* event) {
+    const bool arriving = focusFromClick_;
+    focusFromClick_ = false;
+    QLineEdit::mousePressEvent(event);
+    if (arriving && !blankText.isEmpty() && text() == blankText) {
+        deselect();
+        setCursorPosition(0);
+    }
+}
 
 void MaskField::mouseReleaseEvent(QMouseEvent* event) {
     // A middle click would paste the X11 selection into the mask.

@@ -13,6 +13,12 @@ class MaskField : public QLineEdit {
 public:
     explicit MaskField(QWidget* parent = nullptr);
 
+    // The text of an empty mask ("--:--"). A click that brings the focus into
+    // the field while it shows this text puts the caret at 0, where typing
+    // fills the mask from its start; otherwise the caret goes where the click
+    // put it.
+    QString blankText;
+
 signals:
     // The character code of a key that produces a character (kBackspace, kEscape for those two keys).
     void characterTyped(int code);
@@ -23,7 +29,13 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The focus came with a mouse press that has not been handled yet.
+    bool focusFromClick_ = false;
 };
 
 // A read-only box that only reports clicks (the result and day-name boxes).

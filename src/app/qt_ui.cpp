@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/frm_about.h"
@@ -15,6 +17,7 @@
 #include "app/frm_prefs.h"
 #include "app/look.h"
 #include "editing/focus_memory.h"
+#include "week/main_window_commands.h"
 
 namespace hrk::app {
 namespace {
@@ -109,6 +112,8 @@ Button QtUi::Ask(const Message& message) {
         answers_.pop_front();
         return answer;
     }
+    // Ending from outside: nobody is there to answer.
+    if (main_.IsEnding()) return FromQt(QMessageBox::NoButton, message.buttons);
     QWidget* parent = nullptr;
     if (prefs_ && prefs_->isVisible()) parent = prefs_;
     else if (main_.isVisible()) parent = &main_;
@@ -170,7 +175,38 @@ void QtUi::SetDefaultButton(std::optional<Control> button) {
 void QtUi::OpenInViewer(const std::string& file) {
     const QString path = QDir(QString::fromStdString(main_.program().folder.string()))
                              .absoluteFilePath(QString::fromStdString(file));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto notStarted = [this, file] {
+        if (main_.IsEnding() || main_.HasEnded()) return;
+        main_.Run([&] { ViewerNotStarted(main_.program(), file); });
+    };
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // xdg-open itself, not QDesktopServices, whose start of it cannot tell
+    // that no application opens text files. The file is one argument, never
+    // a shell's word.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        notStarted();
+        return;
+    }
+    auto* starter = new QProcess(&main_);
+    starter->setProgram(opener);
+    starter->setArguments({path});
+    starter->setStandardInputFile(QProcess::nullDevice());
+    starter->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(starter, &QProcess::finished, &main_,
+                     [starter, notStarted](int code, QProcess::ExitStatus status) {
+                         starter->deleteLater();
+                         if (status == QProcess::NormalExit && code != 0) notStarted();
+                     });
+    QObject::connect(starter, &QProcess::errorOccurred, &main_, [starter, notStarted](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        starter->deleteLater();
+        notStarted();
+    });
+    starter->start();
+#else
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) notStarted();
+#endif
 }
 
 Date QtUi::Today() {
@@ -180,6 +216,7 @@ Date QtUi::Today() {
 }
 
 void QtUi::Show(Window window) {
+    if (main_.IsEnding()) return;
     switch (window) {
         case Window::Main:
             main_.show();

@@ -49,6 +49,10 @@ struct Program {
     // The selection handler of a selector (cboAMPM_Click ... cboAMPM4_Click).
     // It runs for a user's choice and whenever the program sets a selector.
     std::function<void(EntryKind kind, int d)> selectorClicked;
+    // Runs where the week has been replaced as a whole (a new week after
+    // CLEAR ALL, preferences applied to the week), so that hrk.ses follows at
+    // once and always agrees with the log.
+    std::function<void()> weekReplaced;
 };
 
 Control ClockControl(EntryKind kind, int d);

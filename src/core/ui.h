@@ -100,7 +100,8 @@ public:
     // The button Enter presses in the main window; nullopt for none.
     virtual void SetDefaultButton(std::optional<Control> button) = 0;
     // Opens a file of the working directory in the desktop's viewer and
-    // returns at once; a failure to start one is not reported.
+    // returns at once. When no viewer can be started, the toolkit runs
+    // ViewerNotStarted (week/main_window_commands.h), now or later.
     virtual void OpenInViewer(const std::string& file) = 0;
     virtual Date Today() = 0;
 

@@ -93,7 +93,10 @@ void RestoreFocus(Program& program, int d) {
 void CalculateWeek(Program& program) {
     WeekSheet& sheet = program.sheet;
     const Preferences& prefs = program.prefs.Get();
-    const bool twelveHourEntry = prefs.optTwelveHr();
+    // The clock texts are in the sheet's own form, which the preferences only
+    // change when they are applied: saved without being applied, a 24-hour
+    // preference must not read 05:15 (PM) as a quarter past five in the morning.
+    const bool twelveHourEntry = sheet.IsTwelveHourMode();
     const bool decimal = prefs.optDecimalFormat();
 
     float total = 0;

@@ -190,4 +190,8 @@ bool Form_QueryUnload(Program& program) {
     return true;
 }
 
+bool SessionMayBeSaved(const Program& program) {
+    return IsSetUp(program.sheet) && !program.keepUnreadableSession;
+}
+
 }  // namespace hrk

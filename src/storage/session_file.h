@@ -29,6 +29,10 @@ IoResult SaveSession(const Program& program);
 // kept, and the week begun in its place is not saved over it.
 Message UnreadableSessionMessage(const IoResult& failure);
 
+// Whether the sheet may go to hrk.ses: not a sheet that was never set up, nor
+// one begun in place of an unreadable session that is being kept.
+bool SessionMayBeSaved(const Program& program);
+
 // The main window's closing without a word: the preferences are discarded,
 // the other windows closed and the sheet saved (unless the week must not be
 // written: never set up, or hrk.ses was unreadable or corrupt at the start).

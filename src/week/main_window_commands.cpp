@@ -82,6 +82,20 @@ Message ReadMeMissingMessage() {
     return Info("The file \"hrk.txt\" could not be found.", "File Not Found!");
 }
 
+Message NoViewerMessage(const std::string& fullPath) {
+    return Info("No viewer could be started to show the file\r\n" + fullPath +
+                    "\r\n\r\nIt can be opened from there with any text editor.",
+                "No Viewer Found");
+}
+
+void ViewerNotStarted(Program& program, const std::string& file) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(program.folder / file, error);
+    if (error) full = program.folder / file;
+    program.ui.Beep();
+    program.ui.Ask(NoViewerMessage(full.lexically_normal().string()));
+}
+
 void cmdClearAll_Click(Program& program) {
     program.ui.Beep();
     if (program.ui.Ask(ClearAllConfirmation()) != Button::Ok) {
@@ -99,6 +113,9 @@ void cmdClearAll_Click(Program& program) {
     program.ui.SetFocus({ControlId::txtShiftStart, 0});
     program.sheet.txtComment.clear();
     program.sheet.txtOvertime = std::string(kZeroHm);
+    // The logged week must not come back from hrk.ses after a crash, to be
+    // logged a second time.
+    if (program.weekReplaced) program.weekReplaced();
 }
 
 void cmdExit_Click(Program& program) { program.ui.Close(Window::Main); }

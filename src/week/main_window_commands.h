@@ -16,6 +16,9 @@ void mnuPrint_Click(Program& program);
 void mnuReset_Click(Program& program);
 void mnuReadMe_Click(Program& program);
 void mnuAbout_Click(Program& program);
+// No viewer could be started for a file of the working directory (View Log,
+// Read Me): the user is told where the file is, to open it some other way.
+void ViewerNotStarted(Program& program, const std::string& file);
 
 // The commands' message boxes.
 Message ClearAllConfirmation();
@@ -24,5 +27,6 @@ Message ClearLogConfirmation();
 Message ResetConfirmation();
 Message ResetDoneMessage();
 Message ReadMeMissingMessage();
+Message NoViewerMessage(const std::string& fullPath);
 
 }  // namespace hrk

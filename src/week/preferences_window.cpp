@@ -43,18 +43,16 @@ void CloseAndDiscard(Program& program) {
     program.prefs.Discard();
 }
 
-void RecalculateTotals(Program& program) {
+// Gives whether the totals changed in value.
+bool RecalculateTotals(Program& program) {
     // A week that has never shown a total is left as it is.
-    if (program.sheet.txtTotalHoursWorked.empty()) return;
+    if (program.sheet.txtTotalHoursWorked.empty()) return false;
     const std::string before = program.sheet.txtTotalHoursWorked;
     CalculateWeek(program);
     const std::string& after = program.sheet.txtTotalHoursWorked;
     // Only a change of value is news; a zero total that merely switched its
     // display form is not.
-    if (after != before && !(IsZeroTotal(before) && IsZeroTotal(after))) {
-        program.ui.Beep();
-        program.ui.Ask(TotalsUpdatedMessage());
-    }
+    return after != before && !(IsZeroTotal(before) && IsZeroTotal(after));
 }
 
 void ApplyToCurrentWeek(Program& program) {
@@ -67,7 +65,13 @@ void ApplyToCurrentWeek(Program& program) {
     program.ui.Hide(Window::Main);
     ApplyPreferences(program);
     program.ui.Show(Window::Main);
-    RecalculateTotals(program);
+    const bool totalsChanged = RecalculateTotals(program);
+    // The converted week is saved before anything waits for the user.
+    if (program.weekReplaced) program.weekReplaced();
+    if (totalsChanged) {
+        program.ui.Beep();
+        program.ui.Ask(TotalsUpdatedMessage());
+    }
 }
 
 void RejectKey(Program& program, int& key) {

@@ -224,9 +224,9 @@ TEST_F(FrmMainTest, AClosingThatCannotAskWritesTheFailureToStderr) {
     FrmMain& w = Open();
     fs::create_directories(folder / "hrk.ses" / "in the way");
     testing::internal::CaptureStderr();
-    w.CloseWithoutAsking();
+    w.EndWithoutAsking();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.HasEnded());
     EXPECT_TRUE(w.ui().asked.empty());
     EXPECT_NE(said.find("the week has not been saved. The file \"hrk.ses\" could not be written: Is a directory."),
               std::string::npos)

@@ -92,6 +92,15 @@ Preferences MakePreferences(const Settings& s) {
     return p;
 }
 
+// The preferences, and a sheet in the clock mode they ask for, as applying
+// them leaves it.
+void UseSettings(Program& program, const Settings& s) {
+    program.prefs.Get() = MakePreferences(s);
+    for (int d = 0; d < kDays; ++d) {
+        for (EntryKind kind : kEntryKinds) program.sheet.Entry(kind, d).selector.enabled = s.twelveHour;
+    }
+}
+
 // A sheet as a new week leaves it, with stale results that a run must replace.
 void BlankWeek(WeekSheet& sheet) {
     for (int d = 0; d < kDays; ++d) {
@@ -309,7 +318,7 @@ TEST(CalculateWeek, SheetsAgainstResults) {
         program.sheet.txtOvertime = c.overtime;
         program.sheet.txtOvertimeEnabled = c.payFlag;
         program.sheet.lblOvertimeEnabled = c.payFlag;
-        program.prefs.Get() = MakePreferences(c.prefs);
+        UseSettings(program, c.prefs);
         const WeekSheet before = program.sheet;
 
         CalculateWeek(program);
@@ -363,8 +372,7 @@ TEST(CalculateWeek, PayFollowsTheSheetNotThePreferences) {
 }
 
 TEST_F(Fixture, WarningsComeUpWhileLaterFieldsStillShowTheirOldResults) {
-    program.prefs.Get() =
-        MakePreferences({.twelveHour = false, .deduct = "9999", .pay = "10", .overtimePay = "15"});
+    UseSettings(program, {.twelveHour = false, .deduct = "9999", .pay = "10", .overtimePay = "15"});
     SetDay(program.sheet, {0, "08:00 12:00 12:30 16:30"});
     SetDay(program.sheet, {2, "09:00 08:00 08:30 17:00"});
     program.sheet.txtOvertime = "01 h, 00 m";
@@ -402,7 +410,7 @@ TEST_F(Fixture, WarningsComeUpWhileLaterFieldsStillShowTheirOldResults) {
 // The focus goes back as soon as the marked field's day is done: after that
 // day's warning, before the next day's.
 TEST_F(Fixture, FocusReturnsAfterTheMarkedDay) {
-    program.prefs.Get() = MakePreferences({.twelveHour = false});
+    UseSettings(program, {.twelveHour = false});
     SetDay(program.sheet, {1, "09:00 08:00 08:30 17:00"});
     SetDay(program.sheet, {3, "09:00 08:00 08:30 17:00"});
     program.sheet.txtLunchEnd[1].tag = FocusMarker(EntryKind::LunchEnd, 1);
@@ -426,6 +434,46 @@ TEST_F(Fixture, FocusReturnsToAFieldOfABlankDay) {
 
     EXPECT_EQ(ui.events, (std::vector<std::string>{"focus txtShiftEnd(6)"}));
     EXPECT_EQ(ui.focus, (Control{ControlId::txtShiftEnd, 6}));
+}
+
+// Preferences saved without being applied leave the sheet in its old clock
+// mode: the texts are read in the sheet's mode, the results shown in the
+// preferences' display format.
+TEST(CalculateWeek, ReadsTheClockTextsInTheSheetsModeNotThePreferences) {
+    struct Case {
+        const char* name;
+        bool sheetTwelveHour;
+        Settings prefs;
+        const char* entries;
+        const char* day;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"12-hour sheet, 24-hour preferences", true, {.twelveHour = false},
+         "08:30AM 12:00PM 12:30PM 05:15PM", "08.25 hrs.", "41.25 hrs."},
+        {"12-hour sheet, 24-hour preferences in hours and minutes", true,
+         {.twelveHour = false, .decimal = false}, "08:30AM 12:00PM 12:30PM 05:15PM", "08 h, 15 m",
+         "41 h, 15 m"},
+        {"24-hour sheet, 12-hour preferences", false, {.twelveHour = true},
+         "08:30 12:00 12:30 17:15", "08.25 hrs.", "41.25 hrs."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeUi ui;
+        Program program(ui);
+        BlankWeek(program.sheet);
+        for (int d = 0; d < 5; ++d) SetDay(program.sheet, {d, c.entries});
+        for (int d = 0; d < kDays; ++d) {
+            if (!c.sheetTwelveHour) DisableAmPmSelectors(program.sheet, d);
+        }
+        program.prefs.Get() = MakePreferences(c.prefs);
+
+        CalculateWeek(program);
+
+        for (int d = 0; d < 5; ++d) EXPECT_EQ(program.sheet.txtHoursWorked[d], c.day) << lblDay[d];
+        EXPECT_EQ(program.sheet.txtTotalHoursWorked, c.total);
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 TEST(CalculateWeek, LoadsThePreferencesOnFirstUseAndKeepsThem) {

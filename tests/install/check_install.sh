@@ -99,7 +99,10 @@ start_launcher() {
                 ;;
         esac
         QT_QPA_PLATFORM=offscreen
-        export QT_QPA_PLATFORM
+        # A runtime folder of its own, for the lock that keeps one copy per folder.
+        XDG_RUNTIME_DIR=$scratch/runtime
+        export QT_QPA_PLATFORM XDG_RUNTIME_DIR
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
         exec "$launcher" >"$scratch/program.log" 2>&1
     ) &
     running=$!

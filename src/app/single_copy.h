@@ -1,0 +1,60 @@
+#pragma once
+// One copy of the program per working folder. Two copies in one folder would
+// each save their own week over the other's, and each could log a week the
+// other then logs again. The lock lives in the user's runtime folder, named
+// after the working folder's canonical path, so a read-only or full working
+// folder still starts and the folder holds nothing but the program's files.
+// A lock left by a copy that died (kill -9, a power cut) never blocks.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace hrk::app {
+
+class SingleCopy : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        First,         // this copy holds the folder
+        Unguarded,     // no lock could be made (no runtime folder); runs anyway
+        RaisedOther,   // a running copy was asked to come to the front and did
+        OtherRunning,  // a running copy holds the folder and could not be raised
+    };
+
+    explicit SingleCopy(const QString& folder, QObject* parent = nullptr);
+    ~SingleCopy() override;
+
+    // Takes the folder, or asks the copy that holds it to show itself. A
+    // copy that does not take the folder has written nothing.
+    Outcome Claim();
+
+    // The name the lock and the socket share (without the ending), from the
+    // working folder's canonical path.
+    static QString BaseName(const QString& folder);
+    // Where the lock goes: the runtime folder, empty when there is none.
+    static QString RuntimeFolder();
+    static QString LockPath(const QString& folder);
+    static QString ServerPath(const QString& folder);
+
+    // The words of the second copy when the first one cannot be raised.
+    static QString AlreadyRunningText();
+
+signals:
+    // Another copy started in this folder and asks for the window.
+    void showRequested();
+
+private:
+    void StartServer();
+    void Answer();
+    bool AskOtherToShowItself();
+
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+}  // namespace hrk::app

@@ -1,0 +1,80 @@
+#include "week/autosave.h"
+
+#include "storage/session_file.h"
+
+namespace hrk {
+
+Autosave::Autosave(Program& program, AutosaveTimer& timer, Saver save)
+    : program_(program), timer_(timer), save_(std::move(save)) {
+    program_.weekReplaced = [this] { SaveNow(); };
+}
+
+Autosave::~Autosave() { program_.weekReplaced = nullptr; }
+
+IoResult Autosave::SaveSessionFile(const Program& program) { return SaveSession(program); }
+
+void Autosave::Begin() {
+    written_ = seen_ = WriteSession(program_.sheet);
+    active_ = true;
+}
+
+void Autosave::Resume() {
+    active_ = true;
+    failing_ = true;
+    seen_.clear();
+    SheetMayHaveChanged();
+}
+
+void Autosave::End() {
+    active_ = false;
+    timer_.Stop();
+}
+
+bool Autosave::MayWrite() const { return active_ && SessionMayBeSaved(program_); }
+
+void Autosave::SheetMayHaveChanged() {
+    if (!active_) return;
+    std::string bytes = WriteSession(program_.sheet);
+    if (bytes == seen_) return;
+    seen_ = std::move(bytes);
+    if (seen_ == written_ || !SessionMayBeSaved(program_)) {
+        timer_.Stop();
+        return;
+    }
+    timer_.Start(kAutosavePause);
+}
+
+void Autosave::TimerFired() {
+    if (!MayWrite() || handlers_ > 0) return;
+    std::string bytes = WriteSession(program_.sheet);
+    if (bytes == written_) return;
+    Write(std::move(bytes));
+}
+
+void Autosave::HandlerEnded() {
+    if (handlers_ > 0) --handlers_;
+    if (handlers_ == 0) SheetMayHaveChanged();
+}
+
+IoResult Autosave::SaveNow() {
+    if (!MayWrite()) return {};
+    timer_.Stop();
+    return Write(WriteSession(program_.sheet));
+}
+
+IoResult Autosave::Write(std::string bytes) {
+    const IoResult saved = save_(program_);
+    seen_ = bytes;
+    if (saved) {
+        written_ = std::move(bytes);
+        failing_ = false;
+        return saved;
+    }
+    // What was not written is written at the next change or the closing.
+    const bool first = !failing_;
+    failing_ = true;
+    if (onFailure) onFailure(saved, first);
+    return saved;
+}
+
+}  // namespace hrk

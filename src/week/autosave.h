@@ -1,0 +1,87 @@
+#pragma once
+// Saving the week as the user goes. hrk.ses is written a moment after the
+// sheet changes and the user pauses (never on every keystroke), and at once
+// where the week has been replaced as a whole, so that a crash, a kill or a
+// power cut costs at most the last second of typing. The shell only drives a
+// single-shot timer and tells the scheduler when a handler starts and ends.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "core/program.h"
+#include "storage/file_io.h"
+
+namespace hrk {
+
+// A single-shot timer of the shell. Start while it runs starts it afresh.
+class AutosaveTimer {
+public:
+    virtual ~AutosaveTimer() = default;
+    virtual void Start(std::chrono::milliseconds delay) = 0;
+    virtual void Stop() = 0;
+};
+
+// The pause after the last change that ends in a save.
+inline constexpr std::chrono::milliseconds kAutosavePause{1000};
+
+class Autosave {
+public:
+    using Saver = std::function<IoResult(const Program&)>;
+    // A failed save; first is true for the first failure since the last
+    // success, so the user is told once and not at every pause.
+    using FailureHandler = std::function<void(const IoResult& failure, bool first)>;
+
+    // Installs itself as program.weekReplaced. Saves nothing until Begin().
+    Autosave(Program& program, AutosaveTimer& timer, Saver save = SaveSessionFile);
+    ~Autosave();
+    Autosave(const Autosave&) = delete;
+    Autosave& operator=(const Autosave&) = delete;
+
+    // The week is on screen (restored or begun): from here on changes are
+    // saved. The sheet as it stands counts as saved, so a start writes nothing.
+    void Begin();
+    // No more saves: the closing has written the session, or a corrupt file
+    // is being reported.
+    void End();
+    bool IsActive() const { return active_; }
+    // Saving goes on after a closing whose save failed and that the user
+    // turned down: the week is not on disk, so the next pause tries again,
+    // and a failure then goes only to the failure handler's quiet path.
+    void Resume();
+
+    // After anything that may have changed the sheet: a change (re)starts the
+    // pause; a sheet back at what was last written needs none.
+    void SheetMayHaveChanged();
+    // The timer ran out.
+    void TimerFired();
+    // Writes the session at once when it may be written at all, and gives the
+    // result (ok when there was nothing to write). Failures also go to the
+    // failure handler.
+    IoResult SaveNow();
+
+    // While a handler runs the sheet may be half way through a change (a
+    // calculation waiting in a warning), so a pause that ends then saves
+    // nothing; the end of the handler looks again.
+    void HandlerStarted() { ++handlers_; }
+    void HandlerEnded();
+
+    FailureHandler onFailure;
+
+    static IoResult SaveSessionFile(const Program& program);
+
+private:
+    bool MayWrite() const;
+    IoResult Write(std::string bytes);
+
+    Program& program_;
+    AutosaveTimer& timer_;
+    Saver save_;
+    std::string written_;  // the session as last written (or as found at the start)
+    std::string seen_;     // the session as the last look found it
+    bool active_ = false;
+    bool failing_ = false;
+    int handlers_ = 0;
+};
+
+}  // namespace hrk

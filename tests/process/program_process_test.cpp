@@ -1,0 +1,282 @@
+// The program as a process: ended by signals, killed outright, started twice
+// in one folder. The program built for users is started as it is; where a
+// test needs keys typed, a forked child runs the same start and types into
+// its own window. Every process gets its own working and runtime folder and
+// is ended by its id.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLockFile>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/application.h"
+#include "app/frm_main.h"
+#include "app/mask_field.h"
+#include "app/single_copy.h"
+#include "fake_ui.h"
+#include "full_week.h"
+#include "storage/session_file.h"
+#include "temp_folder.h"
+#include "week/weekly_log.h"
+
+namespace hrk::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Long enough for a loaded machine; the tests wait for events, not for time.
+constexpr auto kLimit = 60s;
+
+class ProgramProcess : public ::testing::Test {
+protected:
+    ProgramProcess() {
+        // The lock's path is worked out here as the program works it out.
+        ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    }
+
+    ~ProgramProcess() override {
+        for (const pid_t pid : running_) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // The environment every program here runs in.
+    void BecomeProgram() const {
+        if (::chdir(folder.Path().c_str()) != 0) ::_exit(126);
+        ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("TZ", "UTC", 1);
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+    }
+
+    // The program as built.
+    pid_t Spawn() {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            BecomeProgram();
+            ::execl(HRK_PROGRAM_PATH, HRK_PROGRAM_PATH, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        running_.push_back(pid);
+        return pid;
+    }
+
+    // The program's own start in a child, which runs act once its window is
+    // up and then tells the test by a byte on a pipe.
+    pid_t Fork(const std::function<void(FrmMain&)>& act) {
+        int ready[2];
+        if (::pipe(ready) != 0) std::abort();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            BecomeProgram();
+            static char name[] = "chronoweekhourreckoner";
+            static char* argv[] = {name, nullptr};
+            int argc = 1;
+            const int code = RunApplication(argc, argv, [&](FrmMain& window) {
+                window.activateWindow();
+                [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&window);
+                act(window);
+                [[maybe_unused]] const ssize_t sent = ::write(ready[1], "r", 1);
+            });
+            // No exit handlers of the test program in the child.
+            ::_exit(code);
+        }
+        ::close(ready[1]);
+        readyPipe_ = ready[0];
+        running_.push_back(pid);
+        return pid;
+    }
+
+    // Waits for the child's act to be done.
+    bool WaitUntilActed() {
+        pollfd p{readyPipe_, POLLIN, 0};
+        const bool ready = ::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kLimit).count())) == 1;
+        char byte = 0;
+        const bool got = ready && ::read(readyPipe_, &byte, 1) == 1;
+        ::close(readyPipe_);
+        return got;
+    }
+
+    // The wait status once the process has ended, or nothing in time.
+    std::optional<int> WaitForEnd(pid_t pid) {
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                std::erase(running_, pid);
+                return status;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
+    static bool WaitUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    QString Folder() const { return QString::fromStdString(folder.Path().string()); }
+
+    // The process that holds the folder's lock, 0 for none.
+    qint64 LockOwner() const {
+        QLockFile lock(SingleCopy::LockPath(Folder()));
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+    }
+
+    // Up: holds the folder and listens for a second copy.
+    bool WaitUntilUp(pid_t pid) {
+        return WaitUntil([&] {
+            return LockOwner() == pid && fs::exists(SingleCopy::ServerPath(Folder()).toStdString());
+        });
+    }
+
+    // The week in hrk.ses, read back as the program reads it.
+    WeekSheet SessionSheet() const {
+        test::FakeUi ui;
+        Program program(ui);
+        ReadSession(program, test::ReadBytes(folder / kSessionFileName));
+        return program.sheet;
+    }
+
+    static bool EndedNormally(std::optional<int> status) {
+        return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+    }
+
+    test::TempFolder folder;
+    test::TempFolder runtime;
+
+private:
+    std::vector<pid_t> running_;
+    int readyPipe_ = -1;
+};
+
+void TypeMondayShiftStart(FrmMain& window) { QTest::keyClicks(window.clockFields[0][0], "0830"); }
+
+TEST_F(ProgramProcess, EndSignalsSaveTheWeekJustTypedAndEndNormally) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        fs::remove(folder / kSessionFileName);
+        const pid_t pid = Fork(TypeMondayShiftStart);
+        ASSERT_TRUE(WaitUntilActed());
+        ::kill(pid, signal);
+        const std::optional<int> status = WaitForEnd(pid);
+        ASSERT_TRUE(status.has_value()) << "still running";
+        // Ended by its own choice, not by the signal.
+        EXPECT_TRUE(EndedNormally(status)) << *status;
+        ASSERT_TRUE(fs::exists(folder / kSessionFileName));
+        EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
+        EXPECT_FALSE(fs::exists(SingleCopy::LockPath(Folder()).toStdString())) << "the lock is left behind";
+    }
+}
+
+TEST_F(ProgramProcess, APauseSavesTheWeekSoKill9LosesNothingAndTheNextStartIsNotBlocked) {
+    const pid_t first = Fork(TypeMondayShiftStart);
+    ASSERT_TRUE(WaitUntilActed());
+    ASSERT_TRUE(WaitUntil([&] {
+        return fs::exists(folder / kSessionFileName) && SessionSheet().txtShiftStart[0].text == "08:30";
+    })) << "the change was never saved";
+    ::kill(first, SIGKILL);
+    ASSERT_TRUE(WaitForEnd(first).has_value());
+    // The dead copy's lock is still there, and must not block.
+    ASSERT_TRUE(fs::exists(SingleCopy::LockPath(Folder()).toStdString()));
+
+    const pid_t second = Spawn();
+    ASSERT_TRUE(WaitUntilUp(second)) << "the stale lock blocked the start";
+    ::kill(second, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(second)));
+    EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
+}
+
+TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLoggedOnce) {
+    const pid_t pid = Fork([](FrmMain& window) {
+        TypeMondayShiftStart(window);
+        window.ui().SetNextAnswer(Button::Ok);
+        window.cmdClearAll->click();
+    });
+    ASSERT_TRUE(WaitUntilActed());
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(WaitForEnd(pid).has_value());
+
+    ASSERT_TRUE(fs::exists(folder / kSessionFileName));
+    const WeekSheet sheet = SessionSheet();
+    for (int d = 0; d < kDays; ++d) EXPECT_EQ(sheet.txtShiftStart[d].text, kBlankClock) << lblDay[d];
+    const std::string log = test::ReadBytes(folder / kLogFileName);
+    const std::string heading = "Time Worked log for the week of";
+    std::size_t entries = 0;
+    for (auto at = log.find(heading); at != std::string::npos; at = log.find(heading, at + 1)) ++entries;
+    EXPECT_EQ(entries, 1u);
+    EXPECT_NE(log.find("08:30"), std::string::npos);
+}
+
+struct FileState {
+    std::string bytes;
+    std::int64_t modified = 0;
+    friend bool operator==(const FileState&, const FileState&) = default;
+};
+
+std::map<std::string, FileState> Listing(const fs::path& folder) {
+    std::map<std::string, FileState> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        struct stat info {};
+        ::stat(entry.path().c_str(), &info);
+        files[entry.path().filename().string()] = {
+            test::ReadBytes(entry.path()), static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                                               info.st_mtim.tv_nsec};
+    }
+    return files;
+}
+
+TEST_F(ProgramProcess, ASecondCopyInTheSameFolderWritesNothingAndEnds) {
+    WeekSheet week;
+    test::FillEightToFiveWeek(week);
+    week.txtWeekStart = "12/14/2026";
+    week.txtWeekEnd = "12/20/2026";
+    test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+    test::WriteBytes(folder / kLogFileName, "a log of someone else's making\r\n");
+
+    const pid_t first = Spawn();
+    ASSERT_TRUE(WaitUntilUp(first));
+    const auto before = Listing(folder.Path());
+
+    const pid_t second = Spawn();
+    const std::optional<int> status = WaitForEnd(second);
+    ASSERT_TRUE(status.has_value()) << "the second copy is still running";
+    EXPECT_TRUE(EndedNormally(status));
+    EXPECT_EQ(Listing(folder.Path()), before);
+    EXPECT_EQ(LockOwner(), first);
+
+    ::kill(first, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
+    EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:00");
+}
+
+}  // namespace
+}  // namespace hrk::app
