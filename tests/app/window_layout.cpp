@@ -19,7 +19,9 @@
 #include "core/weekly_calculation.h"
 #include "layout_check.h"
 #include "qt_app.h"
+#include "storage/corrupt_file.h"
 #include "storage/file_io.h"
+#include "storage/session_file.h"
 #include "temp_folder.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
@@ -125,6 +127,13 @@ TEST_F(WindowLayout, MessageBoxes) {
         DayWarning(25.5f, 2),    DeductionWarning(),     OvertimeWarning(),       ClearAllConfirmation(),
         NoLogMessage(),          ClearLogConfirmation(), ResetConfirmation(),     ResetDoneMessage(),
         ReadMeMissingMessage(),  BlankFieldsMessage(),   UpdateSessionQuestion(), TotalsUpdatedMessage(),
+        // The boxes of the faults, with the longest texts they carry.
+        SaveFailedAtClosingMessage({false, "/home/someone/.local/share/chronoweekhourreckoner", "Permission denied", true}),
+        SaveFailedAtClosingMessage({false, "hrk.ses", "No space left on device"}),
+        UnreadableSessionMessage({false, "hrk.ses", "Permission denied"}),
+        CorruptFileMessage(CorruptFile(RecordFileKind::Session, true)),
+        CorruptFileMessage(CorruptFile(RecordFileKind::Configuration, false)),
+        NoViewerMessage("/home/someone/.local/share/chronoweekhourreckoner/hrklog.txt"),
     };
     FrmMain& w = OpenMain();
     for (const Message& message : messages) {
