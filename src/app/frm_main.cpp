@@ -23,16 +23,15 @@
 #include "app/print_week.h"
 #include "app/refusal_flash.h"
 #include "core/controls.h"
-#include "core/weekly_calculation.h"
 #include "editing/focus_memory.h"
 #include "editing/key_dispatch.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
-#include "week/startup.h"
 
 namespace hrk::app {
 namespace {
@@ -154,8 +153,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
         // Told once, not at every pause; the closing tells again.
         if (!first || ending_ || closed_) return;
         Run([&] {
-            program_.ui.Beep();
-            program_.ui.Ask(IoFailureMessage(failure, true));
+            program_.ui.Alert(IoFailureMessage(failure, true));
         });
     };
     // The widgets show the records from Start() on, once a week is there.

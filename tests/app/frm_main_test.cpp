@@ -29,6 +29,7 @@
 #include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
+#include "week/main_window_commands.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 
