@@ -25,13 +25,15 @@
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/refusal_flash.h"
+#include "app/result_box.h"
 #include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
-#include "week/main_window_commands.h"
 #include "qt_app.h"
 #include "temp_folder.h"
+#include "week/main_window_commands.h"
 
 namespace hrk::app {
 namespace {

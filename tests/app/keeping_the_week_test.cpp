@@ -17,6 +17,7 @@
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/single_copy.h"
 #include "fake_ui.h"
 #include "qt_app.h"

@@ -17,7 +17,9 @@
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/print_week.h"
+#include "app/result_box.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/week_export.h"

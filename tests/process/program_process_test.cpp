@@ -29,6 +29,8 @@
 #include "app/application.h"
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
+#include "app/result_box.h"
 #include "app/single_copy.h"
 #include "fake_ui.h"
 #include "full_week.h"
