@@ -84,9 +84,9 @@ void SetItalic(QWidget* widget, bool italic) {
 // A key handler refuses a key with a beep; the field flashes with it.
 class RefusalWatch {
 public:
-    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().beeps) {}
+    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().BeepCount()) {}
     ~RefusalWatch() {
-        if (window_.ui().beeps > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
+        if (window_.ui().BeepCount() > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
     }
     RefusalWatch(const RefusalWatch&) = delete;
     RefusalWatch& operator=(const RefusalWatch&) = delete;

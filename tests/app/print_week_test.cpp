@@ -35,6 +35,8 @@ protected:
     FrmMain& Open() {
         window = std::make_unique<FrmMain>(temp.Path());
         window->ui().today = Date{2026, 12, 22};
+        recorder = {};
+        window->ui().SetRecorder(&recorder);
         EXPECT_TRUE(window->Start());
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -47,6 +49,7 @@ protected:
     }
 
     const test::TempFolder temp;
+    UiRecorder recorder;  // what the window asked and beeped
     std::unique_ptr<FrmMain> window;
 };
 
@@ -104,15 +107,15 @@ TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
         EXPECT_TRUE(data->text().contains("Monday\t12/21/2026\t08:00 AM\t"));
     }
     EXPECT_TRUE(w.txtComment->toPlainText().isEmpty());
-    EXPECT_TRUE(w.ui().asked.empty());
+    EXPECT_TRUE(recorder.asked.empty());
 }
 
 TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
     FrmMain& w = Open();
-    w.ui().SetNextAnswer(Button::Ok);
+    recorder.SetNextAnswer(Button::Ok);
     w.mnuExportCsv->trigger();
-    ASSERT_EQ(w.ui().asked.size(), 1u);
-    EXPECT_EQ(w.ui().asked[0].title, "File \"hrklog.txt\" Not Found!");
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0].title, "File \"hrklog.txt\" Not Found!");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -220,7 +220,9 @@ TEST_F(ProgramProcess, APauseSavesTheWeekSoKill9LosesNothingAndTheNextStartIsNot
 TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLoggedOnce) {
     const pid_t pid = Fork([](FrmMain& window) {
         TypeMondayShiftStart(window);
-        window.ui().SetNextAnswer(Button::Ok);
+        static UiRecorder recorder;
+        window.ui().SetRecorder(&recorder);
+        recorder.SetNextAnswer(Button::Ok);
         window.cmdClearAll->click();
     });
     ASSERT_TRUE(WaitUntilActed());
