@@ -31,6 +31,7 @@
 #include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/main_window_commands.h"
@@ -40,24 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FrmMainTest : public ::testing::Test {
+class FrmMainTest : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-
-    void TearDown() override { window.reset(); }
-
-    // Starts the window on a Tuesday, 22 December 2026.
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(folder);
-        window->ui().today = Date{2026, 12, 22};
-        recorder = {};
-        window->ui().SetRecorder(&recorder);
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     void Type(const QString& keys) {
         for (QChar c : keys) {
             QWidget* target = QApplication::focusWidget();
@@ -77,11 +62,6 @@ protected:
     QLineEdit* Clock(EntryKind kind, int d) {
         return window->clockFields[static_cast<int>(kind) - 1][d];
     }
-
-    const test::TempFolder temp;
-    const fs::path folder = temp.Path();
-    UiRecorder recorder;  // what the window asked and beeped
-    std::unique_ptr<FrmMain> window;
 };
 
 TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {

@@ -20,6 +20,7 @@
 #include "app/notes_field.h"
 #include "app/single_copy.h"
 #include "fake_ui.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -33,23 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLimitMs = 30000;  // for waits on events, never a measure of speed
 
-class KeepingTheWeek : public ::testing::Test {
+class KeepingTheWeek : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-
-    void TearDown() override { window.reset(); }
-
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(folder);
-        window->ui().today = Date{2026, 12, 22};
-        recorder = {};
-        window->ui().SetRecorder(&recorder);
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     MaskField* Clock(EntryKind kind, int d) { return window->clockFields[static_cast<int>(kind) - 1][d]; }
 
     static void Type(QWidget* target, const char* keys) { QTest::keyClicks(target, QString::fromLatin1(keys)); }
@@ -61,11 +47,6 @@ protected:
         ReadSession(program, test::ReadBytes(folder / kSessionFileName));
         return program.sheet;
     }
-
-    const test::TempFolder temp;
-    const fs::path folder = temp.Path();
-    UiRecorder recorder;  // what the window asked and beeped
-    std::unique_ptr<FrmMain> window;
 };
 
 TEST_F(KeepingTheWeek, TypingIsSavedAfterAPauseNotAtEveryKey) {

@@ -20,6 +20,7 @@
 #include "app/notes_field.h"
 #include "app/print_week.h"
 #include "app/result_box.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/week_export.h"
@@ -27,30 +28,12 @@
 namespace hrk::app {
 namespace {
 
-class PrintWeekTest : public ::testing::Test {
+class PrintWeekTest : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-    void TearDown() override { window.reset(); }
-
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(temp.Path());
-        window->ui().today = Date{2026, 12, 22};
-        recorder = {};
-        window->ui().SetRecorder(&recorder);
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     void TypeInto(QWidget* widget, const char* keys) {
         widget->setFocus();
         for (const char* c = keys; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
     }
-
-    const test::TempFolder temp;
-    UiRecorder recorder;  // what the window asked and beeped
-    std::unique_ptr<FrmMain> window;
 };
 
 // The items that were there keep their places, captions and shortcuts; the
