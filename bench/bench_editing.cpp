@@ -34,7 +34,7 @@ public:
 
 void BM_ClockKeystrokeWithAutosaveLook(benchmark::State& state) {
     QuietUi ui(3);
-    hrk::Program program(ui);
+    hrk::MainWindow program(ui);
     program.sheet.txtShiftStart[1].text = "08:00";
     IdleTimer timer;
     hrk::Autosave autosave(program, timer, [](const hrk::Program&) { return hrk::IoResult{}; });

@@ -28,7 +28,9 @@
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/program_icon.h"
+#include "app/result_box.h"
 #include "plain_window.h"
 #include "temp_folder.h"
 

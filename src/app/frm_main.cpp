@@ -20,19 +20,20 @@
 #include "app/am_pm_box.h"
 #include "app/look.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/print_week.h"
 #include "app/refusal_flash.h"
+#include "app/result_box.h"
 #include "core/controls.h"
-#include "core/weekly_calculation.h"
 #include "editing/focus_memory.h"
 #include "editing/key_dispatch.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
-#include "week/startup.h"
 
 namespace hrk::app {
 namespace {
@@ -83,9 +84,9 @@ void SetItalic(QWidget* widget, bool italic) {
 // A key handler refuses a key with a beep; the field flashes with it.
 class RefusalWatch {
 public:
-    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().beeps) {}
+    RefusalWatch(FrmMain& window, QWidget* field) : window_(window), field_(field), beeps_(window.ui().BeepCount()) {}
     ~RefusalWatch() {
-        if (window_.ui().beeps > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
+        if (window_.ui().BeepCount() > beeps_ && !window_.HasEnded()) FlashRefusal(field_);
     }
     RefusalWatch(const RefusalWatch&) = delete;
     RefusalWatch& operator=(const RefusalWatch&) = delete;
@@ -154,8 +155,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
         // Told once, not at every pause; the closing tells again.
         if (!first || ending_ || closed_) return;
         Run([&] {
-            program_.ui.Beep();
-            program_.ui.Ask(IoFailureMessage(failure, true));
+            program_.ui.Alert(IoFailureMessage(failure, true));
         });
     };
     // The widgets show the records from Start() on, once a week is there.

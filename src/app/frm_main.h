@@ -43,7 +43,7 @@ public:
     // false when the program ended on the way (a corrupt file was reported).
     bool Start();
 
-    Program& program() { return program_; }
+    MainWindow& program() { return program_; }
     QtUi& ui() { return ui_; }
     bool HasEnded() const { return ended_; }
     // The program is being ended from outside (a signal, the desktop session
@@ -118,7 +118,7 @@ private:
     void RefreshEach(bool onlyChanged);
 
     QtUi ui_;
-    Program program_;
+    MainWindow program_;
     AutosaveQTimer autosaveTimer_;
     Autosave autosave_{program_, autosaveTimer_};
     bool calculateIsDefault_ = true;

@@ -241,8 +241,7 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) return;
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     if (!PaintPage(printer, program.sheet)) {
-        program.ui.Beep();
-        program.ui.Ask({"The week could not be printed.", "Print Week", Icon::Exclamation, Buttons::Ok, Button::Ok});
+        program.ui.Alert({"The week could not be printed.", "Print Week", Icon::Exclamation, Buttons::Ok, Button::Ok});
     }
 }
 
@@ -250,8 +249,7 @@ void mnuExportCsv_Click(Program& program, QWidget* parent) {
     // Without a log there is nothing to choose a file for.
     std::error_code error;
     if (!std::filesystem::exists(program.folder / kLogFileName, error) && !error) {
-        program.ui.Beep();
-        program.ui.Ask(NoLogMessage());
+        program.ui.Alert(NoLogMessage());
         return;
     }
     const std::filesystem::path suggested = std::filesystem::absolute(program.folder, error) / kCsvFileName;
@@ -261,8 +259,7 @@ void mnuExportCsv_Click(Program& program, QWidget* parent) {
     if (chosen.isEmpty()) return;
     const CsvExport result = ExportLogAsCsv(program.folder, QFile::encodeName(chosen).toStdString());
     if (!result) {
-        program.ui.Beep();
-        program.ui.Ask(CsvExportMessage(result));
+        program.ui.Alert(CsvExportMessage(result));
     }
 }
 

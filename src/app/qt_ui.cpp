@@ -99,18 +99,21 @@ std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* pare
 }
 
 void QtUi::Beep() {
-    ++beeps;
+    ++beepCount_;
+    if (recorder_) ++recorder_->beeps;
     QApplication::beep();
 }
 
 Button QtUi::Ask(const Message& message) {
     // The user sees the results written so far behind the box.
     main_.Refresh();
-    asked.push_back(message);
-    if (!answers_.empty()) {
-        const Button answer = answers_.front();
-        answers_.pop_front();
-        return answer;
+    if (recorder_) {
+        recorder_->asked.push_back(message);
+        if (!recorder_->answers.empty()) {
+            const Button answer = recorder_->answers.front();
+            recorder_->answers.pop_front();
+            return answer;
+        }
     }
     // Ending from outside: nobody is there to answer.
     if (main_.IsEnding()) return FromQt(QMessageBox::NoButton, message.buttons);

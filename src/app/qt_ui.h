@@ -19,6 +19,16 @@ class FrmMain;
 // The message box that shows one of the program's messages, not yet shown.
 std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* parent = nullptr);
 
+// For tests: installed on the toolkit (QtUi::SetRecorder), it records each
+// message asked and each beep, and gives the queued answers in place of the
+// user's without showing the box. Without one nothing is recorded.
+struct UiRecorder {
+    void SetNextAnswer(Button button) { answers.push_back(button); }
+    std::vector<Message> asked;
+    int beeps = 0;
+    std::deque<Button> answers;
+};
+
 class QtUi : public Ui {
 public:
     explicit QtUi(FrmMain& main) : main_(main) {}
@@ -36,11 +46,9 @@ public:
     void Hide(Window window) override;
     void Close(Window window) override;
 
-    // For tests: the next message boxes are answered with these buttons
-    // without being shown; each message asked is recorded.
-    void SetNextAnswer(Button button) { answers_.push_back(button); }
-    std::vector<Message> asked;
-    int beeps = 0;
+    // The beeps so far: a refused key is known by the beep its handler gives.
+    int BeepCount() const { return beepCount_; }
+    void SetRecorder(UiRecorder* recorder) { recorder_ = recorder; }
     std::optional<Date> today;  // for tests; the system clock otherwise
 
     QDialog* prefsWindow() const { return prefs_; }
@@ -48,7 +56,8 @@ public:
 
 private:
     FrmMain& main_;
-    std::deque<Button> answers_;
+    UiRecorder* recorder_ = nullptr;
+    int beepCount_ = 0;
     QDialog* prefs_ = nullptr;
     QDialog* about_ = nullptr;
 };

@@ -42,10 +42,6 @@ struct Program {
     Ui& ui;
     // The working directory, where hrk.cfg, hrk.ses, hrklog.txt and hrk.txt live.
     std::filesystem::path folder = ".";
-    // Set when hrk.ses was there but could not be read at start-up: the
-    // closing then leaves it alone, so the week in it is not overwritten by
-    // the new week begun in its place.
-    bool keepUnreadableSession = false;
     // The selection handler of a selector (cboAMPM_Click ... cboAMPM4_Click).
     // It runs for a user's choice and whenever the program sets a selector.
     std::function<void(EntryKind kind, int d)> selectorClicked;

@@ -91,6 +91,11 @@ public:
     // first shows the records as they stand, so the user sees the results
     // written so far.
     virtual Button Ask(const Message& message) = 0;
+    // A warning or a question the user must not miss: a beep, then the box.
+    Button Alert(const Message& message) {
+        Beep();
+        return Ask(message);
+    }
     // Moves the focus; the receiving control's focus handler runs, as it does
     // for a click or Tab.
     virtual void SetFocus(Control control) = 0;

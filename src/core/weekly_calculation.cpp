@@ -147,8 +147,7 @@ void CalculateWeek(Program& program) {
     if (deduction > total) {
         if (total != 0) {
             total = 0;
-            program.ui.Beep();
-            program.ui.Ask(DeductionWarning());
+            program.ui.Alert(DeductionWarning());
         }
     } else {
         total = static_cast<float>(static_cast<double>(total) - deduction);
@@ -165,8 +164,7 @@ void CalculateWeek(Program& program) {
             pay = static_cast<float>(rate * (static_cast<double>(total) - overtime));
             pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * overtime);
             if (static_cast<float>(static_cast<double>(overtime) - 0.01) > total) {
-                program.ui.Beep();
-                program.ui.Ask(OvertimeWarning());
+                program.ui.Alert(OvertimeWarning());
             }
         }
         sheet.txtPayEarned = RenderPay(pay);
@@ -177,16 +175,6 @@ void CalculateWeek(Program& program) {
     }
 
     sheet.txtTotalHoursWorked = TotalText(total, decimal);
-}
-
-void cmdCalculate_Click(Program& program) { CalculateWeek(program); }
-
-void txtHoursWorked_Click(Program& program, int /*d*/) {
-    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
-}
-
-void txtTotalHoursWorked_Click(Program& program) {
-    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
 }
 
 }  // namespace hrk

@@ -14,10 +14,6 @@ float OvertimeHours(const WeekSheet& sheet);
 // it is enabled.
 void RestoreFocus(Program& program, int d);
 
-void cmdCalculate_Click(Program& program);
-void txtHoursWorked_Click(Program& program, int d);
-void txtTotalHoursWorked_Click(Program& program);
-
 // The texts of the warnings, lines joined by CR LF.
 Message DayWarning(float hours, int d);
 Message DeductionWarning();

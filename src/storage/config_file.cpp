@@ -100,8 +100,7 @@ void InstallPreferencesLoader(Program& program) {
         IoResult failure;
         Preferences prefs = LoadPreferences(program.folder, failure);
         if (!failure) {
-            program.ui.Beep();
-            program.ui.Ask(IoFailureMessage(failure, false));
+            program.ui.Alert(IoFailureMessage(failure, false));
         }
         return prefs;
     });

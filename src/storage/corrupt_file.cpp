@@ -14,21 +14,20 @@ const char* FileName(RecordFileKind file) {
     return file == RecordFileKind::Configuration ? kConfigFileName : kSessionFileName;
 }
 
+}  // namespace
+
 // The warning promises that the file goes; when it cannot even be moved
 // aside, the user has to hear it, or the same warning comes back at every
 // start.
-void SetAside(Program& program, RecordFileKind file) {
+void SetCorruptFileAside(Program& program, RecordFileKind file) {
     const std::filesystem::path path = program.folder / FileName(file);
     const std::filesystem::path copy = program.folder / CorruptCopyName(file);
     // A link is moved as a link; what it names is never touched.
     IoResult moved = RenameFile(path, copy);
     if (moved) return;
     if (IoResult removed = RemoveFile(path); removed) return;
-    program.ui.Beep();
-    program.ui.Ask(DeleteFailureMessage(IoResult{false, FileName(file), moved.reason}));
+    program.ui.Alert(DeleteFailureMessage(IoResult{false, FileName(file), moved.reason}));
 }
-
-}  // namespace
 
 std::string CorruptCopyName(RecordFileKind file) { return std::string(FileName(file)) + ".corrupt"; }
 
@@ -59,22 +58,6 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
     }
     m.text += "\r\nA copy of it is kept as \"" + CorruptCopyName(corrupt.file) + "\" in the same folder.";
     return m;
-}
-
-void ReportCorruptFile(Program& program, const CorruptFile& corrupt) {
-    program.ui.Beep();
-    program.ui.Ask(CorruptFileMessage(corrupt));
-    // Moved aside before anything is written, so that nothing is written
-    // through the name that was just found corrupt: not the configuration
-    // (which a later use would otherwise read again), and not the session,
-    // which the closing below must leave alone.
-    SetAside(program, corrupt.file);
-    if (corrupt.file == RecordFileKind::Session) program.keepUnreadableSession = true;
-    program.prefs.Discard();
-    if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
-    // The main window's closing saves the session, so the week being edited
-    // survives a corrupt configuration file.
-    program.ui.Close(Window::Main);
 }
 
 }  // namespace hrk

@@ -1,7 +1,7 @@
 #pragma once
 // A record file that ends before its last field. It is thrown where the read
 // fails and caught at the edge of the event handler, which then runs
-// ReportCorruptFile; files close on the way out.
+// ReportCorruptFile (week/main_window.h); files close on the way out.
 
 #include <stdexcept>
 #include <string>
@@ -19,13 +19,11 @@ struct CorruptFile : std::runtime_error {
     bool textDue;  // the session file's text readers report it in other words
 };
 
-// The warning, then the file is moved aside to hrk.ses.corrupt or
-// hrk.cfg.corrupt (replacing an older copy) so that its owner can mend it,
-// then the windows close; the main window's closing saves the session unless
-// the session was the corrupt file. The caller ends the program afterwards,
-// unless the user kept the main window open because its week could not be
-// saved.
-void ReportCorruptFile(Program& program, const CorruptFile& corrupt);
+// Moves the corrupt file aside to hrk.ses.corrupt or hrk.cfg.corrupt
+// (replacing an older copy) so that its owner can mend it, or deletes it when
+// it cannot be moved; a file that stays is reported. The report of a corrupt
+// file (ReportCorruptFile, week/main_window.h) runs it after the warning.
+void SetCorruptFileAside(Program& program, RecordFileKind file);
 Message CorruptFileMessage(const CorruptFile& corrupt);
 // hrk.ses.corrupt or hrk.cfg.corrupt.
 std::string CorruptCopyName(RecordFileKind file);

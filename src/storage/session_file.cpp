@@ -76,18 +76,6 @@ void EnableAll(WeekSheet& sheet) {
     sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = true;
 }
 
-// A sheet whose clock texts are still those of a freshly created window was
-// never set up (a corrupt hrk.cfg stopped the new week); saving it would only
-// hand the next start a week without dates or selections.
-bool IsSetUp(const WeekSheet& sheet) {
-    for (int d = 0; d < kDays; ++d) {
-        for (const EntryKind kind : kEntryKinds) {
-            if (!sheet.Entry(kind, d).text.empty()) return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string WriteSession(const WeekSheet& sheet) {
@@ -149,49 +137,6 @@ IoResult LoadSession(Program& program) {
     IoResult result = ReadWholeFile(program.folder / kSessionFileName, bytes);
     if (result) ReadSession(program, bytes);
     return result;
-}
-
-Message UnreadableSessionMessage(const IoResult& failure) {
-    Message m = IoFailureMessage(failure, false);
-    m.text += "\r\nIt is kept as it is, and the week begun now will not be saved in it.";
-    return m;
-}
-
-IoResult SaveSessionAtClosing(Program& program) {
-    program.prefs.Discard();
-    if (program.ui.IsShown(Window::Prefs)) program.ui.Close(Window::Prefs);
-    if (program.ui.IsShown(Window::About)) program.ui.Close(Window::About);
-    if (!IsSetUp(program.sheet)) return {};
-    // The user was told at the start that this week is not saved, or the file
-    // under the session's name was found corrupt and is not written through.
-    if (program.keepUnreadableSession) return {};
-    return SaveSession(program);
-}
-
-Message SaveFailedAtClosingMessage(const IoResult& failure) {
-    Message m = IoFailureMessage(failure, true);
-    m.text = "The week has not been saved.\r\n" + m.text;
-    m.title = "Week Not Saved";
-    m.buttons = Buttons::RetryKeepOpenClose;
-    // Enter keeps the window and the week; nothing is lost by it.
-    m.defaultButton = Button::KeepOpen;
-    return m;
-}
-
-bool Form_QueryUnload(Program& program) {
-    for (IoResult saved = SaveSessionAtClosing(program); !saved; saved = SaveSession(program)) {
-        program.ui.Beep();
-        switch (program.ui.Ask(SaveFailedAtClosingMessage(saved))) {
-            case Button::Retry: continue;
-            case Button::CloseWithoutSaving: return true;
-            default: return false;  // Keep Open, or the box closed without a choice
-        }
-    }
-    return true;
-}
-
-bool SessionMayBeSaved(const Program& program) {
-    return IsSetUp(program.sheet) && !program.keepUnreadableSession;
 }
 
 }  // namespace hrk

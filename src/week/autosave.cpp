@@ -4,8 +4,8 @@
 
 namespace hrk {
 
-Autosave::Autosave(Program& program, AutosaveTimer& timer, Saver save)
-    : program_(program), timer_(timer), save_(std::move(save)) {
+Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
+    : program_(window), timer_(timer), save_(std::move(save)) {
     program_.weekReplaced = [this] { SaveNow(); };
 }
 

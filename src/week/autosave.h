@@ -11,6 +11,7 @@
 
 #include "core/program.h"
 #include "storage/file_io.h"
+#include "week/main_window.h"
 
 namespace hrk {
 
@@ -33,7 +34,7 @@ public:
     using FailureHandler = std::function<void(const IoResult& failure, bool first)>;
 
     // Installs itself as program.weekReplaced. Saves nothing until Begin().
-    Autosave(Program& program, AutosaveTimer& timer, Saver save = SaveSessionFile);
+    Autosave(MainWindow& window, AutosaveTimer& timer, Saver save = SaveSessionFile);
     ~Autosave();
     Autosave(const Autosave&) = delete;
     Autosave& operator=(const Autosave&) = delete;
@@ -74,7 +75,7 @@ private:
     bool MayWrite() const;
     IoResult Write(std::string bytes);
 
-    Program& program_;
+    MainWindow& program_;
     AutosaveTimer& timer_;
     Saver save_;
     std::string written_;  // the session as last written (or as found at the start)

@@ -21,12 +21,9 @@ bool FileExists(const Program& program, const char* name) {
 // Deletes the file if it is there. A file that stays behind is reported, so
 // that the user is never told it is gone when it is not.
 bool DeleteIfPresent(Program& program, const char* name) {
-    std::error_code error;
-    std::filesystem::remove(program.folder / name, error);
-    if (!error) return true;
-    program.ui.Beep();
-    program.ui.Ask(DeleteFailureMessage(IoResult{false, name, error.message()}));
-    return false;
+    const IoResult removed = RemoveFile(program.folder / name);
+    if (!removed) program.ui.Alert(DeleteFailureMessage(removed));
+    return static_cast<bool>(removed);
 }
 
 void OpenOrReport(Program& program, const char* name, const Message& missing) {
@@ -34,8 +31,7 @@ void OpenOrReport(Program& program, const char* name, const Message& missing) {
         program.ui.OpenInViewer(name);
         return;
     }
-    program.ui.Beep();
-    program.ui.Ask(missing);
+    program.ui.Alert(missing);
 }
 
 void RestoreFocusOfWeek(Program& program) {
@@ -92,13 +88,19 @@ void ViewerNotStarted(Program& program, const std::string& file) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(program.folder / file, error);
     if (error) full = program.folder / file;
-    program.ui.Beep();
-    program.ui.Ask(NoViewerMessage(full.lexically_normal().string()));
+    program.ui.Alert(NoViewerMessage(full.lexically_normal().string()));
 }
 
+void cmdCalculate_Click(Program& program) { CalculateWeek(program); }
+
+// The result boxes take no caret: a click gives the focus back to the clock
+// field the user was in.
+void txtHoursWorked_Click(Program& program, int /*d*/) { RestoreFocusOfWeek(program); }
+
+void txtTotalHoursWorked_Click(Program& program) { RestoreFocusOfWeek(program); }
+
 void cmdClearAll_Click(Program& program) {
-    program.ui.Beep();
-    if (program.ui.Ask(ClearAllConfirmation()) != Button::Ok) {
+    if (program.ui.Alert(ClearAllConfirmation()) != Button::Ok) {
         RestoreFocusOfWeek(program);
         return;
     }
@@ -125,16 +127,14 @@ void mnuView_Click(Program& program) { OpenOrReport(program, kLogFileName, NoLog
 void mnuPrint_Click(Program& program) {
     program.ui.Beep();
     if (!FileExists(program, kLogFileName)) {
-        program.ui.Beep();
-        program.ui.Ask(NoLogMessage());
+        program.ui.Alert(NoLogMessage());
         return;
     }
     if (program.ui.Ask(ClearLogConfirmation()) == Button::Ok) DeleteIfPresent(program, kLogFileName);
 }
 
 void mnuReset_Click(Program& program) {
-    program.ui.Beep();
-    if (program.ui.Ask(ResetConfirmation()) != Button::Yes) return;
+    if (program.ui.Alert(ResetConfirmation()) != Button::Yes) return;
     // The main window's closing writes hrk.ses, so the files are deleted only
     // after it; the handler runs on with no window left.
     program.ui.Close(Window::Main);
@@ -145,8 +145,7 @@ void mnuReset_Click(Program& program) {
         cleared = DeleteIfPresent(program, name) && cleared;
     }
     if (!cleared) return;
-    program.ui.Beep();
-    program.ui.Ask(ResetDoneMessage());
+    program.ui.Alert(ResetDoneMessage());
 }
 
 void mnuReadMe_Click(Program& program) { OpenOrReport(program, kReadMeFileName, ReadMeMissingMessage()); }

@@ -1,6 +1,9 @@
 #pragma once
-// The main window's commands: CLEAR ALL, SAVE AND EXIT and the File and Help
-// menus' View Log, Clear Log, Reset to Defaults, Read Me and About.
+// The main window's commands: CALCULATE!, the clicks into the result boxes,
+// CLEAR ALL, SAVE AND EXIT and the File and Help menus' View Log, Clear Log,
+// Reset to Defaults, Read Me and About. Its opening and closing are in
+// week/main_window.h, the preferences window's handlers in
+// week/preferences_window.h.
 
 #include "core/program.h"
 
@@ -8,6 +11,9 @@ namespace hrk {
 
 inline constexpr const char* kReadMeFileName = "hrk.txt";
 
+void cmdCalculate_Click(Program& program);
+void txtHoursWorked_Click(Program& program, int d);
+void txtTotalHoursWorked_Click(Program& program);
 void cmdClearAll_Click(Program& program);
 void cmdExit_Click(Program& program);
 void mnuView_Click(Program& program);

@@ -69,8 +69,7 @@ void ApplyToCurrentWeek(Program& program) {
     // The converted week is saved before anything waits for the user.
     if (program.weekReplaced) program.weekReplaced();
     if (totalsChanged) {
-        program.ui.Beep();
-        program.ui.Ask(TotalsUpdatedMessage());
+        program.ui.Alert(TotalsUpdatedMessage());
     }
 }
 
@@ -92,18 +91,15 @@ void cmdCancel_Click(Program& program) { CloseAndDiscard(program); }
 
 void cmdOK_Click(Program& program) {
     if (HasBlankEntry(program.prefs.Get())) {
-        program.ui.Beep();
-        program.ui.Ask(BlankFieldsMessage());
+        program.ui.Alert(BlankFieldsMessage());
         return;
     }
-    program.ui.Beep();
-    const Button answer = program.ui.Ask(UpdateSessionQuestion());
+    const Button answer = program.ui.Alert(UpdateSessionQuestion());
     if (answer != Button::Yes && answer != Button::No) return;
 
     if (const IoResult saved = SavePreferences(program.folder, program.prefs.Get()); !saved) {
         // Nothing is lost: the window stays open with every edit.
-        program.ui.Beep();
-        program.ui.Ask(IoFailureMessage(saved, true));
+        program.ui.Alert(IoFailureMessage(saved, true));
         return;
     }
     if (answer == Button::Yes) ApplyToCurrentWeek(program);

@@ -243,8 +243,7 @@ LogResult TrimLog(const std::filesystem::path& folder) {
 }
 
 void WarnLogFailure(Program& program, const LogResult& failure) {
-    program.ui.Beep();
-    program.ui.Ask(IoFailureMessage(failure, failure.writing));
+    program.ui.Alert(IoFailureMessage(failure, failure.writing));
 }
 
 }  // namespace hrk

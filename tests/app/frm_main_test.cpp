@@ -25,34 +25,24 @@
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/refusal_flash.h"
+#include "app/result_box.h"
 #include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
+#include "week/main_window_commands.h"
 
 namespace hrk::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FrmMainTest : public ::testing::Test {
+class FrmMainTest : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-
-    void TearDown() override { window.reset(); }
-
-    // Starts the window on a Tuesday, 22 December 2026.
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(folder);
-        window->ui().today = Date{2026, 12, 22};
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     void Type(const QString& keys) {
         for (QChar c : keys) {
             QWidget* target = QApplication::focusWidget();
@@ -72,10 +62,6 @@ protected:
     QLineEdit* Clock(EntryKind kind, int d) {
         return window->clockFields[static_cast<int>(kind) - 1][d];
     }
-
-    const test::TempFolder temp;
-    const fs::path folder = temp.Path();
-    std::unique_ptr<FrmMain> window;
 };
 
 TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
@@ -155,9 +141,9 @@ TEST_F(FrmMainTest, ClockFieldsAreClosedToTheirOwnEditing) {
     Key(Qt::Key_Left);
     EXPECT_EQ(field->cursorPosition(), 4);
     // A refused key beeps exactly once.
-    const int before = w.ui().beeps;
+    const int before = recorder.beeps;
     Type("x");
-    EXPECT_EQ(w.ui().beeps, before + 1);
+    EXPECT_EQ(recorder.beeps, before + 1);
 }
 
 TEST_F(FrmMainTest, EnterAfterAClickInTheNotesStartsANewLine) {
@@ -202,19 +188,19 @@ TEST_F(FrmMainTest, AFailedSaveAtClosingOffersToKeepTheWindowOpen) {
     Clock(EntryKind::ShiftStart, 0)->setFocus();
     Type("0800");
     fs::create_directories(folder / "hrk.ses" / "in the way");
-    w.ui().SetNextAnswer(Button::KeepOpen);
+    recorder.SetNextAnswer(Button::KeepOpen);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(w.ui().asked.size(), 1u);
-    EXPECT_EQ(w.ui().asked[0].buttons, Buttons::RetryKeepOpenClose);
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0].buttons, Buttons::RetryKeepOpenClose);
     EXPECT_EQ(w.program().sheet.txtShiftStart[0].text, "08:00");
 
     // Retry tries again and is told again; Close Without Saving lets go.
-    w.ui().SetNextAnswer(Button::Retry);
-    w.ui().SetNextAnswer(Button::CloseWithoutSaving);
+    recorder.SetNextAnswer(Button::Retry);
+    recorder.SetNextAnswer(Button::CloseWithoutSaving);
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.ui().asked.size(), 3u);
+    EXPECT_EQ(recorder.asked.size(), 3u);
     EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
 }
 
@@ -227,7 +213,7 @@ TEST_F(FrmMainTest, AClosingThatCannotAskWritesTheFailureToStderr) {
     w.EndWithoutAsking();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(w.HasEnded());
-    EXPECT_TRUE(w.ui().asked.empty());
+    EXPECT_TRUE(recorder.asked.empty());
     EXPECT_NE(said.find("the week has not been saved. The file \"hrk.ses\" could not be written: Is a directory."),
               std::string::npos)
         << said;
@@ -255,14 +241,14 @@ TEST_F(FrmMainTest, WindowShortcutsWinOverTheFieldsCopyAndPaste) {
     // No log yet: both commands say so instead of copying or pasting.
     for (QWidget* field : std::initializer_list<QWidget*>{Clock(EntryKind::ShiftStart, 0), w.txtComment}) {
         field->setFocus();
-        w.ui().SetNextAnswer(Button::Ok);
-        w.ui().SetNextAnswer(Button::Ok);
-        const std::size_t before = w.ui().asked.size();
+        recorder.SetNextAnswer(Button::Ok);
+        recorder.SetNextAnswer(Button::Ok);
+        const std::size_t before = recorder.asked.size();
         Key(Qt::Key_V, Qt::ControlModifier);
         Key(Qt::Key_C, Qt::ControlModifier);
-        ASSERT_EQ(w.ui().asked.size(), before + 2);
-        EXPECT_EQ(w.ui().asked[before].title, "File \"hrklog.txt\" Not Found!");
-        EXPECT_EQ(w.ui().asked[before + 1].title, "File \"hrklog.txt\" Not Found!");
+        ASSERT_EQ(recorder.asked.size(), before + 2);
+        EXPECT_EQ(recorder.asked[before].title, "File \"hrklog.txt\" Not Found!");
+        EXPECT_EQ(recorder.asked[before + 1].title, "File \"hrklog.txt\" Not Found!");
     }
     EXPECT_TRUE(w.program().sheet.txtComment.empty());
 }
@@ -277,11 +263,11 @@ TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
     QTextCursor cursor = w.txtComment->textCursor();
     cursor.setPosition(10);
     w.txtComment->setTextCursor(cursor);
-    const int before = w.ui().beeps;
+    const int before = recorder.beeps;
     Type("x");
     Key(Qt::Key_Return);
     EXPECT_EQ(w.program().sheet.txtComment, full);
-    EXPECT_EQ(w.ui().beeps, before + 2);
+    EXPECT_EQ(recorder.beeps, before + 2);
 
     // A character beyond the basic plane counts once, and is never split.
     w.txtComment->setPlainText(QString::fromStdString(std::string(998, 'a')));
@@ -296,10 +282,10 @@ TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
 TEST_F(FrmMainTest, EveryCharacterKeyOfAMaskReachesItsEditor) {
     FrmMain& w = Open();
     Clock(EntryKind::ShiftStart, 0)->setFocus();
-    const int before = w.ui().beeps;
+    const int before = recorder.beeps;
     Key(Qt::Key_Escape);
     Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w.ui().beeps, before + 2);
+    EXPECT_EQ(recorder.beeps, before + 2);
     EXPECT_EQ(Clock(EntryKind::ShiftStart, 0)->selectedText(), "");
 }
 
@@ -344,7 +330,7 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
     FrmMain& w = Open();
     Click(Clock(EntryKind::LunchEnd, 2));
     ASSERT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
-    w.ui().SetNextAnswer(Button::Yes);  // "Update Current Session?"
+    recorder.SetNextAnswer(Button::Yes);  // "Update Current Session?"
     QTimer::singleShot(0, &w, [&] {
         auto* prefs = qobject_cast<FrmPrefs*>(w.ui().prefsWindow());
         ASSERT_NE(prefs, nullptr);
@@ -492,7 +478,7 @@ TEST_F(FrmMainTest, ARefusedKeyFlashesTheFieldBesidesTheBeep) {
     EXPECT_EQ(background(field), usual);
     field->setCursorPosition(0);
     Type("8");  // a 12-hour hour cannot start with 8
-    EXPECT_EQ(w.ui().beeps, 1);
+    EXPECT_EQ(recorder.beeps, 1);
     EXPECT_NE(background(field), usual);
     EXPECT_EQ(field->text(), "00:00");
     EXPECT_TRUE(QTest::qWaitFor([&] { return background(field) == usual; }, 10 * kRefusalFlashMs));
@@ -500,7 +486,7 @@ TEST_F(FrmMainTest, ARefusedKeyFlashesTheFieldBesidesTheBeep) {
 
     w.txtWeekStart->setFocus();
     Type("x");
-    EXPECT_EQ(w.ui().beeps, 2);
+    EXPECT_EQ(recorder.beeps, 2);
     EXPECT_NE(background(w.txtWeekStart), usual);
     EXPECT_EQ(background(field), usual);
     EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.txtWeekStart) == usual; }, 10 * kRefusalFlashMs));
@@ -537,11 +523,11 @@ TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
     Type("yz");
     EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a') + "y");
     // Undo goes back step by step: the refused "z" first, then the "y".
-    const int beeps = again.ui().beeps;
+    const int beeps = recorder.beeps;
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a'));
-    EXPECT_EQ(again.ui().beeps, beeps);
+    EXPECT_EQ(recorder.beeps, beeps);
 }
 
 // The control table and the window agree: each main window control, at
@@ -638,9 +624,9 @@ TEST_F(FrmMainTest, AfterAHandlerEveryWidgetShowsItsRecord) {
              w.program().sheet.txtShiftStart[4].selector.SetListIndex(0);
          }},
         {"changed after a message box showed the records",
-         [](FrmMain& w) {
+         [this](FrmMain& w) {
              w.program().sheet.txtHoursWorked[0] = "25 hrs.";
-             w.ui().SetNextAnswer(Button::Ok);
+             recorder.SetNextAnswer(Button::Ok);
              w.ui().Ask(Message{});
              w.program().sheet.txtHoursWorked[0] = "00.00 hrs.";
              w.program().sheet.txtTotalHoursWorked = "00.00 hrs.";

@@ -17,8 +17,10 @@
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/single_copy.h"
 #include "fake_ui.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -32,21 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLimitMs = 30000;  // for waits on events, never a measure of speed
 
-class KeepingTheWeek : public ::testing::Test {
+class KeepingTheWeek : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-
-    void TearDown() override { window.reset(); }
-
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(folder);
-        window->ui().today = Date{2026, 12, 22};
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     MaskField* Clock(EntryKind kind, int d) { return window->clockFields[static_cast<int>(kind) - 1][d]; }
 
     static void Type(QWidget* target, const char* keys) { QTest::keyClicks(target, QString::fromLatin1(keys)); }
@@ -58,10 +47,6 @@ protected:
         ReadSession(program, test::ReadBytes(folder / kSessionFileName));
         return program.sheet;
     }
-
-    const test::TempFolder temp;
-    const fs::path folder = temp.Path();
-    std::unique_ptr<FrmMain> window;
 };
 
 TEST_F(KeepingTheWeek, TypingIsSavedAfterAPauseNotAtEveryKey) {
@@ -81,7 +66,7 @@ TEST_F(KeepingTheWeek, TypingIsSavedAfterAPauseNotAtEveryKey) {
 TEST_F(KeepingTheWeek, ClearAllSavesTheNewWeekBeforeTheHandlerReturns) {
     FrmMain& w = Open();
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
-    w.ui().SetNextAnswer(Button::Ok);
+    recorder.SetNextAnswer(Button::Ok);
     w.cmdClearAll->click();
     ASSERT_TRUE(SessionSaved());
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, kBlankClock);
@@ -93,8 +78,8 @@ TEST_F(KeepingTheWeek, ClearAllSavesTheNewWeekBeforeTheHandlerReturns) {
 TEST_F(KeepingTheWeek, NothingWritesTheSessionAgainAfterAReset) {
     FrmMain& w = Open();
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
-    w.ui().SetNextAnswer(Button::Yes);
-    w.ui().SetNextAnswer(Button::Ok);
+    recorder.SetNextAnswer(Button::Yes);
+    recorder.SetNextAnswer(Button::Ok);
     w.mnuReset->trigger();
     EXPECT_FALSE(SessionSaved());
     EXPECT_FALSE(w.autosave().IsActive());
@@ -116,10 +101,10 @@ TEST_F(KeepingTheWeek, EndingFromOutsideWhileABoxIsOpenSavesAndAsksNothingMore) 
     ASSERT_TRUE(SessionSaved());
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
     EXPECT_FALSE(fs::exists(folder / kLogFileName)) << "CLEAR ALL went on without its answer";
-    const std::size_t asked = w.ui().asked.size();
+    const std::size_t asked = recorder.asked.size();
     w.mnuView->trigger();
     w.close();
-    EXPECT_EQ(w.ui().asked.size(), asked);
+    EXPECT_EQ(recorder.asked.size(), asked);
 
     // Ending left every event loop with the order to stop; the next test's
     // boxes need them back.
@@ -134,7 +119,7 @@ TEST_F(KeepingTheWeek, NothingIsSavedAsYouGoOnceACorruptFileIsReported) {
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
     ASSERT_TRUE(w.autosaveTimerRunning());
     test::WriteBytes(folder / "hrk.cfg", "");
-    w.ui().SetNextAnswer(Button::Ok);
+    recorder.SetNextAnswer(Button::Ok);
     w.cmdCalculate->click();
 
     EXPECT_TRUE(w.HasEnded());
@@ -217,21 +202,21 @@ TEST_F(NoViewer, TheUserIsToldWhereTheFileIsWhenNoViewerStarts) {
         FrmMain& w = Open();
         for (QAction* command : {w.mnuView, w.mnuReadMe}) {
             const std::string file = command == w.mnuView ? kLogFileName : "hrk.txt";
-            w.ui().asked.clear();
-            w.ui().SetNextAnswer(Button::Ok);
-            const int beeps = w.ui().beeps;
+            recorder.asked.clear();
+            recorder.SetNextAnswer(Button::Ok);
+            const int beeps = recorder.beeps;
             command->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.ui().asked.empty(); }, kLimitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.asked.empty(); }, kLimitMs));
             const std::string full = fs::weakly_canonical(folder / file).string();
-            EXPECT_EQ(w.ui().asked.front(), NoViewerMessage(full));
-            EXPECT_NE(w.ui().asked.front().text.find(full), std::string::npos);
-            EXPECT_EQ(w.ui().beeps, beeps + 1);
+            EXPECT_EQ(recorder.asked.front(), NoViewerMessage(full));
+            EXPECT_NE(recorder.asked.front().text.find(full), std::string::npos);
+            EXPECT_EQ(recorder.beeps, beeps + 1);
             if (c.opener) {
                 // One argument, the full path, no shell in between.
                 EXPECT_EQ(test::ReadBytes(bin / "xdg-open.args"), "1|" + full);
             }
             WaitForStarters();
-            EXPECT_EQ(w.ui().asked.size(), 1u);
+            EXPECT_EQ(recorder.asked.size(), 1u);
         }
         window.reset();
     }
@@ -240,11 +225,11 @@ TEST_F(NoViewer, TheUserIsToldWhereTheFileIsWhenNoViewerStarts) {
 TEST_F(NoViewer, AViewerThatStartsIsNotReported) {
     FakeOpener(0);
     FrmMain& w = Open();
-    w.ui().SetNextAnswer(Button::Ok);  // a report would not wait for an answer
+    recorder.SetNextAnswer(Button::Ok);  // a report would not wait for an answer
     w.mnuView->trigger();
     WaitForStarters();
     EXPECT_TRUE(fs::exists(bin / "xdg-open.args"));
-    EXPECT_TRUE(w.ui().asked.empty());
+    EXPECT_TRUE(recorder.asked.empty());
 }
 
 // The lock, in a runtime folder of the test's own.

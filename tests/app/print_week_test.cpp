@@ -17,7 +17,10 @@
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
 #include "app/print_week.h"
+#include "app/result_box.h"
+#include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/week_export.h"
@@ -25,27 +28,12 @@
 namespace hrk::app {
 namespace {
 
-class PrintWeekTest : public ::testing::Test {
+class PrintWeekTest : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureQApplication(); }
-    void TearDown() override { window.reset(); }
-
-    FrmMain& Open() {
-        window = std::make_unique<FrmMain>(temp.Path());
-        window->ui().today = Date{2026, 12, 22};
-        EXPECT_TRUE(window->Start());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
-
     void TypeInto(QWidget* widget, const char* keys) {
         widget->setFocus();
         for (const char* c = keys; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
     }
-
-    const test::TempFolder temp;
-    std::unique_ptr<FrmMain> window;
 };
 
 // The items that were there keep their places, captions and shortcuts; the
@@ -102,15 +90,15 @@ TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
         EXPECT_TRUE(data->text().contains("Monday\t12/21/2026\t08:00 AM\t"));
     }
     EXPECT_TRUE(w.txtComment->toPlainText().isEmpty());
-    EXPECT_TRUE(w.ui().asked.empty());
+    EXPECT_TRUE(recorder.asked.empty());
 }
 
 TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
     FrmMain& w = Open();
-    w.ui().SetNextAnswer(Button::Ok);
+    recorder.SetNextAnswer(Button::Ok);
     w.mnuExportCsv->trigger();
-    ASSERT_EQ(w.ui().asked.size(), 1u);
-    EXPECT_EQ(w.ui().asked[0].title, "File \"hrklog.txt\" Not Found!");
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0].title, "File \"hrklog.txt\" Not Found!");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -538,33 +538,5 @@ TEST_F(Fixture, RestoreFocusPassesOverADisabledMarkedField) {
     EXPECT_TRUE(ui.events.empty());
 }
 
-TEST_F(Fixture, ResultBoxClicksGiveTheFocusBackUnchanged) {
-    program.sheet.txtLunchEnd[2].text = "12:30";
-    ui.onFocus(Control{ControlId::txtLunchEnd, 2});  // the user typed there
-    ui.events.clear();
-    const WeekSheet before = program.sheet;
-
-    txtHoursWorked_Click(program, 4);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"focus txtLunchEnd(2)"}));
-    txtTotalHoursWorked_Click(program);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"focus txtLunchEnd(2)", "focus txtLunchEnd(2)"}));
-    // Neither the markers nor any text changed, and no caret was placed.
-    EXPECT_EQ(program.sheet, before);
-}
-
-TEST_F(Fixture, ResultBoxClicksWithoutAFocusTarget) {
-    // No clock field has had the focus yet.
-    txtHoursWorked_Click(program, 0);
-    txtTotalHoursWorked_Click(program);
-    EXPECT_TRUE(ui.events.empty());
-
-    // Lunch switched off on the marked day.
-    program.sheet.txtLunchEnd[2].tag = FocusMarker(EntryKind::LunchEnd, 2);
-    DisableLunchFields(program.sheet, 2);
-    txtHoursWorked_Click(program, 4);
-    txtTotalHoursWorked_Click(program);
-    EXPECT_TRUE(ui.events.empty());
-}
-
 }  // namespace
 }  // namespace hrk

@@ -29,6 +29,8 @@
 #include "app/application.h"
 #include "app/frm_main.h"
 #include "app/mask_field.h"
+#include "app/notes_field.h"
+#include "app/result_box.h"
 #include "app/single_copy.h"
 #include "fake_ui.h"
 #include "full_week.h"
@@ -218,7 +220,9 @@ TEST_F(ProgramProcess, APauseSavesTheWeekSoKill9LosesNothingAndTheNextStartIsNot
 TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLoggedOnce) {
     const pid_t pid = Fork([](FrmMain& window) {
         TypeMondayShiftStart(window);
-        window.ui().SetNextAnswer(Button::Ok);
+        static UiRecorder recorder;
+        window.ui().SetRecorder(&recorder);
+        recorder.SetNextAnswer(Button::Ok);
         window.cmdClearAll->click();
     });
     ASSERT_TRUE(WaitUntilActed());

@@ -8,13 +8,18 @@
 #include "fake_ui.h"
 #include "storage/corrupt_file.h"
 #include "io_faults.h"
+#include "monday_worked.h"
 #include "temp_folder.h"
 
 namespace hrk {
 namespace {
 
 using test::FakeUi;
+using test::kMondayWorked;
+using test::Mark;
+using test::MondayWorked;
 using test::ReadBytes;
+using test::SetSelectors;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -32,56 +37,6 @@ struct Session {
         program.selectorClicked = [this](EntryKind kind, int d) { clicked.emplace_back(kind, d); };
     }
 };
-
-void SetSelectors(WeekSheet& s, int d, int a, int b, int c, int e) {
-    s.cboAMPM(d).SetListIndex(a);
-    s.cboAMPM2(d).SetListIndex(b);
-    s.cboAMPM3(d).SetListIndex(c);
-    s.cboAMPM4(d).SetListIndex(e);
-}
-
-void Mark(WeekSheet& s, EntryKind kind, int d) { s.Entry(kind, d).tag = FocusMarker(kind, d); }
-
-// This week's empty sheet with Monday filled in and the focus on Monday's
-// Shift Start.
-WeekSheet MondayWorked() {
-    WeekSheet s;
-    for (int d = 0; d < kDays; ++d) {
-        for (const EntryKind kind : kEntryKinds) s.Entry(kind, d).text = kBlankClock;
-        s.txtHoursWorked[d] = kZeroDecimal;
-        SetSelectors(s, d, 0, 1, 1, 1);
-    }
-    s.txtShiftStart[0].text = "08:00";
-    s.txtLunchStart[0].text = "12:00";
-    s.txtLunchEnd[0].text = "12:30";
-    s.txtShiftEnd[0].text = "05:00";
-    s.txtHoursWorked[0] = "08.50 hrs.";
-    s.txtTotalHoursWorked = "08.50 hrs.";
-    s.txtPayEarned = kNoPay;
-    s.txtOvertimeEnabled = s.lblOvertimeEnabled = false;
-    s.txtWeekStart = "12/21/2026";
-    s.txtWeekEnd = "12/27/2026";
-    s.txtDayOfWeek = {"Monday", "Sunday"};
-    Mark(s, EntryKind::ShiftStart, 0);
-    return s;
-}
-
-constexpr std::string_view kMondayWorked =
-    "#TRUE#\r\n"
-    "\"08:00\",\"05:00\"\r\n\"12:00\",\"12:30\"\r\n\"08.50 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"--:--\",\"--:--\"\r\n\"--:--\",\"--:--\"\r\n\"00.00 hrs.\"\r\n0,1\r\n1,1\r\n#TRUE#\r\n"
-    "\"08.50 hrs.\"\r\n"
-    "\"01\"\r\n"
-    "\"12/21/2026\",\"12/27/2026\",\"Monday\",\"Sunday\"\r\n"
-    "\"--------\"\r\n"
-    "\"\"\r\n"
-    "\"00 h, 00 m\"\r\n"
-    "#FALSE#\r\n";
 
 // A 24-hour week with pay on, a day without lunch, selectors left unset,
 // notes of several lines with commas, quotes and characters beyond ASCII.
@@ -240,111 +195,6 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
         c.expect(expected);
         EXPECT_EQ(session.program.sheet, expected) << "line " << c.line << ": " << c.content.substr(0, 40);
     }
-}
-
-TEST(SessionFile, ClosingDiscardsThePreferencesClosesTheOtherWindowsAndSaves) {
-    Session session;
-    session.program.sheet = MondayWorked();
-    session.program.prefs.Get();
-    session.ui.shown[static_cast<int>(Window::Prefs)] = true;
-    session.ui.shown[static_cast<int>(Window::About)] = true;
-    session.ui.onClose = [&](Window) {
-        EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses")) << "windows close first";
-    };
-    Form_QueryUnload(session.program);
-    EXPECT_FALSE(session.program.prefs.IsHeld());
-    const std::vector<std::string> closes = {"close 1", "close 2"};
-    EXPECT_EQ(session.ui.events, closes);
-    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
-    EXPECT_TRUE(session.ui.messages.empty());
-}
-
-TEST(SessionFile, AFailedSaveAtClosingSaysTheWeekIsNotSavedAndWhy) {
-    Session session;
-    session.program.sheet = MondayWorked();
-    std::filesystem::create_directory(session.folder / "hrk.ses");
-    WriteBytes(session.folder / "hrk.ses" / "keep", "x");
-    // Enter keeps the window open.
-    EXPECT_FALSE(Form_QueryUnload(session.program));
-    ASSERT_EQ(session.ui.messages.size(), 1u);
-    EXPECT_EQ(session.ui.beeps, 1);
-    const Message& m = session.ui.messages[0];
-    EXPECT_EQ(m.title, "Week Not Saved");
-    EXPECT_EQ(m.text, "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nIs a directory.");
-    EXPECT_EQ(m.buttons, Buttons::RetryKeepOpenClose);
-    EXPECT_EQ(m.defaultButton, Button::KeepOpen);
-
-    // Close Without Saving lets the window go; the failure was shown once more.
-    session.ui.SetNextAnswer(Button::CloseWithoutSaving);
-    EXPECT_TRUE(Form_QueryUnload(session.program));
-    EXPECT_EQ(session.ui.messages.size(), 2u);
-
-    // Retry saves once the cause is gone.
-    session.ui.SetNextAnswer(Button::Retry);
-    session.ui.onAsk = [&](const Message&) { std::filesystem::remove_all(session.folder / "hrk.ses"); };
-    EXPECT_TRUE(Form_QueryUnload(session.program));
-    EXPECT_EQ(session.ui.messages.size(), 3u);
-    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
-}
-
-// A full disk at any step of the closing's save: the week of the last run
-// stays whole in hrk.ses, the user hears why, and Keep Open keeps the window;
-// a folder that takes no new file is saved into in place.
-TEST(SessionFile, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks) {
-    Session session;
-    session.program.sheet = MondayWorked();
-    const std::string old = "#TRUE#\r\nthe week of the last run\r\n";
-    WriteBytes(session.folder / "hrk.ses", old);
-    const int steps = test::CountSteps([&] { ASSERT_TRUE(SaveSession(session.program)); });
-    for (int step = 1; step < steps; ++step) {  // the last step, the folder's sync, comes after the rename
-        SCOPED_TRACE("step " + std::to_string(step));
-        WriteBytes(session.folder / "hrk.ses", old);
-        session.ui.messages.clear();
-        session.ui.SetNextAnswer(Button::KeepOpen);
-        const test::InjectFaults faults({step, ENOSPC});
-        EXPECT_FALSE(Form_QueryUnload(session.program));
-        EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), old);
-        ASSERT_EQ(session.ui.messages.size(), 1u);
-        EXPECT_EQ(session.ui.messages[0].text,
-                  "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nNo space left on device.");
-    }
-
-    const test::InjectFaults readOnlyFolder({0, 0, true});
-    session.ui.messages.clear();
-    EXPECT_TRUE(Form_QueryUnload(session.program));
-    EXPECT_TRUE(session.ui.messages.empty());
-    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
-
-    // Without a file to write into, the message names the folder.
-    std::filesystem::remove(session.folder / "hrk.ses");
-    session.ui.SetNextAnswer(Button::CloseWithoutSaving);
-    EXPECT_TRUE(Form_QueryUnload(session.program));
-    ASSERT_EQ(session.ui.messages.size(), 1u);
-    EXPECT_NE(session.ui.messages[0].text.find("No file can be made in the folder \"" +
-                                                std::filesystem::absolute(session.folder.Path()).lexically_normal().string() +
-                                                "\":\r\nPermission denied."),
-              std::string::npos)
-        << session.ui.messages[0].text;
-    EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses"));
-}
-
-// The closing that cannot ask gives the failure back and shows nothing.
-TEST(SessionFile, TheClosingThatCannotAskGivesTheFailureBack) {
-    Session session;
-    session.program.sheet = MondayWorked();
-    std::filesystem::create_directory(session.folder / "hrk.ses");
-    WriteBytes(session.folder / "hrk.ses" / "keep", "x");
-    const IoResult saved = SaveSessionAtClosing(session.program);
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(session.ui.messages.empty());
-    EXPECT_EQ(IoFailureLine(saved, true), "The file \"hrk.ses\" could not be written: Is a directory.");
-}
-
-TEST(SessionFile, ASheetThatWasNeverSetUpIsNotSaved) {
-    Session session;
-    Form_QueryUnload(session.program);
-    EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses"));
-    EXPECT_TRUE(session.ui.messages.empty());
 }
 
 TEST(SessionFile, AFileThatCannotBeReadLeavesTheSheetAndNamesTheFile) {

@@ -13,9 +13,9 @@
 #include "full_week.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
-#include "week/startup.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
@@ -75,7 +75,7 @@ protected:
 
     test::TempFolder folder;
     test::FakeUi ui;
-    Program program{ui};
+    MainWindow program{ui};
     FakeTimer timer;
     int saves = 0;
     IoResult nextResult{};

@@ -286,5 +286,41 @@ TEST_F(MainWindowCommands, ExitClosesTheMainWindowAndAboutShowsTheBox) {
     EXPECT_EQ(ui.events, std::vector<std::string>{"show 2"});
 }
 
+// The result boxes take no caret; a click gives the focus back.
+struct ResultBoxClicks : ::testing::Test {
+    test::FakeUi ui;
+    Program program{ui};
+
+    ResultBoxClicks() { ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); }; }
+};
+
+TEST_F(ResultBoxClicks, ResultBoxClicksGiveTheFocusBackUnchanged) {
+    program.sheet.txtLunchEnd[2].text = "12:30";
+    ui.onFocus(Control{ControlId::txtLunchEnd, 2});  // the user typed there
+    ui.events.clear();
+    const WeekSheet before = program.sheet;
+
+    txtHoursWorked_Click(program, 4);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"focus txtLunchEnd(2)"}));
+    txtTotalHoursWorked_Click(program);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"focus txtLunchEnd(2)", "focus txtLunchEnd(2)"}));
+    // Neither the markers nor any text changed, and no caret was placed.
+    EXPECT_EQ(program.sheet, before);
+}
+
+TEST_F(ResultBoxClicks, ResultBoxClicksWithoutAFocusTarget) {
+    // No clock field has had the focus yet.
+    txtHoursWorked_Click(program, 0);
+    txtTotalHoursWorked_Click(program);
+    EXPECT_TRUE(ui.events.empty());
+
+    // Lunch switched off on the marked day.
+    program.sheet.txtLunchEnd[2].tag = FocusMarker(EntryKind::LunchEnd, 2);
+    DisableLunchFields(program.sheet, 2);
+    txtHoursWorked_Click(program, 4);
+    txtTotalHoursWorked_Click(program);
+    EXPECT_TRUE(ui.events.empty());
+}
+
 }  // namespace
 }  // namespace hrk

@@ -1,4 +1,4 @@
-#include "week/startup.h"
+#include "week/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using test::WriteBytes;
 // Form_QueryUnload.
 struct ProgramRun {
     FakeUi ui;
-    Program program{ui};
+    MainWindow program{ui};
 
     explicit ProgramRun(const fs::path& folder) {
         program.folder = folder;

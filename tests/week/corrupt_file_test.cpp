@@ -10,6 +10,7 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/main_window.h"
 
 namespace hrk {
 namespace {
@@ -44,7 +45,7 @@ constexpr std::string_view kConfiguration =
 struct Closing {
     TempFolder folder;
     FakeUi ui;
-    Program program{ui};
+    MainWindow program{ui};
 
     Closing() {
         program.folder = folder.Path();

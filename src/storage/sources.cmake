@@ -1,0 +1,9 @@
+# The storage library's sources, also compiled into the readers' fuzz target
+# (tests/storage/fuzz), which is built on its own with Clang.
+set(hrk_storage_sources
+    config_file.cpp
+    corrupt_file.cpp
+    file_io.cpp
+    record_file.cpp
+    session_file.cpp
+)
