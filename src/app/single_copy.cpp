@@ -3,12 +3,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <cstdio>
 
 namespace hrk::app {
@@ -26,6 +28,7 @@ constexpr int kMaxLine = 16;
 // busy in a long operation is taken as running.
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 5000;
+constexpr int kRetryMs = 10;
 
 // A lock whose owner cannot be read (a power cut between creating the file
 // and writing the owner into it) is taken as stale once it is this old; a
@@ -79,10 +82,7 @@ SingleCopy::Outcome SingleCopy::Claim() {
     // longer running is stale and is removed by tryLock itself.
     lock_->setStaleLockTime(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lock_->tryLock(0)) {
-            StartServer();
-            return Outcome::First;
-        }
+        if (lock_->tryLock(0)) return Outcome::First;
         if (lock_->error() != QLockFile::LockFailedError) {
             Warn(QStringLiteral("cannot lock %1; a second copy in this folder would not be noticed")
                      .arg(LockPath(folder_)));
@@ -101,7 +101,8 @@ SingleCopy::Outcome SingleCopy::Claim() {
     return AskOtherToShowItself() ? Outcome::RaisedOther : Outcome::OtherRunning;
 }
 
-void SingleCopy::StartServer() {
+void SingleCopy::Listen() {
+    if (!lock_ || server_) return;
     const QString path = ServerPath(folder_);
     // A socket left by a copy that died: this copy holds the lock, so no
     // running copy listens there.
@@ -136,8 +137,19 @@ void SingleCopy::Answer() {
 
 bool SingleCopy::AskOtherToShowItself() {
     QLocalSocket socket;
-    socket.connectToServer(ServerPath(folder_));
-    if (!socket.waitForConnected(kConnectMs)) return false;
+    // The first copy listens once its window is up, a moment after it took
+    // the folder: until then there is nobody at the socket yet.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        socket.connectToServer(ServerPath(folder_));
+        if (socket.waitForConnected(kConnectMs)) break;
+        const QLocalSocket::LocalSocketError error = socket.error();
+        const bool notYet =
+            error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
+        if (!notYet || waited.elapsed() >= kConnectMs) return false;
+        QThread::msleep(kRetryMs);
+    }
     socket.write(kShowRequest);
     if (!socket.waitForBytesWritten(kConnectMs)) return false;
     QByteArray answer;

@@ -31,6 +31,10 @@ public:
     // Takes the folder, or asks the copy that holds it to show itself. A
     // copy that does not take the folder has written nothing.
     Outcome Claim();
+    // Answers the copies started in this folder from now on, once this one
+    // holds the folder; the program calls it once its window is up. Until
+    // then a second copy waits a moment for it.
+    void Listen();
 
     // The name the lock and the socket share (without the ending), from the
     // working folder's canonical path.
@@ -48,7 +52,6 @@ signals:
     void showRequested();
 
 private:
-    void StartServer();
     void Answer();
     bool AskOtherToShowItself();
 
