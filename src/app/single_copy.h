@@ -6,11 +6,11 @@
 // folder still starts and the folder holds nothing but the program's files.
 // A lock left by a copy that died (kill -9, a power cut) never blocks.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace hrk::app {
@@ -57,7 +57,9 @@ private:
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    // The socket a second copy asks at, once this copy listens.
+    int serverFd_ = -1;
+    QByteArray serverPath_;
 };
 
 }  // namespace hrk::app
