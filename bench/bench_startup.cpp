@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
 
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nStart time, frmMain / plain window (target: within 1.25):\n");
+    std::printf("\nStart time, frmMain / plain window (target: within 1.10):\n");
     bool judged = false;
     for (const char* statistic : {"min", "median", ""}) {
         double mainMs = 0;
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
         if (!ratio) continue;
         // The fastest repetitions decide; the medians show the spread.
         std::printf("  %-7s %8.3f ms / %8.3f ms = %.3f%s\n", *statistic ? statistic : "single", mainMs, plainMs, *ratio,
-                    judged ? "" : (*ratio <= 1.25 ? "  met" : "  MISSED"));
+                    judged ? "" : (*ratio <= 1.10 ? "  met" : "  MISSED"));
         judged = true;
     }
     benchmark::Shutdown();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/end_signals.h"
@@ -13,12 +15,46 @@
 #include "app/single_copy.h"
 
 namespace hrk::app {
+namespace {
+
+// Runs work once, just after the window's first drawing: what that drawing
+// does not need waits for it. A window that is not drawn (started
+// minimised, say) gets it a moment later all the same.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { Run(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            parent()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Run(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 500;
+
+    void Run() {
+        if (!work_) return;
+        const std::function<void()> work = std::move(work_);
+        work_ = nullptr;
+        work();
+    }
+
+    std::function<void()> work_;
+};
+
+}  // namespace
 
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
     QApplication app(argc, argv);
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
-    app.setWindowIcon(ProgramIcon());
     // Caught from the first moment; until the window is up there is nothing
     // to save, and a request to end is acted on as soon as it is.
     EndSignals endSignals;
@@ -31,6 +67,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
         case SingleCopy::Outcome::RaisedOther:
             return 0;
         case SingleCopy::Outcome::OtherRunning: {
+            app.setWindowIcon(ProgramIcon());
             QApplication::beep();
             const std::unique_ptr<QMessageBox> box =
                 NewMessageBox({SingleCopy::AlreadyRunningText().toStdString(), "Chronoweekhourreckoner",
@@ -45,6 +82,12 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     FrmMain window;
     QObject::connect(&endSignals, &EndSignals::received, &window, [&window] { window.EndWithoutAsking(); });
     QObject::connect(&copy, &SingleCopy::showRequested, &window, [&window] { window.BringToFront(); });
+    // The icon and the answering of a second copy wait for the window's
+    // first drawing; the folder is this copy's from the claim on.
+    new AfterFirstPaint(&window, [&app, &copy] {
+        app.setWindowIcon(ProgramIcon());
+        copy.Listen();
+    });
     if (!window.Start()) return 0;
     if (started) started(window);
     if (window.HasEnded()) return 0;

@@ -206,7 +206,6 @@ void FrmMain::BuildWidgets() {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (lines > 1) l->setWordWrap(true);
         l->setGeometry(Px(left), Px(top) + 2, Px(left + width) - Px(left), lineHeight * lines);
-        FitCaption(l);
         if (!tip.isEmpty()) l->setToolTip(tip);
         return l;
     };
@@ -234,7 +233,6 @@ void FrmMain::BuildWidgets() {
         lblDay[d]->setFont(bold);
         lblDay[d]->setGeometry(Px(kFieldLeft[d]), Px(captionTop), Px(kFieldLeft[d] + 1215) - Px(kFieldLeft[d]),
                                lineHeight);
-        FitCaption(lblDay[d]);
         for (int k = 0; k < 4; ++k) {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
@@ -270,7 +268,6 @@ void FrmMain::BuildWidgets() {
                              QStringLiteral("Scribble any quick notes or reminders here."), 4575);
     // Right above the notes: its line ends where they begin.
     lblComment->setGeometry(twips.Rect(4695, 2640, 4575, 2880 - 2640));
-    FitCaption(lblComment);
     txtComment = new NotesField(central);
     txtComment->maxLength = kMaxComment;
     txtComment->setFont(plain);
@@ -283,7 +280,6 @@ void FrmMain::BuildWidgets() {
     lblOvertime->setWordWrap(true);
     place(lblOvertime, 4695, 4200, 1560, 615);
     lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitCaption(lblOvertime);
     lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
     txtOvertime = new MaskField(central);
     txtOvertime->setMaxLength(10);
@@ -331,6 +327,27 @@ void FrmMain::BuildWidgets() {
         txtDayOfWeek[side] = day;
     }
 
+    // Buttons.
+    auto button = [&](const QString& caption, int left, const QString& tip) {
+        auto* b = new QPushButton(caption, central);
+        b->setFont(bold);
+        b->setAutoDefault(true);
+        place(b, left, 5520, 1455, 615);
+        b->setToolTip(tip);
+        return b;
+    };
+    cmdCalculate = button(QStringLiteral("&CALCULATE!"), 4680,
+                          QStringLiteral("Click here or press the Enter key to do some number crunching!"));
+    cmdClearAll = button(QStringLiteral("CLEAR &ALL"), 6240,
+                         QStringLiteral("Click here to reset everything in preparation for a new work week."));
+    cmdExit = button(QStringLiteral("SAVE AND E&XIT"), 7800,
+                     QStringLiteral("It's been a long day.  Let's get outta here."));
+}
+
+void FrmMain::FitTexts() {
+    // Every caption in the room its place leaves it.
+    for (QLabel* caption : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitCaption(caption);
+    for (QPushButton* button : {cmdCalculate, cmdClearAll, cmdExit}) FitCaption(button);
     // The widest text each box shows, in either display format: a face wider
     // than the one the window was drawn with gets a smaller size there.
     for (MaskField* field : {txtWeekStart, txtWeekEnd}) FitFieldText(field, {QStringLiteral("00/00/0000")});
@@ -342,24 +359,7 @@ void FrmMain::BuildWidgets() {
     // The clock fields and lists share the client area's face: one field
     // measures for all of them.
     FitFieldText(clockFields[0][0], {QStringLiteral("--:--")});
-    if (clockFields[0][0]->font() != central->font()) central->setFont(clockFields[0][0]->font());
-
-    // Buttons.
-    auto button = [&](const QString& caption, int left, const QString& tip) {
-        auto* b = new QPushButton(caption, central);
-        b->setFont(bold);
-        b->setAutoDefault(true);
-        place(b, left, 5520, 1455, 615);
-        FitCaption(b);
-        b->setToolTip(tip);
-        return b;
-    };
-    cmdCalculate = button(QStringLiteral("&CALCULATE!"), 4680,
-                          QStringLiteral("Click here or press the Enter key to do some number crunching!"));
-    cmdClearAll = button(QStringLiteral("CLEAR &ALL"), 6240,
-                         QStringLiteral("Click here to reset everything in preparation for a new work week."));
-    cmdExit = button(QStringLiteral("SAVE AND E&XIT"), 7800,
-                     QStringLiteral("It's been a long day.  Let's get outta here."));
+    if (clockFields[0][0]->font() != centralWidget()->font()) centralWidget()->setFont(clockFields[0][0]->font());
 }
 
 void FrmMain::DescribeForScreenReaders() {
@@ -505,6 +505,9 @@ bool FrmMain::Start() {
     show();
     // Centred once shown, when the frame the desktop adds is known.
     CentreOnScreen(this);
+    // Measuring the texts loads fonts and lays text out: done while the
+    // window goes up, before its first drawing, which shows them fitted.
+    FitTexts();
     Run([&] { Form_Load(program_); });
     // What is on screen now is what the start found: nothing to save yet.
     if (!ended_ && !closed_) autosave_.Begin();

@@ -105,6 +105,9 @@ protected:
 
 private:
     void BuildWidgets();
+    // Shrinks the captions and the boxes' texts that do not fit their room
+    // in the faces this system has.
+    void FitTexts();
     // Descriptions and label relations for screen readers.
     void DescribeForScreenReaders();
     void BuildMenus();

@@ -53,14 +53,17 @@ std::optional<QString> Resolved(const QFont& request, Face face) {
 }
 
 QString ChooseFamily(Face face) {
+    // A family the database holds under its own name is what a request for
+    // it resolves to, with the pitch the database records for it. Asking the
+    // database saves loading a font for every candidate, and a missing one
+    // resolves to some other family, which may be of any kind (a monospace
+    // face for a sans serif request, say): only the family itself counts.
+    const QStringList families = QFontDatabase::families();
     for (const QString& candidate : CandidateFamilies(face)) {
-        QFont request(candidate);
-        request.setStyleHint(HintOf(face));
-        // A missing family resolves to some other one, which may be of any
-        // kind (a monospace face for a sans serif request, say): only the
-        // family itself counts.
-        const std::optional<QString> got = Resolved(request, face);
-        if (got && got->compare(candidate, Qt::CaseInsensitive) == 0) return *got;
+        for (const QString& family : families) {
+            if (WithoutFoundry(family).compare(candidate, Qt::CaseInsensitive) != 0) continue;
+            if (QFontDatabase::isFixedPitch(family) == (face == Face::Fixed)) return WithoutFoundry(family);
+        }
     }
     QFont desktop = QFontDatabase::systemFont(face == Face::Fixed ? QFontDatabase::FixedFont
                                                                   : QFontDatabase::GeneralFont);
@@ -69,64 +72,83 @@ QString ChooseFamily(Face face) {
         desktop.setStyleHint(QFont::Serif);
     }
     if (const std::optional<QString> got = Resolved(desktop, face)) return *got;
-    for (const QString& family : QFontDatabase::families()) {
+    for (const QString& family : families) {
         if (QFontDatabase::isFixedPitch(family) == (face == Face::Fixed)) return family;
     }
     return WithoutFoundry(QFontInfo(desktop).family());
 }
 
-bool LabelFits(const QLabel* label) {
-    if (label->text().isEmpty()) return true;
+// How a text stands to its room in one font: whether it fits, and by how
+// much the font would have to change for it to (below 1: smaller), as far as
+// a text's size follows its font's.
+struct Fit {
+    bool fits = true;
+    double scale = 1.0;
+};
+
+Fit FitOf(bool fits, QSize needed, QSize room) {
+    Fit fit{fits, 1.0};
+    if (needed.width() > 0) fit.scale = std::min(fit.scale, static_cast<double>(room.width()) / needed.width());
+    if (needed.height() > 0) fit.scale = std::min(fit.scale, static_cast<double>(room.height()) / needed.height());
+    return fit;
+}
+
+Fit LabelFit(const QLabel* label, const QFont& font) {
+    if (label->text().isEmpty()) return {};
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     // A label shows its "&" as it is unless it is the caption of a buddy.
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
                       (label->buddy() ? Qt::TextShowMnemonic : 0);
-    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, DrawnText(label));
-    return room.contains(needed);
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, DrawnText(label));
+    return FitOf(room.contains(needed), needed.size(), room.size());
 }
 
-QStyleOptionButton ButtonOption(const QAbstractButton* button) {
+QStyleOptionButton ButtonOption(const QAbstractButton* button, const QFont& font) {
     QStyleOptionButton option;
     option.initFrom(button);
+    option.fontMetrics = QFontMetrics(font);
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     return option;
 }
 
-bool ButtonFits(const QAbstractButton* button) {
-    const QStyleOptionButton option = ButtonOption(button);
+Fit ButtonFit(const QAbstractButton* button, const QFont& font) {
+    const QStyleOptionButton option = ButtonOption(button, font);
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
     if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
     const QRect room = button->style()->subElementRect(contents, &option, button);
-    QSize needed = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+    QSize needed = option.fontMetrics.size(Qt::TextShowMnemonic, button->text());
     if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull()) {
         // The style leaves a few pixels between the picture and the text.
         needed.rwidth() += button->iconSize().width() + 4;
     }
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    return FitOf(needed.width() <= room.width() && needed.height() <= room.height(), needed, room.size());
 }
 
-bool GroupBoxFits(const QGroupBox* box) {
+Fit GroupBoxFit(const QGroupBox* box, const QFont& font) {
     QStyleOptionGroupBox option;
     option.initFrom(box);
+    option.fontMetrics = QFontMetrics(font);
     option.text = box->title();
     option.lineWidth = 1;
     option.midLineWidth = 0;
     option.textAlignment = box->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    const QSize needed = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title());
-    return box->rect().contains(title) && title.width() >= needed.width() && title.height() >= needed.height();
+    const QSize needed = option.fontMetrics.size(Qt::TextShowMnemonic, box->title());
+    // The title's room grows with the font, within the frame.
+    return FitOf(box->rect().contains(title) && title.width() >= needed.width() && title.height() >= needed.height(),
+                 title.size().expandedTo(needed), box->rect().size());
 }
 
-bool CaptionFits(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) return LabelFits(label);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return ButtonFits(button);
-    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return GroupBoxFits(box);
-    return true;
+Fit CaptionFit(const QWidget* widget, const QFont& font) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return LabelFit(label, font);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return ButtonFit(button, font);
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return GroupBoxFit(box, font);
+    return {};
 }
 
 // The room a one-line field writes its text in.
@@ -143,22 +165,42 @@ QRect FieldRoom(const QLineEdit* field) {
     return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
 }
 
-bool FieldFits(const QLineEdit* field, const QStringList& widest) {
-    const QRect room = FieldRoom(field);
-    const QFontMetrics metrics(field->font());
-    if (metrics.height() > room.height()) return false;
+Fit FieldFit(const QRect& room, const QStringList& widest, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = 0;
     // The caret stands after the last character.
-    return std::all_of(widest.begin(), widest.end(),
-                       [&](const QString& text) { return metrics.horizontalAdvance(text) + 1 <= room.width(); });
+    for (const QString& text : widest) width = std::max(width, metrics.horizontalAdvance(text) + 1);
+    const QSize needed(width, metrics.height());
+    return FitOf(needed.width() <= room.width() && needed.height() <= room.height(), needed, room.size());
 }
 
-template <typename Fits>
-void ShrinkUntil(QWidget* widget, Fits fits) {
+// Gives the widget the largest size, in steps down from its own, at which
+// its text fits (the smallest one when none does). Every size measured costs
+// a font loaded, a good part of the window's start: the first one measured
+// below the widget's own is where the text's scaling puts it, then the walk
+// goes up or down from there to the step the plain walk down would stop at.
+template <typename Measure>
+void ShrinkUntil(QWidget* widget, Measure measure) {
     QFont font = widget->font();
-    while (!fits() && font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
-        widget->setFont(font);
+    const Fit first = measure(font);
+    if (first.fits) return;
+    const double start = font.pointSizeF();
+    const int lowest = static_cast<int>(std::floor((start - kSmallestPoints) / kShrinkStep + 1e-9));
+    if (lowest < 1) return;
+    auto fitsAt = [&](int steps) {
+        font.setPointSizeF(start - steps * kShrinkStep);
+        return measure(font).fits;
+    };
+    int steps = static_cast<int>(std::ceil((start - start * first.scale) / kShrinkStep - 1e-9));
+    steps = std::clamp(steps, 1, lowest);
+    if (fitsAt(steps)) {
+        while (steps > 1 && fitsAt(steps - 1)) --steps;
+    } else {
+        while (steps < lowest && !fitsAt(steps + 1)) ++steps;
+        if (steps < lowest) ++steps;
     }
+    font.setPointSizeF(start - steps * kShrinkStep);
+    widget->setFont(font);
 }
 
 }  // namespace
@@ -190,7 +232,10 @@ QString FamilyOf(Face face) {
 QFont FontOf(Face face, double points, bool bold) {
     QFont font(FamilyOf(face));
     font.setStyleHint(HintOf(face));
-    if (face == Face::Fixed) font.setFixedPitch(true);
+    // The pitch is left to the family, which has the right one: a font that
+    // asked for one would hand it on to the fonts of its widget's children
+    // (the main window's captions sit on the masks' fixed face), and Qt would
+    // load each of their faces once more for the differing request.
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -243,11 +288,12 @@ void CentreOnScreen(QWidget* window) {
 }
 
 void FitCaption(QWidget* widget) {
-    ShrinkUntil(widget, [widget] { return CaptionFits(widget); });
+    ShrinkUntil(widget, [widget](const QFont& font) { return CaptionFit(widget, font); });
 }
 
 void FitFieldText(QLineEdit* field, const QStringList& widest) {
-    ShrinkUntil(field, [&] { return FieldFits(field, widest); });
+    const QRect room = FieldRoom(field);
+    ShrinkUntil(field, [&](const QFont& font) { return FieldFit(room, widest, font); });
 }
 
 }  // namespace hrk::app

@@ -6,11 +6,11 @@
 // folder still starts and the folder holds nothing but the program's files.
 // A lock left by a copy that died (kill -9, a power cut) never blocks.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace hrk::app {
@@ -31,6 +31,10 @@ public:
     // Takes the folder, or asks the copy that holds it to show itself. A
     // copy that does not take the folder has written nothing.
     Outcome Claim();
+    // Answers the copies started in this folder from now on, once this one
+    // holds the folder; the program calls it once its window is up. Until
+    // then a second copy waits a moment for it.
+    void Listen();
 
     // The name the lock and the socket share (without the ending), from the
     // working folder's canonical path.
@@ -48,13 +52,14 @@ signals:
     void showRequested();
 
 private:
-    void StartServer();
     void Answer();
     bool AskOtherToShowItself();
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    // The socket a second copy asks at, once this copy listens.
+    int serverFd_ = -1;
+    QByteArray serverPath_;
 };
 
 }  // namespace hrk::app
