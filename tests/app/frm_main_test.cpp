@@ -280,7 +280,7 @@ TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
 }
 
 TEST_F(FrmMainTest, EveryCharacterKeyOfAMaskReachesItsEditor) {
-    FrmMain& w = Open();
+    Open();
     Clock(EntryKind::ShiftStart, 0)->setFocus();
     const int before = recorder.beeps;
     Key(Qt::Key_Escape);
