@@ -249,10 +249,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
 
     const Shape& shape = MainShape();
-    std::printf("Widgets of each window: %d editable and %d read-only line edits, %d combo boxes, %d notes, "
-                "%d labels, %d buttons, %zu menus; %dx%d\n",
-                shape.edits, shape.readOnly, shape.combos, shape.notes, shape.labels, shape.buttons,
-                shape.menuActions.size(), shape.width, shape.height);
+    std::printf(
+        "Widgets of each window: %d editable and %d read-only line edits, %d combo boxes, %d notes, "
+        "%d labels, %d buttons, %zu menus; %dx%d\n",
+        shape.edits, shape.readOnly, shape.combos, shape.notes, shape.labels, shape.buttons, shape.menuActions.size(),
+        shape.width, shape.height);
     std::fflush(stdout);
 
     RecordingReporter reporter;

@@ -62,10 +62,8 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     SingleCopy copy(QDir::currentPath());
     switch (copy.Claim()) {
         case SingleCopy::Outcome::First:
-        case SingleCopy::Outcome::Unguarded:
-            break;
-        case SingleCopy::Outcome::RaisedOther:
-            return 0;
+        case SingleCopy::Outcome::Unguarded: break;
+        case SingleCopy::Outcome::RaisedOther: return 0;
         case SingleCopy::Outcome::OtherRunning: {
             app.setWindowIcon(ProgramIcon());
             QApplication::beep();

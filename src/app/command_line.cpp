@@ -34,12 +34,8 @@ int PrintPdf(const std::filesystem::path& file) {
     WeekSheet sheet;
     const SessionSheet read = ReadSessionSheet(".", sheet);
     switch (read.status) {
-        case SessionSheet::Status::Missing:
-            Say("there is no week to print: hrk.ses is not in this folder");
-            return 1;
-        case SessionSheet::Status::Unreadable:
-            Say("hrk.ses could not be read: " + read.reason);
-            return 1;
+        case SessionSheet::Status::Missing: Say("there is no week to print: hrk.ses is not in this folder"); return 1;
+        case SessionSheet::Status::Unreadable: Say("hrk.ses could not be read: " + read.reason); return 1;
         case SessionSheet::Status::Corrupt:
             Say("hrk.ses is corrupt; nothing was printed and the file was left as it is");
             return 1;

@@ -26,8 +26,7 @@ constexpr int kWidthTwips = 5880;
 constexpr int kHeightTwips = 2850;
 
 // The frame of the two panels, traced as one L: Line1 to Line6.
-constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440},
-                                   {3120, 1440}, {3120, 2520}, {360, 2520}};
+constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440}, {3120, 1440}, {3120, 2520}, {360, 2520}};
 
 // The picture, and the room the name has beside it and above the rights
 // notice: the name is never drawn under the picture.
@@ -63,9 +62,8 @@ QIcon TheProgramsIcon() {
 }  // namespace
 
 FrmAbout::FrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About Chronoweekhourreckoner V2.0"));
     setWindowIcon(TheProgramsIcon());
@@ -80,11 +78,11 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     const QFont sans = FontOf(Face::Sans, 8);
 
-    lblLegalStuff = NewLabel(
-        this, "lblLegalStuff", twips.Rect(480, 360, 4935, 975), sans,
-        QStringLiteral("Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given "
-                       "away under the MIT licence: anyone may use, copy, change and pass it on, free of "
-                       "charge, with this notice. It comes with no warranty; you use it at your own risk."));
+    lblLegalStuff =
+        NewLabel(this, "lblLegalStuff", twips.Rect(480, 360, 4935, 975), sans,
+                 QStringLiteral("Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given "
+                                "away under the MIT licence: anyone may use, copy, change and pass it on, free of "
+                                "charge, with this notice. It comes with no warranty; you use it at your own risk."));
     QPalette green = lblLegalStuff->palette();
     green.setColor(QPalette::Window, kPaleGreen);
     lblLegalStuff->setPalette(green);
@@ -106,9 +104,9 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     QFont decoration = FontOf(Face::Fixed, 11.25, true);
     decoration.setItalic(true);
-    lblDecoration = NewLabel(this, "lblDecoration",
-                             twips.Rect(kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]), decoration,
-                             QString::fromUtf8(kName));
+    lblDecoration =
+        NewLabel(this, "lblDecoration", twips.Rect(kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]),
+                 decoration, QString::fromUtf8(kName));
     SetTextColour(lblDecoration, kDarkBlue);
 
     imgDecoration = new QLabel(this);
@@ -120,9 +118,9 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     // Two lines: the holder's name does not fit on one, and in a wide face
     // the program's name in it breaks between its words too.
-    lblCopyright = NewLabel(this, "lblCopyright", twips.Rect(3500, 2300, 1935, 375), FontOf(Face::Serif, 6),
-                            QStringLiteral("(c) 2026 The ") + QString::fromUtf8(kMixedCaseName) +
-                                QStringLiteral(" maintainers"));
+    lblCopyright =
+        NewLabel(this, "lblCopyright", twips.Rect(3500, 2300, 1935, 375), FontOf(Face::Serif, 6),
+                 QStringLiteral("(c) 2026 The ") + QString::fromUtf8(kMixedCaseName) + QStringLiteral(" maintainers"));
 
     for (QLabel* label : {lblLegalStuff, lblContact, lblEmail, lblDecoration, imgDecoration, lblCopyright}) {
         LetClicksThrough(label);

@@ -154,9 +154,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
                      failure.reason.c_str());
         // Told once, not at every pause; the closing tells again.
         if (!first || ending_ || closed_) return;
-        Run([&] {
-            program_.ui.Alert(IoFailureMessage(failure, true));
-        });
+        Run([&] { program_.ui.Alert(IoFailureMessage(failure, true)); });
     };
     // The widgets show the records from Start() on, once a week is there.
 }
@@ -170,7 +168,6 @@ FrmMain::~FrmMain() {
         starter->waitForFinished(1000);
     }
 }
-
 
 void FrmMain::BuildWidgets() {
     auto* central = new QWidget(this);
@@ -237,7 +234,7 @@ void FrmMain::BuildWidgets() {
             auto* field = new MaskField(central);
             field->setMaxLength(5);
             field->blankText = QString::fromLatin1(kBlankClock.data(), kBlankClock.size());
-                        // 735 twips wide, the field would reach 15 twips under its list:
+            // 735 twips wide, the field would reach 15 twips under its list:
             // it ends where the list begins, so that neither is drawn over
             // the other and a key's repaint of the field leaves the list alone.
             place(field, kFieldLeft[d], rows[k], kSelectorLeft[d] - kFieldLeft[d], 315);
@@ -340,8 +337,8 @@ void FrmMain::BuildWidgets() {
                           QStringLiteral("Click here or press the Enter key to do some number crunching!"));
     cmdClearAll = button(QStringLiteral("CLEAR &ALL"), 6240,
                          QStringLiteral("Click here to reset everything in preparation for a new work week."));
-    cmdExit = button(QStringLiteral("SAVE AND E&XIT"), 7800,
-                     QStringLiteral("It's been a long day.  Let's get outta here."));
+    cmdExit =
+        button(QStringLiteral("SAVE AND E&XIT"), 7800, QStringLiteral("It's been a long day.  Let's get outta here."));
 }
 
 void FrmMain::FitTexts() {
@@ -352,7 +349,8 @@ void FrmMain::FitTexts() {
     // than the one the window was drawn with gets a smaller size there.
     for (MaskField* field : {txtWeekStart, txtWeekEnd}) FitFieldText(field, {QStringLiteral("00/00/0000")});
     FitFieldText(txtOvertime, {QStringLiteral("00 h, 00 m")});
-    for (ResultBox* day : txtHoursWorked) FitFieldText(day, {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
+    for (ResultBox* day : txtHoursWorked)
+        FitFieldText(day, {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
     FitFieldText(txtTotalHoursWorked, {QStringLiteral("000.00 hrs."), QStringLiteral("000 h, 00 m")});
     FitFieldText(txtPayEarned, {QStringLiteral("00000.00"), QString::fromLatin1(kNoPay.data(), kNoPay.size())});
     for (ResultBox* day : txtDayOfWeek) FitFieldText(day, {QStringLiteral("Wednesday")});
@@ -412,7 +410,8 @@ void FrmMain::BuildMenus() {
     mnuReadMe = help->addAction(QStringLiteral("&Read Me"));
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("&About"));
-    for (QAction* action : {mnuView, mnuPrint, mnuCopyWeek, mnuPrintWeek}) action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {mnuView, mnuPrint, mnuCopyWeek, mnuPrintWeek})
+        action->setShortcutContext(Qt::WindowShortcut);
     // The menu bar's height joins the client area's.
     centralWidget()->adjustSize();
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
@@ -464,7 +463,8 @@ void FrmMain::Wire() {
         connect(txtHoursWorked[d], &ResultBox::clicked, this,
                 [this, d] { Run([&] { txtHoursWorked_Click(program_, d); }); });
     }
-    connect(txtTotalHoursWorked, &ResultBox::clicked, this, [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
+    connect(txtTotalHoursWorked, &ResultBox::clicked, this,
+            [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
 
     wireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
     wireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});

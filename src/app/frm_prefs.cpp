@@ -52,7 +52,7 @@ const char* const kTipK =  // the tip of the two Display Format options
 const char* const kAmPmCaptions[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
 constexpr int kAmPmFrameLeft[4] = {240, 1680, 240, 1680};
 constexpr int kAmPmFrameTop[4] = {360, 360, 1560, 1560};
-const char* const kDayCaptions[kDays] = {"Mon&day", "&Tuesday", "&Wednesday", "Th&ursday",
+const char* const kDayCaptions[kDays] = {"Mon&day", "&Tuesday",  "&Wednesday", "Th&ursday",
                                          "&Friday", "S&aturday", "Sunda&y"};
 constexpr int kDayLeft[kDays] = {240, 1320, 2520, 3840, 240, 1320, 2520};
 constexpr int kDayTop[kDays] = {360, 360, 360, 360, 720, 720, 720};
@@ -116,8 +116,8 @@ void FrmPrefs::BuildWidgets() {
         }
         w->setGeometry(r.x(), y, r.width(), h);
     };
-    auto frame = [&](QWidget* parent, const char* caption, const QFont& captionFont, int left, int top,
-                     int width, int height, const char* tip) {
+    auto frame = [&](QWidget* parent, const char* caption, const QFont& captionFont, int left, int top, int width,
+                     int height, const char* tip) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
         box->setFont(captionFont);
         place(box, left, top, width, height);
@@ -125,8 +125,7 @@ void FrmPrefs::BuildWidgets() {
         if (tip) box->setToolTip(QString::fromUtf8(tip));
         return box;
     };
-    auto option = [&](QWidget* parent, const char* caption, int left, int top, int width, int height,
-                      const char* tip) {
+    auto option = [&](QWidget* parent, const char* caption, int left, int top, int width, int height, const char* tip) {
         auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
         button->setFont(base);
         place(button, left, top, width, height);
@@ -135,8 +134,7 @@ void FrmPrefs::BuildWidgets() {
         button->installEventFilter(this);
         return button;
     };
-    auto label = [&](QWidget* parent, const char* caption, int left, int top, int width, int height,
-                     const char* tip) {
+    auto label = [&](QWidget* parent, const char* caption, int left, int top, int width, int height, const char* tip) {
         auto* l = new QLabel(QString::fromUtf8(caption), parent);
         l->setFont(base);
         l->setWordWrap(true);
@@ -146,8 +144,7 @@ void FrmPrefs::BuildWidgets() {
         if (tip) l->setToolTip(QString::fromUtf8(tip));
         return l;
     };
-    auto textBox = [&](QWidget* parent, int left, int top, int width, int height, int maxLength,
-                       const char* tip) {
+    auto textBox = [&](QWidget* parent, int left, int top, int width, int height, int maxLength, const char* tip) {
         auto* field = new QLineEdit(parent);
         field->setFont(fixed);
         field->setMaxLength(maxLength);
@@ -163,15 +160,15 @@ void FrmPrefs::BuildWidgets() {
 
     fraDefaultAMPM = frame(this, "AM/PM Defaults", frameCaption, 240, 240, 3135, 2775, kTipA);
     for (int k = 0; k < 4; ++k) {
-        fraAMPM[k] = frame(fraDefaultAMPM, kAmPmCaptions[k], smallFrameCaption, kAmPmFrameLeft[k],
-                           kAmPmFrameTop[k], 1215, 975, kTipA);
+        fraAMPM[k] = frame(fraDefaultAMPM, kAmPmCaptions[k], smallFrameCaption, kAmPmFrameLeft[k], kAmPmFrameTop[k],
+                           1215, 975, kTipA);
         optAM[k] = option(fraAMPM[k], "AM", 240, 360, 615, 255, kTipB);
         optPM[k] = option(fraAMPM[k], "PM", 240, 600, 615, 255, kTipB);
     }
 
     fraLunchYesNo = frame(this, "Default Lunch Days", frameCaption, 3840, 240, 5415, 2535, nullptr);
-    optLunchYes = option(fraLunchYesNo, "I take one or more unpaid lunch &breaks per week.", 240, 360, 4095,
-                         195, kTipC);
+    optLunchYes =
+        option(fraLunchYesNo, "I take one or more unpaid lunch &breaks per week.", 240, 360, 4095, 195, kTipC);
     optLunchNo = option(fraLunchYesNo, "I &never take any unpaid lunch breaks.", 240, 600, 3255, 195, kTipD);
     // A frame of its own that lies over the lunch frame, as the layout has it.
     fraDays = frame(this, "Days Lunch Break Taken", smallFrameCaption, 4080, 1320, 4935, 1215, kTipE);
@@ -188,8 +185,8 @@ void FrmPrefs::BuildWidgets() {
     optDontCalculatePay = option(Frame2, "Don't calculate weekly pay.", 240, 600, 2535, 195, kTipH);
     lblPay = label(Frame2, "Hourly pay:", 240, 1020, 975, 255, "Enter your hourly pay rate.");
     txtPay = textBox(Frame2, 1920, 960, 735, 315, 5, "Enter your hourly pay rate here.");
-    lblOvertimePay = label(Frame2, "Hourly overtime pay:", 240, 1490, 1575, 255,
-                           "Enter your hourly overtime pay rate.");
+    lblOvertimePay =
+        label(Frame2, "Hourly overtime pay:", 240, 1490, 1575, 255, "Enter your hourly overtime pay rate.");
     txtOvertimePay = textBox(Frame2, 1920, 1440, 735, 315, 5, "Enter your hourly overtime pay rate here.");
 
     Frame1 = frame(this, "Auto Deduct Lunch", frameCaption, 3840, 3120, 2415, 975, nullptr);
@@ -251,13 +248,14 @@ void FrmPrefs::NameForScreenReaders() {
 }
 
 void FrmPrefs::SetTabOrder() {
-    const QList<QWidget*> order = {
-        optLunchYes,      chkDayOfWeek[0],    chkDayOfWeek[1], chkDayOfWeek[2],  chkDayOfWeek[3],
-        chkDayOfWeek[4],  chkDayOfWeek[5],    chkDayOfWeek[6], cmdCancel,        cmdOK,
-        optAM[0],         optAM[1],           optPM[1],        optAM[2],         optPM[2],
-        optAM[3],         optPM[3],           optLunchNo,      optPM[0],         optHmFormat,
-        optDecimalFormat, optTwelveHr,        optTwentyFourHr, txtMinutesToDeduct, optCalculatePay,
-        txtPay,           txtOvertimePay,     optDontCalculatePay, txtMaxLogSize};
+    const QList<QWidget*> order = {optLunchYes,      chkDayOfWeek[0], chkDayOfWeek[1], chkDayOfWeek[2],
+                                   chkDayOfWeek[3],  chkDayOfWeek[4], chkDayOfWeek[5], chkDayOfWeek[6],
+                                   cmdCancel,        cmdOK,           optAM[0],        optAM[1],
+                                   optPM[1],         optAM[2],        optPM[2],        optAM[3],
+                                   optPM[3],         optLunchNo,      optPM[0],        optHmFormat,
+                                   optDecimalFormat, optTwelveHr,     optTwentyFourHr, txtMinutesToDeduct,
+                                   optCalculatePay,  txtPay,          txtOvertimePay,  optDontCalculatePay,
+                                   txtMaxLogSize};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -281,18 +279,15 @@ void FrmPrefs::Wire() {
     onSelected(optDontCalculatePay, [this] { optDontCalculatePay_Click(program_); });
 
     for (int d = 0; d < kDays; ++d) {
-        connect(chkDayOfWeek[d], &QCheckBox::toggled, this, [this, d](bool checked) {
-            Run([&] { program_.prefs.Get().chkDayOfWeek[d] = checked ? 1 : 0; });
-        });
+        connect(chkDayOfWeek[d], &QCheckBox::toggled, this,
+                [this, d](bool checked) { Run([&] { program_.prefs.Get().chkDayOfWeek[d] = checked ? 1 : 0; }); });
     }
     connect(txtPay, &QLineEdit::textChanged, this,
             [this](const QString& text) { Run([&] { program_.prefs.Get().txtPay = text.toStdString(); }); });
-    connect(txtOvertimePay, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Run([&] { program_.prefs.Get().txtOvertimePay = text.toStdString(); });
-    });
-    connect(txtMaxLogSize, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Run([&] { program_.prefs.Get().txtMaxLogSize = text.toStdString(); });
-    });
+    connect(txtOvertimePay, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Run([&] { program_.prefs.Get().txtOvertimePay = text.toStdString(); }); });
+    connect(txtMaxLogSize, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Run([&] { program_.prefs.Get().txtMaxLogSize = text.toStdString(); }); });
     connect(txtMinutesToDeduct, &QLineEdit::textChanged, this, [this](const QString& text) {
         Run([&] {
             program_.prefs.Get().txtMinutesToDeduct = text.toStdString();
@@ -449,7 +444,10 @@ QRadioButton* FrmPrefs::PartnerOf(QRadioButton* button) const {
 
 bool FrmPrefs::MoveWithinPair(QRadioButton* button, QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: break;
         default: return false;
     }
     QRadioButton* partner = PartnerOf(button);

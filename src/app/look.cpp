@@ -65,8 +65,8 @@ QString ChooseFamily(Face face) {
             if (QFontDatabase::isFixedPitch(family) == (face == Face::Fixed)) return WithoutFoundry(family);
         }
     }
-    QFont desktop = QFontDatabase::systemFont(face == Face::Fixed ? QFontDatabase::FixedFont
-                                                                  : QFontDatabase::GeneralFont);
+    QFont desktop =
+        QFontDatabase::systemFont(face == Face::Fixed ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
     if (face == Face::Serif) {
         desktop.setFamily(QStringLiteral("serif"));
         desktop.setStyleHint(QFont::Serif);
@@ -156,7 +156,8 @@ QRect FieldRoom(const QLineEdit* field) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
@@ -208,8 +209,9 @@ void ShrinkUntil(QWidget* widget, Measure measure) {
 QStringList CandidateFamilies(Face face) {
     switch (face) {
         case Face::Sans:
-            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Arial"),         QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Nimbus Sans"),   QStringLiteral("Helvetica"),
                     QStringLiteral("DejaVu Sans")};
         case Face::Serif:
             return {QStringLiteral("Times New Roman"), QStringLiteral("Times"), QStringLiteral("Liberation Serif"),
@@ -253,8 +255,7 @@ QRect Twips::Rect(int left, int top, int width, int height) const {
     return {x, y, X(left + width) - x, Y(top + height) - y};
 }
 
-BreakingLabel::BreakingLabel(QWidget* parent, QString breakAfter)
-    : QLabel(parent), breakAfter_(std::move(breakAfter)) {
+BreakingLabel::BreakingLabel(QWidget* parent, QString breakAfter) : QLabel(parent), breakAfter_(std::move(breakAfter)) {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
 }

@@ -17,10 +17,8 @@ bool IsCaretMovement(const QKeyEvent* event) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Home:
-        case Qt::Key_End:
-            return !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
-        default:
-            return false;
+        case Qt::Key_End: return !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        default: return false;
     }
 }
 

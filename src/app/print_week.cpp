@@ -50,8 +50,7 @@ QFont PaperFont(double points, bool bold = false) {
 }
 
 QPageSize PaperSize() {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                               : QPageSize::A4);
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 // Also the name Print to File suggests, so no slashes.
@@ -137,7 +136,8 @@ bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
         }
         return font;
     };
-    const QFont headFont = fitted(PaperFont(10.5, true), std::array<std::array<std::string, kWeekColumns>, 1>{page.table.heads});
+    const QFont headFont =
+        fitted(PaperFont(10.5, true), std::array<std::array<std::string, kWeekColumns>, 1>{page.table.heads});
     const QFont cellFont = fitted(PaperFont(11), page.table.days);
     const double rowHeight = QFontMetricsF(PaperFont(11), &device).height() * 1.9;
     const QPen gridPen(kGrid, mm(0.25));
@@ -166,8 +166,7 @@ bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
         const QFont valueFont = PaperFont(first ? 12 : 11, first);
         p.setFont(labelFont);
         p.setPen(kInk);
-        p.drawText(QRectF(0, y, x[kWeekColumns - 1] - mm(3), rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                   Q(label));
+        p.drawText(QRectF(0, y, x[kWeekColumns - 1] - mm(3), rowHeight), Qt::AlignRight | Qt::AlignVCenter, Q(label));
         p.setPen(gridPen);
         p.drawRect(QRectF(x[kWeekColumns - 1], y, x[kWeekColumns] - x[kWeekColumns - 1], rowHeight));
         cell(kWeekColumns - 1, Q(value), valueFont);
@@ -253,9 +252,9 @@ void mnuExportCsv_Click(Program& program, QWidget* parent) {
         return;
     }
     const std::filesystem::path suggested = std::filesystem::absolute(program.folder, error) / kCsvFileName;
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Export Log as CSV"), QFile::decodeName(suggested.string().c_str()),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Log as CSV"),
+                                                        QFile::decodeName(suggested.string().c_str()),
+                                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (chosen.isEmpty()) return;
     const CsvExport result = ExportLogAsCsv(program.folder, QFile::encodeName(chosen).toStdString());
     if (!result) {

@@ -89,7 +89,7 @@ std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* pare
         QPushButton* discard = box->addButton(QObject::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
         box->setDefaultButton(message.defaultButton == Button::Retry                ? retry
                               : message.defaultButton == Button::CloseWithoutSaving ? discard
-                                                                                     : keep);
+                                                                                    : keep);
         box->setEscapeButton(keep);
         return box;
     }
@@ -176,8 +176,8 @@ void QtUi::SetDefaultButton(std::optional<Control> button) {
 }
 
 void QtUi::OpenInViewer(const std::string& file) {
-    const QString path = QDir(QString::fromStdString(main_.program().folder.string()))
-                             .absoluteFilePath(QString::fromStdString(file));
+    const QString path =
+        QDir(QString::fromStdString(main_.program().folder.string())).absoluteFilePath(QString::fromStdString(file));
     auto notStarted = [this, file] {
         if (main_.IsEnding() || main_.HasEnded()) return;
         main_.Run([&] { ViewerNotStarted(main_.program(), file); });
@@ -221,9 +221,7 @@ Date QtUi::Today() {
 void QtUi::Show(Window window) {
     if (main_.IsEnding()) return;
     switch (window) {
-        case Window::Main:
-            main_.show();
-            break;
+        case Window::Main: main_.show(); break;
         case Window::Prefs: {
             if (prefs_) return;
             FrmPrefs dialog(main_.program(), &main_);
@@ -245,16 +243,24 @@ void QtUi::Show(Window window) {
 void QtUi::Hide(Window window) {
     switch (window) {
         case Window::Main: main_.hide(); break;
-        case Window::Prefs: if (prefs_) prefs_->hide(); break;
-        case Window::About: if (about_) about_->hide(); break;
+        case Window::Prefs:
+            if (prefs_) prefs_->hide();
+            break;
+        case Window::About:
+            if (about_) about_->hide();
+            break;
     }
 }
 
 void QtUi::Close(Window window) {
     switch (window) {
         case Window::Main: main_.close(); break;
-        case Window::Prefs: if (prefs_) prefs_->accept(); break;
-        case Window::About: if (about_) about_->reject(); break;
+        case Window::Prefs:
+            if (prefs_) prefs_->accept();
+            break;
+        case Window::About:
+            if (about_) about_->reject();
+            break;
     }
 }
 

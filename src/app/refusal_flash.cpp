@@ -16,8 +16,7 @@ const QColor kRefusedBackground(0xFF, 0xA8, 0xA8);  // light red, readable with 
 class Flash : public QObject {
 public:
     explicit Flash(QWidget* field)
-        : QObject(field), field_(field), own_(field->palette()),
-          hadOwn_(field->testAttribute(Qt::WA_SetPalette)) {
+        : QObject(field), field_(field), own_(field->palette()), hadOwn_(field->testAttribute(Qt::WA_SetPalette)) {
         setObjectName(QLatin1String(kName));
         QPalette flashing = own_;
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

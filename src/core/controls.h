@@ -108,9 +108,7 @@ constexpr std::array<ControlId, kEntryKinds.size()> ControlsShowing(EntryPart pa
 }
 }  // namespace detail
 
-inline constexpr std::array<ControlId, kEntryKinds.size()> kClockFieldIds =
-    detail::ControlsShowing(EntryPart::Clock);
-inline constexpr std::array<ControlId, kEntryKinds.size()> kSelectorIds =
-    detail::ControlsShowing(EntryPart::Selector);
+inline constexpr std::array<ControlId, kEntryKinds.size()> kClockFieldIds = detail::ControlsShowing(EntryPart::Clock);
+inline constexpr std::array<ControlId, kEntryKinds.size()> kSelectorIds = detail::ControlsShowing(EntryPart::Selector);
 
 }  // namespace hrk

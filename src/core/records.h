@@ -19,13 +19,13 @@ inline constexpr std::string_view kZeroHm = "00 h, 00 m";
 inline constexpr std::string_view kEmptyDate = "00/00/0000";
 
 // The captions of lblDay(0) to lblDay(6); also the program's weekday names.
-inline constexpr std::array<std::string_view, kDays> lblDay = {
-    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+inline constexpr std::array<std::string_view, kDays> lblDay = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                               "Friday", "Saturday", "Sunday"};
 
 // The four clock fields of a day, numbered as the focus markers number them.
 enum class EntryKind : std::uint8_t { ShiftStart = 1, LunchStart = 2, LunchEnd = 3, ShiftEnd = 4 };
-inline constexpr std::array<EntryKind, 4> kEntryKinds = {
-    EntryKind::ShiftStart, EntryKind::LunchStart, EntryKind::LunchEnd, EntryKind::ShiftEnd};
+inline constexpr std::array<EntryKind, 4> kEntryKinds = {EntryKind::ShiftStart, EntryKind::LunchStart,
+                                                         EntryKind::LunchEnd, EntryKind::ShiftEnd};
 
 // Two options of which exactly one is selected. Holding one Boolean makes the
 // invariant impossible to break: selecting either member deselects the other.

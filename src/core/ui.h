@@ -23,10 +23,10 @@ enum class ControlId : std::uint8_t {
     txtLunchStart,
     txtLunchEnd,
     txtShiftEnd,
-    cboAMPM,  // Shift Start's AM or PM
-    cboAMPM2,  // Lunch Start's AM or PM
-    cboAMPM3,  // Lunch End's AM or PM
-    cboAMPM4,  // Shift End's AM or PM
+    cboAMPM,         // Shift Start's AM or PM
+    cboAMPM2,        // Lunch Start's AM or PM
+    cboAMPM3,        // Lunch End's AM or PM
+    cboAMPM4,        // Shift End's AM or PM
     txtHoursWorked,  // a day's time worked
     txtTotalHoursWorked,
     txtPayEarned,
@@ -34,7 +34,7 @@ enum class ControlId : std::uint8_t {
     txtWeekStart,
     txtWeekEnd,
     txtDayOfWeek,  // the weekday names of the week's two dates
-    txtComment,  // the weekly notes
+    txtComment,    // the weekly notes
     cmdCalculate,
     cmdClearAll,
     cmdExit,  // SAVE AND EXIT
@@ -52,10 +52,10 @@ enum class ControlId : std::uint8_t {
     optTwentyFourHr,
     optCalculatePay,
     optDontCalculatePay,
-    txtPay,  // the hourly pay
-    txtOvertimePay,  // the hourly overtime pay
+    txtPay,              // the hourly pay
+    txtOvertimePay,      // the hourly overtime pay
     txtMinutesToDeduct,  // lunch minutes taken off each week
-    txtMaxLogSize,  // how many weeks the log keeps
+    txtMaxLogSize,       // how many weeks the log keeps
 };
 
 // Which control: a small value, never a widget. index is the day (or the

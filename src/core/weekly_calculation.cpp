@@ -15,8 +15,7 @@ constexpr const char* kCrLf = "\r\n";
 long RoundHalfAway(double value) { return std::lround(value); }
 
 int ReadEntry(const ClockEntry& entry, bool twelveHourEntry) {
-    return twelveHourEntry ? ReadTwelveHour(entry.text, entry.selector.Text())
-                           : ReadTwentyFourHour(entry.text);
+    return twelveHourEntry ? ReadTwelveHour(entry.text, entry.selector.Text()) : ReadTwentyFourHour(entry.text);
 }
 
 // The hundredths of a "00.00"-style rendering, 0 to 99.
@@ -46,8 +45,8 @@ std::string TotalText(float total, bool decimal) {
 
 Message DayWarning(float hours, int d) {
     Message m;
-    m.text = "Did you really work a " + GeneralForm(hours) + " hour" + kCrLf + "shift on " +
-             std::string(lblDay[d]) + "?" + "  I don't think so.";
+    m.text = "Did you really work a " + GeneralForm(hours) + " hour" + kCrLf + "shift on " + std::string(lblDay[d]) +
+             "?" + "  I don't think so.";
     m.title = "OOPS!";
     return m;
 }
@@ -66,8 +65,7 @@ Message OvertimeWarning() {
     Message m;
     m.text = std::string(" Your overtime hours can't be greater than ") + kCrLf +
              " the total number of hours worked.  Keep in mind" + kCrLf +
-             " that you are supposed to be including overtime" + kCrLf +
-             " when entering your times for each day.";
+             " that you are supposed to be including overtime" + kCrLf + " when entering your times for each day.";
     m.title = "OOPS!";
     return m;
 }

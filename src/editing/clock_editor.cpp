@@ -16,8 +16,8 @@ ClockEntry* ClockEntryOf(WeekSheet& sheet, Control control) {
 constexpr bool InRange(char c, char low, char high) { return c >= low && c <= high; }
 
 // Applies one digit at caret p. Returns false when the digit is refused.
-bool TypeClockDigit(Program& program, std::string& text, int p, char k, bool twelveHour,
-                    Control current, Control next) {
+bool TypeClockDigit(Program& program, std::string& text, int p, char k, bool twelveHour, Control current,
+                    Control next) {
     // Anything but a full hh:mm counts as blank; the field only ever holds
     // "--:--" or hh:mm, so this only guards the indexing below.
     const bool blank = text.size() != 5 || text.back() == '-';
@@ -53,8 +53,7 @@ bool TypeClockDigit(Program& program, std::string& text, int p, char k, bool twe
             return true;
         case 1: {
             const bool accepted =
-                first == '-' ||
-                (twelveHour ? (k <= '2' || first == '0') : (k <= '3' || first != '2'));
+                first == '-' || (twelveHour ? (k <= '2' || first == '0') : (k <= '3' || first != '2'));
             if (!accepted) return false;
             blankReset();
             text[1] = k;
@@ -124,35 +123,32 @@ void EditClockEntry(Program& program, Control current, Control next, Control pre
         return;
     }
     const int p = std::clamp(ui.Caret(current), 0, 5);
-    if (!TypeClockDigit(program, entry->text, p, static_cast<char>(typed), twelveHour, current,
-                        next)) {
+    if (!TypeClockDigit(program, entry->text, p, static_cast<char>(typed), twelveHour, current, next)) {
         ui.Beep();
     }
 }
 
 void txtShiftStart_KeyPress(Program& program, int d, int& key) {
-    const Control next = program.sheet.HasLunch(d) ? ClockControl(EntryKind::LunchStart, d)
-                                                   : ClockControl(EntryKind::ShiftEnd, d);
+    const Control next =
+        program.sheet.HasLunch(d) ? ClockControl(EntryKind::LunchStart, d) : ClockControl(EntryKind::ShiftEnd, d);
     const Control previous = ClockControl(EntryKind::ShiftEnd, (d + kDays - 1) % kDays);
     EditClockEntry(program, ClockControl(EntryKind::ShiftStart, d), next, previous, key);
 }
 
 void txtLunchStart_KeyPress(Program& program, int d, int& key) {
-    EditClockEntry(program, ClockControl(EntryKind::LunchStart, d),
-                   ClockControl(EntryKind::LunchEnd, d), ClockControl(EntryKind::ShiftStart, d),
-                   key);
+    EditClockEntry(program, ClockControl(EntryKind::LunchStart, d), ClockControl(EntryKind::LunchEnd, d),
+                   ClockControl(EntryKind::ShiftStart, d), key);
 }
 
 void txtLunchEnd_KeyPress(Program& program, int d, int& key) {
-    EditClockEntry(program, ClockControl(EntryKind::LunchEnd, d),
-                   ClockControl(EntryKind::ShiftEnd, d), ClockControl(EntryKind::LunchStart, d),
-                   key);
+    EditClockEntry(program, ClockControl(EntryKind::LunchEnd, d), ClockControl(EntryKind::ShiftEnd, d),
+                   ClockControl(EntryKind::LunchStart, d), key);
 }
 
 void txtShiftEnd_KeyPress(Program& program, int d, int& key) {
     const Control next = ClockControl(EntryKind::ShiftStart, (d + 1) % kDays);
-    const Control previous = program.sheet.HasLunch(d) ? ClockControl(EntryKind::LunchEnd, d)
-                                                       : ClockControl(EntryKind::ShiftStart, d);
+    const Control previous =
+        program.sheet.HasLunch(d) ? ClockControl(EntryKind::LunchEnd, d) : ClockControl(EntryKind::ShiftStart, d);
     EditClockEntry(program, ClockControl(EntryKind::ShiftEnd, d), next, previous, key);
 }
 

@@ -28,18 +28,10 @@ void ClearFocusMarkers(Program& program) {
     }
 }
 
-void txtShiftStart_GotFocus(Program& program, int d) {
-    ClockGotFocus(program, EntryKind::ShiftStart, d);
-}
-void txtLunchStart_GotFocus(Program& program, int d) {
-    ClockGotFocus(program, EntryKind::LunchStart, d);
-}
-void txtLunchEnd_GotFocus(Program& program, int d) {
-    ClockGotFocus(program, EntryKind::LunchEnd, d);
-}
-void txtShiftEnd_GotFocus(Program& program, int d) {
-    ClockGotFocus(program, EntryKind::ShiftEnd, d);
-}
+void txtShiftStart_GotFocus(Program& program, int d) { ClockGotFocus(program, EntryKind::ShiftStart, d); }
+void txtLunchStart_GotFocus(Program& program, int d) { ClockGotFocus(program, EntryKind::LunchStart, d); }
+void txtLunchEnd_GotFocus(Program& program, int d) { ClockGotFocus(program, EntryKind::LunchEnd, d); }
+void txtShiftEnd_GotFocus(Program& program, int d) { ClockGotFocus(program, EntryKind::ShiftEnd, d); }
 
 void txtComment_Click(Program& program) { program.ui.SetDefaultButton(std::nullopt); }
 void txtOvertime_GotFocus(Program& program) { program.ui.SetDefaultButton(kCalculate); }
@@ -47,18 +39,11 @@ void txtWeekStart_GotFocus(Program& program) { program.ui.SetDefaultButton(kCalc
 void txtWeekEnd_GotFocus(Program& program) { program.ui.SetDefaultButton(kCalculate); }
 
 void cboAMPM_Click(Program& program, int d) {
-    MoveOnFromSelector(program,
-                       program.sheet.HasLunch(d) ? EntryKind::LunchStart : EntryKind::ShiftEnd, d);
+    MoveOnFromSelector(program, program.sheet.HasLunch(d) ? EntryKind::LunchStart : EntryKind::ShiftEnd, d);
 }
-void cboAMPM2_Click(Program& program, int d) {
-    MoveOnFromSelector(program, EntryKind::LunchEnd, d);
-}
-void cboAMPM3_Click(Program& program, int d) {
-    MoveOnFromSelector(program, EntryKind::ShiftEnd, d);
-}
-void cboAMPM4_Click(Program& program, int d) {
-    MoveOnFromSelector(program, EntryKind::ShiftStart, (d + 1) % kDays);
-}
+void cboAMPM2_Click(Program& program, int d) { MoveOnFromSelector(program, EntryKind::LunchEnd, d); }
+void cboAMPM3_Click(Program& program, int d) { MoveOnFromSelector(program, EntryKind::ShiftEnd, d); }
+void cboAMPM4_Click(Program& program, int d) { MoveOnFromSelector(program, EntryKind::ShiftStart, (d + 1) % kDays); }
 
 void ControlGotFocus(Program& program, Control control) {
     switch (control.id) {

@@ -13,8 +13,7 @@ namespace hrk {
 enum class RecordFileKind { Session, Configuration };
 
 struct CorruptFile : std::runtime_error {
-    CorruptFile(RecordFileKind f, bool text)
-        : std::runtime_error("corrupt record file"), file(f), textDue(text) {}
+    CorruptFile(RecordFileKind f, bool text) : std::runtime_error("corrupt record file"), file(f), textDue(text) {}
     RecordFileKind file;
     bool textDue;  // the session file's text readers report it in other words
 };

@@ -31,9 +31,7 @@ IoResult Failure(const fs::path& path, int error) {
     return IoResult{false, path.filename().string(), std::strerror(error)};
 }
 
-IoResult Failure(const fs::path& path, const char* reason) {
-    return IoResult{false, path.filename().string(), reason};
-}
+IoResult Failure(const fs::path& path, const char* reason) { return IoResult{false, path.filename().string(), reason}; }
 
 IoResult FolderFailure(const fs::path& file, int error) {
     std::error_code ignored;
@@ -58,9 +56,7 @@ std::optional<fs::path> FinalTarget(const fs::path& given) {
     return std::nullopt;
 }
 
-fs::path FolderOf(const fs::path& path) {
-    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
-}
+fs::path FolderOf(const fs::path& path) { return path.parent_path().empty() ? fs::path(".") : path.parent_path(); }
 
 // ---- the system calls a write is made of, each open to a test's fault ----
 
@@ -153,8 +149,8 @@ IoResult WriteInPlace(const fs::path& given, const fs::path& path, std::string_v
     if (fd < 0) return Failure(given, errno);
     const bool appending = bytes.substr(0, old.size()) == old;
     const std::size_t from = appending ? old.size() : 0;
-    if (WriteAllAt(fd, bytes.substr(from), static_cast<off_t>(from), path) &&
-        Truncate(fd, bytes.size(), path) && Sync(fd, path)) {
+    if (WriteAllAt(fd, bytes.substr(from), static_cast<off_t>(from), path) && Truncate(fd, bytes.size(), path) &&
+        Sync(fd, path)) {
         if (!CloseFile(fd, path)) return Failure(given, errno);
         return {};
     }
@@ -180,8 +176,7 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) {
-            return S_ISDIR(existing.st_mode) ? Failure(given, EISDIR)
-                                             : Failure(given, "It is not an ordinary file");
+            return S_ISDIR(existing.st_mode) ? Failure(given, EISDIR) : Failure(given, "It is not an ordinary file");
         }
         if (::access(path.c_str(), W_OK) != 0) return Failure(given, errno);
         mode = existing.st_mode & 0777;
@@ -300,8 +295,8 @@ Message IoFailureMessage(const IoResult& failure, bool writing) {
     if (failure.folder) {
         m.text = "No file can be made in the folder \"" + failure.file + "\":\r\n" + failure.reason + ".";
     } else {
-        m.text = std::string("The file \"") + failure.file + "\" could not be " +
-                 (writing ? "written:" : "read:") + "\r\n" + failure.reason + ".";
+        m.text = std::string("The file \"") + failure.file + "\" could not be " + (writing ? "written:" : "read:") +
+                 "\r\n" + failure.reason + ".";
     }
     m.title = "Warning";
     m.icon = Icon::Exclamation;

@@ -54,8 +54,7 @@ IoResult RenameFile(const std::filesystem::path& from, const std::filesystem::pa
 
 // Removes what a save cut short by a crash left behind: the temporary files
 // WriteFileAtomically makes for the given names (".hrk.ses.123.tmp").
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
-                               std::initializer_list<const char*> names);
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::initializer_list<const char*> names);
 
 // The warning shown for a failed read or write.
 Message IoFailureMessage(const IoResult& failure, bool writing);

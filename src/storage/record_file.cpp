@@ -226,8 +226,7 @@ RecordReader::Outcome RecordReader::ReadText(std::string& value) {
 
 // ---- field readers ----
 
-void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field,
-                   const TextRule& rule) {
+void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field, const TextRule& rule) {
     if (file.AtEnd()) throw CorruptFile(kind, true);
     std::string text;
     if (file.ReadText(text) != RecordReader::Outcome::Value) throw CorruptFile(kind, true);
@@ -236,8 +235,8 @@ void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field,
         field = CutToCharacters(std::move(text), rule.maxCharacters);
         return;
     }
-    const bool fits = text.find('\0') == std::string::npos &&
-                      CountCharacters(text) <= rule.maxCharacters && (!rule.fits || rule.fits(text));
+    const bool fits = text.find('\0') == std::string::npos && CountCharacters(text) <= rule.maxCharacters &&
+                      (!rule.fits || rule.fits(text));
     if (fits) {
         field = std::move(text);
     } else {
@@ -261,8 +260,7 @@ bool ReadFlagField(RecordReader& file, RecordFileKind kind, bool fallback) {
     return fallback;
 }
 
-long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, long highest,
-                          long fallback) {
+long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, long highest, long fallback) {
     if (file.AtEnd()) throw CorruptFile(kind, false);
     long value = fallback;
     switch (file.ReadWholeNumber(value)) {

@@ -65,7 +65,7 @@ private:
 class RecordReader {
 public:
     enum class Outcome {
-        Value,    // the field held a value of the kind asked for
+        Value,      // the field held a value of the kind asked for
         Foreign,    // a token of the right kind, with a value the writer never produces
         Misplaced,  // a token of another kind: the fields are out of place
         Cut,        // the file ends inside the field
@@ -119,14 +119,11 @@ struct TextRule {
 
 // The field readers. Each tests for the end of the file before reading and
 // throws CorruptFile for that file when the field is missing or cut.
-void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field,
-                   const TextRule& rule);
+void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field, const TextRule& rule);
 // The flag names the first option; a foreign flag leaves the pair as it is.
-void ReadOptionPair(RecordReader& file, OptionPair& pair,
-                    RecordFileKind kind = RecordFileKind::Configuration);
+void ReadOptionPair(RecordReader& file, OptionPair& pair, RecordFileKind kind = RecordFileKind::Configuration);
 bool ReadFlagField(RecordReader& file, RecordFileKind kind, bool fallback);
-long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, long highest,
-                          long fallback);
+long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, long highest, long fallback);
 // Sets the selector through SetSelector, so its selection handler runs; an
 // index other than -1, 0 or 1 selects nothing.
 void ReadAmPmSelector(RecordReader& file, Program& program, EntryKind kind, int d);

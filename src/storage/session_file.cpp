@@ -54,8 +54,7 @@ std::string FocusRecord(const WeekSheet& sheet) {
 }
 
 void RestoreFocusRecord(Program& program, std::string_view record) {
-    if (record.size() != 2 || record[0] < '0' || record[0] > '6' || record[1] < '1' ||
-        record[1] > '4') {
+    if (record.size() != 2 || record[0] < '0' || record[0] > '6' || record[1] < '1' || record[1] > '4') {
         return;
     }
     const int d = record[0] - '0';
@@ -92,8 +91,8 @@ std::string WriteSession(const WeekSheet& sheet) {
     }
     file.WriteLine({Field::Text(sheet.txtTotalHoursWorked)});
     file.WriteLine({Field::Text(FocusRecord(sheet))});
-    file.WriteLine({Field::Text(sheet.txtWeekStart), Field::Text(sheet.txtWeekEnd),
-                    Field::Text(sheet.txtDayOfWeek[0]), Field::Text(sheet.txtDayOfWeek[1])});
+    file.WriteLine({Field::Text(sheet.txtWeekStart), Field::Text(sheet.txtWeekEnd), Field::Text(sheet.txtDayOfWeek[0]),
+                    Field::Text(sheet.txtDayOfWeek[1])});
     file.WriteLine({Field::Text(sheet.txtPayEarned)});
     file.WriteLine({Field::Text(sheet.txtComment)});
     file.WriteLine({Field::Text(sheet.txtOvertime)});

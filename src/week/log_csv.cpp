@@ -221,8 +221,7 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string LogCsv(const std::vector<LoggedWeek>& weeks) {
-    std::string out =
-        "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n";
+    std::string out = "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n";
     for (const LoggedWeek& week : weeks) {
         for (int d = 0; d < kDays; ++d) {
             const LoggedDay& day = week.days[d];
@@ -300,8 +299,7 @@ std::string CsvExportLine(const CsvExport& failure) {
     switch (failure.status) {
         case CsvExport::Status::NoLog: return "there is no time log (hrklog.txt) in this folder";
         case CsvExport::Status::ReadFailed: return "hrklog.txt could not be read: " + failure.io.reason;
-        case CsvExport::Status::WriteFailed:
-            return failure.io.file + " could not be written: " + failure.io.reason;
+        case CsvExport::Status::WriteFailed: return failure.io.file + " could not be written: " + failure.io.reason;
         case CsvExport::Status::OwnFile: return failure.target + " is one of the program's own files";
         case CsvExport::Status::BadLog:
         case CsvExport::Status::Written: break;

@@ -51,9 +51,9 @@ std::string CsvField(std::string_view text);
 struct CsvExport {
     enum class Status { Written, NoLog, ReadFailed, BadLog, WriteFailed, OwnFile };
     Status status = Status::Written;
-    IoResult io;          // for ReadFailed and WriteFailed
-    LogReading reading;   // for BadLog
-    std::string target;   // the CSV file's name, for OwnFile
+    IoResult io;         // for ReadFailed and WriteFailed
+    LogReading reading;  // for BadLog
+    std::string target;  // the CSV file's name, for OwnFile
     explicit operator bool() const { return status == Status::Written; }
 };
 

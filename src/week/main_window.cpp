@@ -49,9 +49,7 @@ Message UnreadableSessionMessage(const IoResult& failure) {
     return m;
 }
 
-bool SessionMayBeSaved(const MainWindow& window) {
-    return IsSetUp(window.sheet) && !window.keepUnreadableSession;
-}
+bool SessionMayBeSaved(const MainWindow& window) { return IsSetUp(window.sheet) && !window.keepUnreadableSession; }
 
 IoResult SaveSessionAtClosing(MainWindow& window) {
     window.prefs.Discard();

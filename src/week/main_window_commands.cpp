@@ -54,13 +54,11 @@ Message ClearAllConfirmation() {
         "Confirm Clear", Icon::Question, Buttons::OkCancel, Button::Cancel};
 }
 
-Message NoLogMessage() {
-    return Info("You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!");
-}
+Message NoLogMessage() { return Info("You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!"); }
 
 Message ClearLogConfirmation() {
-    return Message{"Are you sure you want to clear the time log?", "Confirm Clear", Icon::Question,
-                   Buttons::OkCancel, Button::Cancel};
+    return Message{"Are you sure you want to clear the time log?", "Confirm Clear", Icon::Question, Buttons::OkCancel,
+                   Button::Cancel};
 }
 
 Message ResetConfirmation() {
@@ -74,9 +72,7 @@ Message ResetDoneMessage() {
     return Info("All program data has been cleared.  You may now\r\nrestart the program.", "Done");
 }
 
-Message ReadMeMissingMessage() {
-    return Info("The file \"hrk.txt\" could not be found.", "File Not Found!");
-}
+Message ReadMeMissingMessage() { return Info("The file \"hrk.txt\" could not be found.", "File Not Found!"); }
 
 Message NoViewerMessage(const std::string& fullPath) {
     return Info("No viewer could be started to show the file\r\n" + fullPath +

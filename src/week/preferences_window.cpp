@@ -204,8 +204,8 @@ void txtMaxLogSize_KeyPress(Program& program, int& key, bool hasSelection) {
 }
 
 Message BlankFieldsMessage() {
-    return Message{"All text fields must contain an entry.", "Blank Fields", Icon::Information,
-                   Buttons::Ok, Button::Ok};
+    return Message{"All text fields must contain an entry.", "Blank Fields", Icon::Information, Buttons::Ok,
+                   Button::Ok};
 }
 
 Message UpdateSessionQuestion() {

@@ -45,7 +45,7 @@ std::string EscapeHtml(std::string_view text);
 
 // What the printed page holds, top to bottom.
 struct WeekPage {
-    std::string heading;  // "Time Sheet"
+    std::string heading;   // "Time Sheet"
     std::string weekLine;  // "Week of Monday 12/21/2026 to Sunday 12/27/2026"
     WeekTable table;
     std::string notesCaption;

@@ -87,8 +87,7 @@ void AddDays(std::string& out, const WeekSheet& sheet, int firstDay, int lastDay
 std::size_t CountLines(std::string_view bytes) {
     std::size_t lines = 0;
     std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find(kCrLf, start)) != std::string_view::npos;
-         start = end + kCrLf.size()) {
+    for (std::size_t end; (end = bytes.find(kCrLf, start)) != std::string_view::npos; start = end + kCrLf.size()) {
         ++lines;
     }
     return lines + (start < bytes.size() ? 1 : 0);

@@ -41,8 +41,8 @@ struct Look {
 
 Look LookOf(const FrmAbout& box) {
     Look look{box.windowTitle(), box.size(), {}};
-    for (const QLabel* label : {box.lblLegalStuff, box.lblContact, box.lblEmail, box.lblDecoration,
-                                box.imgDecoration, box.lblCopyright}) {
+    for (const QLabel* label :
+         {box.lblLegalStuff, box.lblContact, box.lblEmail, box.lblDecoration, box.imgDecoration, box.lblCopyright}) {
         look.labels.emplace_back(label->geometry(), label->text());
     }
     return look;
@@ -69,11 +69,9 @@ TEST_F(FrmAboutTest, KeysThatTypeACharacterCloseIt) {
         bool closes;
     };
     const Case cases[] = {
-        {"Enter", Qt::Key_Return, true},   {"keypad Enter", Qt::Key_Enter, true},
-        {"Escape", Qt::Key_Escape, true},  {"a letter", Qt::Key_A, true},
-        {"a digit", Qt::Key_7, true},      {"Space", Qt::Key_Space, true},
-        {"an arrow", Qt::Key_Left, false}, {"a function key", Qt::Key_F1, false},
-        {"Shift", Qt::Key_Shift, false},
+        {"Enter", Qt::Key_Return, true},   {"keypad Enter", Qt::Key_Enter, true}, {"Escape", Qt::Key_Escape, true},
+        {"a letter", Qt::Key_A, true},     {"a digit", Qt::Key_7, true},          {"Space", Qt::Key_Space, true},
+        {"an arrow", Qt::Key_Left, false}, {"a function key", Qt::Key_F1, false}, {"Shift", Qt::Key_Shift, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,23 +90,16 @@ TEST_F(FrmAboutTest, AClickAnywhereClosesIt) {
         const char* name;
         std::function<QPoint(const FrmAbout&)> where;
     };
-    auto twips = [](int x, int y) {
-        return [x, y](const FrmAbout& b) { return Twips(&b).Point(x, y); };
-    };
+    auto twips = [](int x, int y) { return [x, y](const FrmAbout& b) { return Twips(&b).Point(x, y); }; };
     auto on = [](QLabel* FrmAbout::*label) {
         return [label](const FrmAbout& b) { return (b.*label)->geometry().center(); };
     };
     const Case cases[] = {
-        {"the icon", on(&FrmAbout::imgDecoration)},
-        {"the upper panel", twips(420, 800)},
-        {"the lower panel", twips(1500, 2100)},
-        {"a frame line", twips(2000, 240)},
-        {"the grey background", twips(5700, 2700)},
-        {"lblLegalStuff", on(&FrmAbout::lblLegalStuff)},
-        {"lblContact", on(&FrmAbout::lblContact)},
-        {"lblEmail", on(&FrmAbout::lblEmail)},
-        {"lblDecoration", on(&FrmAbout::lblDecoration)},
-        {"lblCopyright", on(&FrmAbout::lblCopyright)},
+        {"the icon", on(&FrmAbout::imgDecoration)},      {"the upper panel", twips(420, 800)},
+        {"the lower panel", twips(1500, 2100)},          {"a frame line", twips(2000, 240)},
+        {"the grey background", twips(5700, 2700)},      {"lblLegalStuff", on(&FrmAbout::lblLegalStuff)},
+        {"lblContact", on(&FrmAbout::lblContact)},       {"lblEmail", on(&FrmAbout::lblEmail)},
+        {"lblDecoration", on(&FrmAbout::lblDecoration)}, {"lblCopyright", on(&FrmAbout::lblCopyright)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,9 +59,7 @@ protected:
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-    QLineEdit* Clock(EntryKind kind, int d) {
-        return window->clockFields[static_cast<int>(kind) - 1][d];
-    }
+    QLineEdit* Clock(EntryKind kind, int d) { return window->clockFields[static_cast<int>(kind) - 1][d]; }
 };
 
 TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
@@ -358,8 +356,7 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
     w.close();
     std::ifstream session(folder / "hrk.ses");
     std::string line;
-    for (int i = 0; i < 45 && std::getline(session, line); ++i) {
-    }
+    for (int i = 0; i < 45 && std::getline(session, line); ++i) {}
     EXPECT_EQ(line, "\"23\"\r");
 }
 
@@ -448,7 +445,8 @@ TEST_F(FrmMainTest, EveryFocusableControlHasANameOfItsOwnAndTheMasksSayHowToType
          "Week Starting:"},
         {w.txtWeekEnd, "Enter your ending date here. Eight digits, month, day and year, for example 12212026",
          "Week Ending:"},
-        {w.txtOvertime, "Enter the amount of overtime for the week here. Four digits, hours and minutes, for example 0530",
+        {w.txtOvertime,
+         "Enter the amount of overtime for the week here. Four digits, hours and minutes, for example 0530",
          "Proportion of total time to be calculated as overtime:"},
         {w.txtComment, "Scribble any quick notes or reminders here.", "Weekly Notes / Reminders:"},
         {w.txtTotalHoursWorked, "Your total time for the week is displayed here.", "Time Worked This Week:"},

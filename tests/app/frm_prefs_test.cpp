@@ -181,15 +181,19 @@ TEST_F(FrmPrefsTest, WindowFollowsTheLayoutInTwips) {
 
 TEST_F(FrmPrefsTest, EveryTipIsInPlace) {
     FrmPrefs& w = Open();
-    const QString a = "You should determine when these times typically occur, before or after noon, and "
-                      "select the appropriate option.";
-    const QString b = "You should determine when these events typically occur, before or after noon, and "
-                      "select the appropriate option.";
-    const QString e = "If you know that you will never take a lunch break on a particular day, uncheck the "
-                      "box for that day.";
+    const QString a =
+        "You should determine when these times typically occur, before or after noon, and "
+        "select the appropriate option.";
+    const QString b =
+        "You should determine when these events typically occur, before or after noon, and "
+        "select the appropriate option.";
+    const QString e =
+        "If you know that you will never take a lunch break on a particular day, uncheck the "
+        "box for that day.";
     const QString i = "If the length of your lunch breaks is fixed every week, you can enter the length here.";
-    const QString k = "Here, you can choose how the calculations will be displayed in the \"Time Worked\" "
-                      "windows.";
+    const QString k =
+        "Here, you can choose how the calculations will be displayed in the \"Time Worked\" "
+        "windows.";
     const std::vector<std::pair<QWidget*, QString>> tips = {
         {w.fraDefaultAMPM, a},
         {w.fraAMPM[2], a},
@@ -208,10 +212,12 @@ TEST_F(FrmPrefsTest, EveryTipIsInPlace) {
         {w.txtOvertimePay, "Enter your hourly overtime pay rate here."},
         {w.Label2, i},
         {w.txtMinutesToDeduct, i},
-        {w.Label3, "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 "
-                   "- 59 are valid."},
-        {w.txtMaxLogSize, "The n most recent log entries will be saved, n being the number entered here.  "
-                          "Numbers 0 to 59 are valid."},
+        {w.Label3,
+         "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 "
+         "- 59 are valid."},
+        {w.txtMaxLogSize,
+         "The n most recent log entries will be saved, n being the number entered here.  "
+         "Numbers 0 to 59 are valid."},
         {w.optTwelveHr, "Select this if you want to enter times in 12 hr. format."},
         {w.optTwentyFourHr, "Select this if you want to enter times in 24 hr. format."},
         {w.optDecimalFormat, k},
@@ -254,12 +260,13 @@ TEST_F(FrmPrefsTest, TabVisitsOneStopPerOptionPairInTheGivenOrder) {
     ASSERT_EQ(QApplication::focusWidget(), w.cmdCancel);
     // With the defaults: the selected member of each pair, the pay rates
     // disabled.
-    const std::vector<QWidget*> expected = {
-        w.cmdOK,           w.optAM[0],           w.optPM[1],          w.optPM[2],
-        w.optPM[3],        w.optDecimalFormat,   w.optTwelveHr,       w.txtMinutesToDeduct,
-        w.optDontCalculatePay, w.txtMaxLogSize,  w.optLunchYes,       w.chkDayOfWeek[0],
-        w.chkDayOfWeek[1], w.chkDayOfWeek[2],    w.chkDayOfWeek[3],   w.chkDayOfWeek[4],
-        w.chkDayOfWeek[5], w.chkDayOfWeek[6],    w.cmdCancel};
+    const std::vector<QWidget*> expected = {w.cmdOK,           w.optAM[0],           w.optPM[1],
+                                            w.optPM[2],        w.optPM[3],           w.optDecimalFormat,
+                                            w.optTwelveHr,     w.txtMinutesToDeduct, w.optDontCalculatePay,
+                                            w.txtMaxLogSize,   w.optLunchYes,        w.chkDayOfWeek[0],
+                                            w.chkDayOfWeek[1], w.chkDayOfWeek[2],    w.chkDayOfWeek[3],
+                                            w.chkDayOfWeek[4], w.chkDayOfWeek[5],    w.chkDayOfWeek[6],
+                                            w.cmdCancel};
     std::vector<QWidget*> visited;
     for (std::size_t n = 0; n < expected.size(); ++n) {
         Key(Qt::Key_Tab);
@@ -418,8 +425,7 @@ TEST_F(FrmPrefsTest, ARefusedKeyFlashesTheBox) {
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_NE(background(w.txtMinutesToDeduct), usual);
     EXPECT_EQ(w.txtMinutesToDeduct->text(), "5");
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return background(w.txtMinutesToDeduct) == usual; }, 10 * kRefusalFlashMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.txtMinutesToDeduct) == usual; }, 10 * kRefusalFlashMs));
 }
 
 TEST_F(FrmPrefsTest, OkWithABlankEntryKeepsTheWindowOpen) {

@@ -174,8 +174,8 @@ protected:
 
     void FakeOpener(int exitCode) {
         const fs::path opener = bin / "xdg-open";
-        test::WriteBytes(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.args\"\nexit " +
-                                     std::to_string(exitCode) + "\n");
+        test::WriteBytes(
+            opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.args\"\nexit " + std::to_string(exitCode) + "\n");
         fs::permissions(opener, fs::perms::owner_all);
     }
 

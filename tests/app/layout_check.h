@@ -103,7 +103,8 @@ inline QRect LineEditRoom(const QLineEdit* field) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
@@ -127,10 +128,10 @@ inline std::pair<QRect, QRect> OptionInk(const QAbstractButton* button) {
     const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
     const QStyleOptionButton option = ButtonOption(button);
     const QStyle* style = button->style();
-    const QRect contents = style->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-    const QRect indicator = style->subElementRect(
-        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    const QRect contents =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    const QRect indicator =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
     const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
     QRect textRect(contents.left(), contents.top() + (contents.height() - text.height()) / 2, text.width(),
                    text.height());
@@ -173,10 +174,10 @@ inline std::vector<QString> CutTexts(const QWidget* window) {
         } else if (const auto* option = qobject_cast<const QAbstractButton*>(w)) {
             const auto [text, indicator] = OptionInk(option);
             const QStyleOptionButton styleOption = ButtonOption(option);
-            const QRect contents = option->style()->subElementRect(
-                qobject_cast<const QRadioButton*>(option) ? QStyle::SE_RadioButtonContents
-                                                          : QStyle::SE_CheckBoxContents,
-                &styleOption, option);
+            const QRect contents = option->style()->subElementRect(qobject_cast<const QRadioButton*>(option)
+                                                                       ? QStyle::SE_RadioButtonContents
+                                                                       : QStyle::SE_CheckBoxContents,
+                                                                   &styleOption, option);
             needsRoom(w, text.size(), contents.size());
             if (!option->rect().contains(indicator)) fault(w, QStringLiteral("its indicator is cut"));
         } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
@@ -193,7 +194,8 @@ inline std::vector<QString> CutTexts(const QWidget* window) {
         } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
             const QRect room = ComboBoxRoom(list);
             int widest = 0;
-            for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+            for (int i = 0; i < list->count(); ++i)
+                widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
             needsRoom(w, QSize(widest + 2, metrics.height()), room.size());
         } else if (const auto* notes = qobject_cast<const QPlainTextEdit*>(w)) {
             needsRoom(w, QSize(metrics.averageCharWidth() * 10, metrics.lineSpacing()), notes->viewport()->size());

@@ -37,7 +37,8 @@ TEST_F(LookTest, TwipsRoundTheEdgesSoThatNeighboursTouch) {
         double dpi;
         int twips;
         int pixels;
-    } points[] = {{96, 1440, 96}, {96, 7, 0}, {96, 8, 1}, {72, 1440, 72}, {120, 6, 1}, {144, 9375, 938}, {192, 315, 42}};
+    } points[] = {{96, 1440, 96}, {96, 7, 0},       {96, 8, 1},    {72, 1440, 72},
+                  {120, 6, 1},    {144, 9375, 938}, {192, 315, 42}};
     for (const auto& p : points) {
         EXPECT_EQ(Twips(p.dpi, p.dpi).X(p.twips), p.pixels) << p.dpi << " " << p.twips;
         EXPECT_EQ(Twips(p.dpi, p.dpi).Y(p.twips), p.pixels) << p.dpi << " " << p.twips;

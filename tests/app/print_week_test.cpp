@@ -106,10 +106,10 @@ TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
 TEST_F(PrintWeekTest, ThePageIsOnePageEvenWithFullNotes) {
     FrmMain& w = Open();
     for (const std::string& notes : {std::string(), std::string(1000, 'x'), [] {
-             std::string lines;
-             for (int i = 0; i < 500; ++i) lines += "\r\n";
-             return lines;
-         }()}) {
+                                         std::string lines;
+                                         for (int i = 0; i < 500; ++i) lines += "\r\n";
+                                         return lines;
+                                     }()}) {
         w.program().sheet.txtComment = notes;
         QByteArray bytes;
         QBuffer buffer(&bytes);

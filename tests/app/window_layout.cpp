@@ -124,11 +124,21 @@ TEST_F(WindowLayout, AboutBox) {
 
 TEST_F(WindowLayout, MessageBoxes) {
     const Message messages[] = {
-        DayWarning(25.5f, 2),    DeductionWarning(),     OvertimeWarning(),       ClearAllConfirmation(),
-        NoLogMessage(),          ClearLogConfirmation(), ResetConfirmation(),     ResetDoneMessage(),
-        ReadMeMissingMessage(),  BlankFieldsMessage(),   UpdateSessionQuestion(), TotalsUpdatedMessage(),
+        DayWarning(25.5f, 2),
+        DeductionWarning(),
+        OvertimeWarning(),
+        ClearAllConfirmation(),
+        NoLogMessage(),
+        ClearLogConfirmation(),
+        ResetConfirmation(),
+        ResetDoneMessage(),
+        ReadMeMissingMessage(),
+        BlankFieldsMessage(),
+        UpdateSessionQuestion(),
+        TotalsUpdatedMessage(),
         // The boxes of the faults, with the longest texts they carry.
-        SaveFailedAtClosingMessage({false, "/home/someone/.local/share/chronoweekhourreckoner", "Permission denied", true}),
+        SaveFailedAtClosingMessage(
+            {false, "/home/someone/.local/share/chronoweekhourreckoner", "Permission denied", true}),
         SaveFailedAtClosingMessage({false, "hrk.ses", "No space left on device"}),
         UnreadableSessionMessage({false, "hrk.ses", "Permission denied"}),
         CorruptFileMessage(CorruptFile(RecordFileKind::Session, true)),

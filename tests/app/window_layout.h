@@ -19,11 +19,17 @@ struct FontSet {
 inline const std::vector<FontSet>& FontSets() {
     static const std::vector<FontSet> sets = {
         {"dejavu", {"/usr/share/fonts/truetype/dejavu"}, "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"},
-        {"liberation", {"/usr/share/fonts/truetype/liberation2"}, "Liberation Sans", "Liberation Serif",
+        {"liberation",
+         {"/usr/share/fonts/truetype/liberation2"},
+         "Liberation Sans",
+         "Liberation Serif",
          "Liberation Mono"},
         // A fresh machine after the set-up.
-        {"dejavu+liberation", {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"},
-         "Liberation Sans", "Liberation Serif", "Liberation Mono"},
+        {"dejavu+liberation",
+         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"},
+         "Liberation Sans",
+         "Liberation Serif",
+         "Liberation Mono"},
         {"urw", {"/usr/share/fonts/opentype/urw-base35"}, "Nimbus Sans", "Nimbus Roman", "Nimbus Mono PS"},
     };
     return sets;

@@ -22,27 +22,47 @@ std::string Clock(int hour, int minute) {
 
 TEST(ToTwelveHour, WorkedExamples) {
     const std::vector<Conversion> cases = {
-        {"00:00", "00:00AM"}, {"00:15", "00:15AM"}, {"08:30", "08:30AM"}, {"11:59", "11:59AM"},
-        {"12:00", "12:00PM"}, {"12:45", "12:45PM"}, {"13:00", "01:00PM"}, {"13:05", "01:05PM"},
-        {"17:30", "05:30PM"}, {"21:59", "09:59PM"}, {"22:00", "10:00PM"}, {"23:59", "11:59PM"},
+        {"00:00", "00:00AM"},
+        {"00:15", "00:15AM"},
+        {"08:30", "08:30AM"},
+        {"11:59", "11:59AM"},
+        {"12:00", "12:00PM"},
+        {"12:45", "12:45PM"},
+        {"13:00", "01:00PM"},
+        {"13:05", "01:05PM"},
+        {"17:30", "05:30PM"},
+        {"21:59", "09:59PM"},
+        {"22:00", "10:00PM"},
+        {"23:59", "11:59PM"},
         // Hours of 24 and more are not produced by the editors; they follow
         // the rule for the afternoon, so 24:00 reads as noon.
-        {"24:00", "12:00PM"}, {"25:10", "13:10PM"},
+        {"24:00", "12:00PM"},
+        {"25:10", "13:10PM"},
     };
     for (const Conversion& c : cases) EXPECT_EQ(ToTwelveHour(c.in), c.out) << c.in;
 }
 
 TEST(ToTwentyFourHour, WorkedExamples) {
     const std::vector<Conversion> cases = {
-        {"12:00AM", "00:00"}, {"12:30AM", "00:30"}, {"00:30AM", "00:30"}, {"08:30AM", "08:30"},
-        {"11:59AM", "11:59"}, {"12:00PM", "12:00"}, {"00:30PM", "12:30"}, {"01:00PM", "13:00"},
-        {"09:45PM", "21:45"}, {"11:59PM", "23:59"},
+        {"12:00AM", "00:00"},
+        {"12:30AM", "00:30"},
+        {"00:30AM", "00:30"},
+        {"08:30AM", "08:30"},
+        {"11:59AM", "11:59"},
+        {"12:00PM", "12:00"},
+        {"00:30PM", "12:30"},
+        {"01:00PM", "13:00"},
+        {"09:45PM", "21:45"},
+        {"11:59PM", "23:59"},
         // No suffix converts as the afternoon, with 12 and 00 trading places.
-        {"08:30", "20:30"}, {"12:30", "00:30"}, {"00:30", "12:30"},
+        {"08:30", "20:30"},
+        {"12:30", "00:30"},
+        {"00:30", "12:30"},
         // The fix-up of a result that begins with 24.
         {"24:00AM", "00:00"},
         // The suffix comparison is case-sensitive: "pm" is no suffix either.
-        {"08:30pm", "20:30"}, {"12:00am", "00:00"},
+        {"08:30pm", "20:30"},
+        {"12:00am", "00:00"},
     };
     for (const Conversion& c : cases) EXPECT_EQ(ToTwentyFourHour(c.in), c.out) << c.in;
 }
@@ -66,13 +86,24 @@ TEST(ReadTwelveHour, ReadsTheSelectorHalf) {
         int minute;
     };
     const std::vector<Case> cases = {
-        {"00:30", "PM", 750},  {"00:30", "AM", 30},   {"12:00", "AM", 0},     {"12:00", "PM", 720},
-        {"12:59", "AM", 59},   {"01:00", "PM", 780},  {"11:59", "PM", 1439},  {"08:00", "AM", 480},
+        {"00:30", "PM", 750},
+        {"00:30", "AM", 30},
+        {"12:00", "AM", 0},
+        {"12:00", "PM", 720},
+        {"12:59", "AM", 59},
+        {"01:00", "PM", 780},
+        {"11:59", "PM", 1439},
+        {"08:00", "AM", 480},
         // A selector that shows nothing reads the text as written.
-        {"08:30", "", 510},    {"12:00", "", 720},    {"00:00", "", 0},
+        {"08:30", "", 510},
+        {"12:00", "", 720},
+        {"00:00", "", 0},
         // A 24-hour text still on the sheet in 12-hour entry keeps its time,
         // whatever its selector says.
-        {"17:30", "PM", 1050}, {"17:30", "AM", 1050}, {"13:00", "", 780},     {"23:59", "PM", 1439},
+        {"17:30", "PM", 1050},
+        {"17:30", "AM", 1050},
+        {"13:00", "", 780},
+        {"23:59", "PM", 1439},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadTwelveHour(c.text, c.suffix), c.minute) << c.text << " " << c.suffix;

@@ -120,8 +120,8 @@ TEST(Preferences, DeriveEnabledStates) {
         bool dayChecks;
     };
     const std::vector<Case> cases = {
-        {false, false, "0", false, true, true},  {true, false, "0", true, true, true},
-        {true, true, "0", true, true, false},    {false, false, "00", false, true, true},
+        {false, false, "0", false, true, true},    {true, false, "0", true, true, true},
+        {true, true, "0", true, true, false},      {false, false, "00", false, true, true},
         {false, false, "15", false, false, false}, {false, true, "15", false, false, false},
         {false, false, "", false, true, true},
     };
@@ -131,8 +131,8 @@ TEST(Preferences, DeriveEnabledStates) {
         p.optLunchYes_optLunchNo.SelectSecond(c.lunchNo);
         p.txtMinutesToDeduct = c.minutes;
         p.DeriveEnabledStates();
-        const std::string label = "pay " + std::to_string(c.pay) + " lunchNo " +
-                                  std::to_string(c.lunchNo) + " minutes '" + c.minutes + "'";
+        const std::string label =
+            "pay " + std::to_string(c.pay) + " lunchNo " + std::to_string(c.lunchNo) + " minutes '" + c.minutes + "'";
         EXPECT_EQ(p.txtPayEnabled, c.rates) << label;
         EXPECT_EQ(p.lblPayEnabled, c.rates) << label;
         EXPECT_EQ(p.txtOvertimePayEnabled, c.rates) << label;

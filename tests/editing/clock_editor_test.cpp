@@ -24,9 +24,9 @@ struct ClockKey {
     bool twelveHour;
     char key;
     const char* after;
-    int caretAfter;     // the field's own caret afterwards
+    int caretAfter;  // the field's own caret afterwards
     Goes focus;
-    int targetCaret;    // the caret placed in the field that takes the focus
+    int targetCaret;  // the caret placed in the field that takes the focus
     bool beep;
 };
 
@@ -123,17 +123,14 @@ TEST_F(ClockEditorTest, ClockKeyFollowsTheMask) {
         EXPECT_EQ(Entry(current).text, c.after);
         EXPECT_EQ(ui.Caret(current), c.caretAfter);
         EXPECT_EQ(ui.beeps, c.beep ? 1 : 0);
-        const Control expected = c.focus == Goes::Next       ? next
-                                 : c.focus == Goes::Previous ? previous
-                                                             : current;
+        const Control expected = c.focus == Goes::Next ? next : c.focus == Goes::Previous ? previous : current;
         EXPECT_EQ(Name(*ui.focus), Name(expected));
         if (c.focus != Goes::Stays) {
             const std::string caretEvent = "caret " + Name(expected) + " " + std::to_string(c.targetCaret);
             if (c.targetCaret == kNotPlaced) {
                 EXPECT_EQ(ui.events, std::vector<std::string>{"focus " + Name(expected)});
             } else {
-                EXPECT_EQ(ui.events,
-                          (std::vector<std::string>{"focus " + Name(expected), caretEvent}));
+                EXPECT_EQ(ui.events, (std::vector<std::string>{"focus " + Name(expected), caretEvent}));
             }
         }
         // Neither neighbour's text is ever touched.
@@ -152,7 +149,7 @@ struct Typing {
     const char* keys;
     const char* after;  // the text of `field` afterwards
     Control focus;
-    int caret2;         // the caret of the focused field afterwards
+    int caret2;  // the caret of the focused field afterwards
     int beeps;
 };
 
@@ -192,8 +189,7 @@ TEST_F(ClockEditorTest, TypingIntoClockFieldsMovesAlongTheEntryOrder) {
         EXPECT_EQ(ui.Caret(t.focus), t.caret2);
         EXPECT_EQ(ui.beeps, t.beeps);
         // The marker follows the focus.
-        EXPECT_EQ(Markers(), std::vector<std::string>{Name(t.focus) + "=" +
-                                                      Entry(t.focus).tag});
+        EXPECT_EQ(Markers(), std::vector<std::string>{Name(t.focus) + "=" + Entry(t.focus).tag});
         EXPECT_FALSE(Entry(t.focus).tag.empty());
     }
 }
@@ -216,15 +212,15 @@ struct Neighbours {
     Control previous;
 };
 
-const Neighbours kNeighbours[] = {
-    {SS(0), -1, LS(0), SE(6)},
-    {SS(3), 3, SE(3), SE(2)},
-    {SS(1), 0, LS(1), SE(0)},  // the day before has no lunch: it still ends with Shift End
-    {LS(4), -1, LE(4), SS(4)},
-    {LE(5), -1, SE(5), LS(5)},
-    {SE(6), -1, SS(0), LE(6)},
-    {SE(2), 2, SS(3), SS(2)},
-    {SE(1), 2, SS(2), LE(1)},  // the day after has no lunch: it still starts with Shift Start
+const Neighbours
+    kNeighbours
+        [] =
+            {
+                {SS(0), -1, LS(0), SE(6)}, {SS(3), 3, SE(3), SE(2)},
+                {SS(1), 0, LS(1), SE(0)},  // the day before has no lunch: it still ends with Shift End
+                {LS(4), -1, LE(4), SS(4)}, {LE(5), -1, SE(5), LS(5)},
+                {SE(6), -1, SS(0), LE(6)}, {SE(2), 2, SS(3), SS(2)},
+                {SE(1), 2, SS(2), LE(1)},  // the day after has no lunch: it still starts with Shift Start
 };
 
 TEST_F(ClockEditorTest, EachClockHandlerPassesItsNeighbours) {
@@ -253,9 +249,9 @@ protected:
         NoLunchOn(6);
     }
     // Wednesday and Sunday take no lunch.
-    const std::vector<Control> order{
-        SS(0), LS(0), LE(0), SE(0), SS(1), LS(1), LE(1), SE(1), SS(2), SE(2), SS(3), LS(3),
-        LE(3), SE(3), SS(4), LS(4), LE(4), SE(4), SS(5), LS(5), LE(5), SE(5), SS(6), SE(6)};
+    const std::vector<Control> order{SS(0), LS(0), LE(0), SE(0), SS(1), LS(1), LE(1), SE(1),
+                                     SS(2), SE(2), SS(3), LS(3), LE(3), SE(3), SS(4), LS(4),
+                                     LE(4), SE(4), SS(5), LS(5), LE(5), SE(5), SS(6), SE(6)};
 };
 
 TEST_F(EntryOrderTest, SpaceWalksForwardAndWrapsToMonday) {

@@ -78,8 +78,8 @@ const DateKey kDateKeys[] = {
 
 TEST_F(DateEditorTest, DateKeyFollowsTheMask) {
     for (const DateKey& c : kDateKeys) {
-        SCOPED_TRACE(std::string("\"") + c.text + "\" caret " + std::to_string(c.caret) +
-                     " key " + std::to_string(int(c.key)));
+        SCOPED_TRACE(std::string("\"") + c.text + "\" caret " + std::to_string(c.caret) + " key " +
+                     std::to_string(int(c.key)));
         program.sheet.txtWeekStart = c.text;
         ui.SetCaret(SS(0), 3);
         Place(kWeekStart, c.caret);
@@ -148,25 +148,20 @@ struct DateCheck {
 // Before each key the other field holds a stale date and both day boxes "stale".
 const DateCheck kDateChecks[] = {
     {"a day the month lacks", 0, "02/20/2001", 3, '3', "00/00/0000", "", "stale"},
-    {"the same typed as week end: only the start's box empties", 1, "02/20/2001", 3, '3',
-     "00/00/0000", "", "stale"},
+    {"the same typed as week end: only the start's box empties", 1, "02/20/2001", 3, '3', "00/00/0000", "", "stale"},
     {"a refused digit still checks", 0, "03/05/2006", 2, '7', "03/11/2006", "Sunday", "Saturday"},
-    {"a digit at the end still checks", 0, "03/05/2006", 10, '7', "03/11/2006", "Sunday",
-     "Saturday"},
+    {"a digit at the end still checks", 0, "03/05/2006", 10, '7', "03/11/2006", "Sunday", "Saturday"},
     {"a refused digit on a non-date empties", 1, "02/30/2001", 0, '5', "00/00/0000", "", "stale"},
     {"2000 is a leap year", 0, "02/29/2009", 9, '0', "03/06/2000", "Tuesday", "Monday"},
     {"1900 is not", 0, "02/29/1909", 9, '0', "00/00/0000", "", "stale"},
     {"2024 is", 0, "02/29/2020", 9, '4', "03/06/2024", "Thursday", "Wednesday"},
-    {"the week end reaches back into the year before", 1, "01/03/2020", 9, '4', "12/28/2023",
-     "Thursday", "Wednesday"},
+    {"the week end reaches back into the year before", 1, "01/03/2020", 9, '4', "12/28/2023", "Thursday", "Wednesday"},
     {"year 0099 is not a date", 0, "01/01/0090", 9, '9', "00/00/0000", "", "stale"},
     {"year 0100 is", 0, "01/01/0101", 9, '0', "01/07/0100", "Friday", "Thursday"},
     {"a week end whose start falls in 0099", 1, "01/06/0101", 9, '0', "00/00/0000", "", "stale"},
-    {"a week end whose start is the first day of 0100", 1, "01/07/0101", 9, '0', "01/01/0100",
-     "Friday", "Thursday"},
+    {"a week end whose start is the first day of 0100", 1, "01/07/0101", 9, '0', "01/01/0100", "Friday", "Thursday"},
     {"the last week that fits", 0, "12/25/9990", 9, '9', "12/31/9999", "Saturday", "Friday"},
-    {"a week start whose end would pass 9999", 0, "12/26/9990", 9, '9', "00/00/0000", "",
-     "stale"},
+    {"a week start whose end would pass 9999", 0, "12/26/9990", 9, '9', "00/00/0000", "", "stale"},
 };
 
 TEST_F(DateEditorTest, EveryDigitChecksTheDate) {

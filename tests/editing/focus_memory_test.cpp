@@ -36,11 +36,16 @@ TEST_F(FocusMemoryTest, AClockFieldTakingTheFocusHoldsTheOnlyMarker) {
 
 TEST_F(FocusMemoryTest, OtherControlsLeaveTheMarkerWhereItIs) {
     ui.SetFocus(SS(4));
-    const Control others[] = {{ControlId::cboAMPM, 4},        {ControlId::cboAMPM4, 2},
-                              {ControlId::txtHoursWorked, 2}, {ControlId::txtTotalHoursWorked, 0},
-                              kOvertime,                      kWeekStart,
-                              kWeekEnd,                       {ControlId::txtComment, 0},
-                              kCalculate,                     {ControlId::cmdClearAll, 0}};
+    const Control others[] = {{ControlId::cboAMPM, 4},
+                              {ControlId::cboAMPM4, 2},
+                              {ControlId::txtHoursWorked, 2},
+                              {ControlId::txtTotalHoursWorked, 0},
+                              kOvertime,
+                              kWeekStart,
+                              kWeekEnd,
+                              {ControlId::txtComment, 0},
+                              kCalculate,
+                              {ControlId::cmdClearAll, 0}};
     for (Control other : others) {
         SCOPED_TRACE(Name(other));
         ui.SetFocus(other);
@@ -110,8 +115,8 @@ const SelectorCase kSelectorCases[] = {
      [](Program& p) { DisableLunchFields(p.sheet, 5); }, true, SE(5)},
     {"shift end to the next day", EntryKind::ShiftEnd, 2, {}, true, SS(3)},
     {"Sunday's shift end to Monday", EntryKind::ShiftEnd, 6, {}, true, SS(0)},
-    {"never to a disabled field", EntryKind::ShiftEnd, 2,
-     [](Program& p) { p.sheet.txtShiftStart[3].enabled = false; }, true, std::nullopt},
+    {"never to a disabled field", EntryKind::ShiftEnd, 2, [](Program& p) { p.sheet.txtShiftStart[3].enabled = false; },
+     true, std::nullopt},
     {"window hidden", EntryKind::ShiftStart, 0, {}, false, std::nullopt},
     {"window hidden, shift end", EntryKind::ShiftEnd, 6, {}, false, std::nullopt},
 };
@@ -132,8 +137,8 @@ TEST_F(FocusMemoryTest, SelectorChoiceMovesOnToTheNextClockField) {
         EXPECT_EQ(program.sheet.Entry(c.kind, c.d).selector.Text(), "PM");
         EXPECT_EQ(ui.defaultButton, kCalculate);
         if (c.moves) {
-            EXPECT_EQ(ui.events, (std::vector<std::string>{"focus " + Name(*c.moves),
-                                                           "caret " + Name(*c.moves) + " 0"}));
+            EXPECT_EQ(ui.events,
+                      (std::vector<std::string>{"focus " + Name(*c.moves), "caret " + Name(*c.moves) + " 0"}));
             EXPECT_EQ(Markers().size(), 1u);
         } else {
             EXPECT_EQ(Name(*ui.focus), Name(SelectorControl(c.kind, c.d)));

@@ -59,8 +59,7 @@ const OvertimeKey kOvertimeKeys[] = {
 
 TEST_F(OvertimeEditorTest, OvertimeKeyFollowsTheMask) {
     for (const OvertimeKey& c : kOvertimeKeys) {
-        SCOPED_TRACE(std::string("caret ") + std::to_string(c.caret) + " key " +
-                     std::to_string(int(c.key)));
+        SCOPED_TRACE(std::string("caret ") + std::to_string(c.caret) + " key " + std::to_string(int(c.key)));
         program.sheet.txtOvertime = c.text;
         Place(kOvertime, c.caret);
 

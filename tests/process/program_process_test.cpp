@@ -155,9 +155,8 @@ protected:
 
     // Up: holds the folder and listens for a second copy.
     bool WaitUntilUp(pid_t pid) {
-        return WaitUntil([&] {
-            return LockOwner() == pid && fs::exists(SingleCopy::ServerPath(Folder()).toStdString());
-        });
+        return WaitUntil(
+            [&] { return LockOwner() == pid && fs::exists(SingleCopy::ServerPath(Folder()).toStdString()); });
     }
 
     // The week in hrk.ses, read back as the program reads it.
@@ -252,8 +251,8 @@ std::map<std::string, FileState> Listing(const fs::path& folder) {
         struct stat info {};
         ::stat(entry.path().c_str(), &info);
         files[entry.path().filename().string()] = {
-            test::ReadBytes(entry.path()), static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                                               info.st_mtim.tv_nsec};
+            test::ReadBytes(entry.path()),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
     }
     return files;
 }

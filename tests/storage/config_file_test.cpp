@@ -98,9 +98,8 @@ TEST(ConfigFile, ContentTheWriterNeverProducesFallsBackToTheDefault) {
         {6, "2", [&](Preferences& p) { p.chkDayOfWeek[0] = 1; }},
         {8, "-1", [&](Preferences& p) { p.chkDayOfWeek[2] = 1; }},
         {12, "7", [&](Preferences& p) { p.chkDayOfWeek[6] = 1; }},
-        {15, "#True#", [&](Preferences& p) {
-             p.optCalculatePay_optDontCalculatePay = defaults.optCalculatePay_optDontCalculatePay;
-         }},
+        {15, "#True#",
+         [&](Preferences& p) { p.optCalculatePay_optDontCalculatePay = defaults.optCalculatePay_optDontCalculatePay; }},
         {16, "\"12.345\"", [&](Preferences& p) { p.txtPay = ""; }},
         {17, "\"1a\"", [&](Preferences& p) { p.txtOvertimePay = ""; }},
         {18, "\"99999\"", [&](Preferences& p) { p.txtMinutesToDeduct = "0"; }},
@@ -144,7 +143,8 @@ TEST(ConfigFile, ATokenOfAnotherKindMakesTheFileCorrupt) {
         {"one comma more on line 1", firstLineEnd},
         {"a word for a flag", "yes\r\n" + good.substr(good.find("\r\n") + 2)},
         {"a quoted flag", "\"#TRUE#\"\r\n" + good.substr(good.find("\r\n") + 2)},
-        {"a flag for a day's number", [&] {
+        {"a flag for a day's number",
+         [&] {
              std::string b = good;
              const std::size_t line6 = [&] {
                  std::size_t at = 0;

@@ -76,9 +76,7 @@ TEST_F(FileIo, ReadingRefusesWhatIsNotASmallRegularFile) {
     EXPECT_FALSE(directory);
     EXPECT_EQ(directory.reason, "Is a directory");
 
-    {
-        std::ofstream(folder / "huge") << "x";
-    }
+    { std::ofstream(folder / "huge") << "x"; }
     fs::resize_file(folder / "huge", kMaxReadBytes + 1);
     EXPECT_FALSE(ReadWholeFile(folder / "huge", bytes));
 
@@ -89,9 +87,12 @@ TEST_F(FileIo, ReadingRefusesWhatIsNotASmallRegularFile) {
 
 TEST_F(FileIo, TheWarningsNameTheFileAndTheReason) {
     const IoResult failure{false, "hrklog.txt", "Permission denied"};
-    EXPECT_EQ(IoFailureMessage(failure, true).text, "The file \"hrklog.txt\" could not be written:\r\nPermission denied.");
-    EXPECT_EQ(IoFailureMessage(failure, false).text, "The file \"hrklog.txt\" could not be read:\r\nPermission denied.");
-    EXPECT_EQ(DeleteFailureMessage(failure).text, "The file \"hrklog.txt\" could not be deleted:\r\nPermission denied.");
+    EXPECT_EQ(IoFailureMessage(failure, true).text,
+              "The file \"hrklog.txt\" could not be written:\r\nPermission denied.");
+    EXPECT_EQ(IoFailureMessage(failure, false).text,
+              "The file \"hrklog.txt\" could not be read:\r\nPermission denied.");
+    EXPECT_EQ(DeleteFailureMessage(failure).text,
+              "The file \"hrklog.txt\" could not be deleted:\r\nPermission denied.");
     EXPECT_EQ(DeleteFailureMessage(failure).title, "Warning");
 }
 
@@ -170,7 +171,7 @@ TEST_F(FileIo, StaleTemporaryFilesOfTheProgramAreRemovedAndNothingElse) {
         test::WriteBytes(folder / name, "left by a crash");
     }
     const std::vector<std::string> kept = {".hrk.ses..tmp", ".hrk.ses.12a.tmp", ".hrk.ses.7.tmp.old",
-                                           ".other.1.tmp", "hrk.ses", "hrk.ses.5.tmp"};
+                                           ".other.1.tmp",  "hrk.ses",          "hrk.ses.5.tmp"};
     for (const std::string& name : kept) test::WriteBytes(folder / name, "x");
     fs::create_directory(folder / ".hrk.cfg.5.tmp");
     RemoveStaleTemporaryFiles(folder, {"hrk.ses", "hrk.cfg", "hrklog.txt"});

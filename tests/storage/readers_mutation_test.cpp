@@ -65,9 +65,24 @@ std::vector<std::string> ConfigSeeds() {
 }
 
 std::string Mutate(std::string bytes, std::mt19937& random) {
-    static const std::string_view kTokens[] = {
-        "\"", "\"\"", ",", "\r\n", "\n", "\r", " ", std::string_view("\0", 1), "#TRUE#", "#FALSE#",
-        "-1", "2", "99999999999999999999", "\xC3", "\xE9", "\xF0\x9F\x98\x80", "--:--", "23:59"};
+    static const std::string_view kTokens[] = {"\"",
+                                               "\"\"",
+                                               ",",
+                                               "\r\n",
+                                               "\n",
+                                               "\r",
+                                               " ",
+                                               std::string_view("\0", 1),
+                                               "#TRUE#",
+                                               "#FALSE#",
+                                               "-1",
+                                               "2",
+                                               "99999999999999999999",
+                                               "\xC3",
+                                               "\xE9",
+                                               "\xF0\x9F\x98\x80",
+                                               "--:--",
+                                               "23:59"};
     const int steps = 1 + static_cast<int>(random() % 4);
     for (int step = 0; step < steps; ++step) {
         const std::size_t at = bytes.empty() ? 0 : random() % (bytes.size() + 1);
@@ -177,9 +192,9 @@ TEST(ReadersMutation, ConfigurationReaderEndsWithUsablePreferencesOrCorruptFile)
 // corrupt. A seed that stops being what it claims would fuzz the wrong thing.
 TEST(FuzzCorpus, EachSeedIsReadOrCorruptAsItsNameSays) {
     const std::filesystem::path corpus = HRK_FUZZ_CORPUS;
-    const std::vector<std::string> reading = {"session_whole", "session_foreign_values",
-                                              "session_latin1_and_nul_notes", "session_long_notes",
-                                              "config_whole", "config_foreign_values"};
+    const std::vector<std::string> reading = {
+        "session_whole",      "session_foreign_values", "session_latin1_and_nul_notes",
+        "session_long_notes", "config_whole",           "config_foreign_values"};
     for (const std::string& name : reading) EXPECT_TRUE(std::filesystem::exists(corpus / name)) << name;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         const std::string name = entry.path().filename().string();

@@ -190,10 +190,10 @@ TEST(DecodeText, KeepsUtf8AndReadsOtherBytesAsLatin1) {
         {"plain", "plain"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         {"caf\xE9", "caf\xC3\xA9"},
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                  // overlong
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},       // a surrogate
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                          // overlong
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // beyond U+10FFFF
-        {"\xC3", "\xC3\x83"},                              // cut sequence
+        {"\xC3", "\xC3\x83"},                                      // cut sequence
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.text);
     EXPECT_EQ(CountCharacters("caf\xC3\xA9\xF0\x9F\x98\x80"), 5u);
@@ -218,8 +218,8 @@ TEST(FieldReaders, ThrowForTheFileBeingReadWhenTheFieldIsMissing) {
     };
     for (const Case& c : cases) {
         for (const RecordFileKind kind : {RecordFileKind::Session, RecordFileKind::Configuration}) {
-            for (const std::string_view bytes : {std::string_view(""), std::string_view("  "),
-                                                 std::string_view("\"cut")}) {
+            for (const std::string_view bytes :
+                 {std::string_view(""), std::string_view("  "), std::string_view("\"cut")}) {
                 if (bytes == "\"cut" && !c.textDue) continue;
                 RecordReader reader(bytes);
                 try {
@@ -294,8 +294,7 @@ TEST(FieldReaders, SelectorIndexGoesThroughItsHandler) {
     ReadAmPmSelector(reader, program, EntryKind::ShiftEnd, 6);
     EXPECT_EQ(program.sheet.cboAMPM4(6).ListIndex(), -1);
     EXPECT_EQ(program.sheet.cboAMPM4(6).Text(), "");
-    const std::vector<std::pair<EntryKind, int>> expected = {{EntryKind::LunchEnd, 2},
-                                                             {EntryKind::ShiftEnd, 6}};
+    const std::vector<std::pair<EntryKind, int>> expected = {{EntryKind::LunchEnd, 2}, {EntryKind::ShiftEnd, 6}};
     EXPECT_EQ(clicked, expected);
 }
 

@@ -169,10 +169,19 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
         {1, "#YES#", [](WeekSheet&) {}},  // a newly opened window's 12-hour state
         {2, "\"25:00\",\"1:00\"", [](WeekSheet& s) { s.txtShiftStart[0].text = s.txtShiftEnd[0].text = kBlankClock; }},
         {3, "\"\",\"12:60\"", [](WeekSheet& s) { s.txtLunchStart[0].text = s.txtLunchEnd[0].text = kBlankClock; }},
-        {8, "\"ab:cd\",\"08:30 \"", [](WeekSheet& s) { s.txtShiftStart[1].text = s.txtShiftEnd[1].text = kBlankClock; }},
+        {8, "\"ab:cd\",\"08:30 \"",
+         [](WeekSheet& s) { s.txtShiftStart[1].text = s.txtShiftEnd[1].text = kBlankClock; }},
         {4, quoted(std::string(65, '9')), [](WeekSheet& s) { s.txtHoursWorked[0] = ""; }},
-        {5, "2,-2", [](WeekSheet& s) { s.cboAMPM(0).SetListIndex(-1); s.cboAMPM2(0).SetListIndex(-1); }},
-        {6, "7,99999999999999999999", [](WeekSheet& s) { s.cboAMPM3(0).SetListIndex(-1); s.cboAMPM4(0).SetListIndex(-1); }},
+        {5, "2,-2",
+         [](WeekSheet& s) {
+             s.cboAMPM(0).SetListIndex(-1);
+             s.cboAMPM2(0).SetListIndex(-1);
+         }},
+        {6, "7,99999999999999999999",
+         [](WeekSheet& s) {
+             s.cboAMPM3(0).SetListIndex(-1);
+             s.cboAMPM4(0).SetListIndex(-1);
+         }},
         {7, "#NO#", [](WeekSheet&) {}},
         {46, "\"1/2/2026\",\"12/27/20x6\",\"Monday\",\"Sunday\"",
          [](WeekSheet& s) { s.txtWeekStart = s.txtWeekEnd = kEmptyDate; }},
@@ -182,9 +191,11 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
         {48, manyWideNotes, [&](WeekSheet& s) { s.txtComment = manyWideNotes.substr(1, 3000); }},
         {48, std::string("\"a\0b\0\"", 6), [](WeekSheet& s) { s.txtComment = "ab"; }},
         {48, "\"caf\xE9\"", [](WeekSheet& s) { s.txtComment = "caf\xC3\xA9"; }},
-        {48, "\"na\xC3\xAFve \xE9t\xE9 \xE2\x82\xAC\"", [](WeekSheet& s) { s.txtComment = "na\xC3\xAFve \xC3\xA9t\xC3\xA9 \xE2\x82\xAC"; }},
+        {48, "\"na\xC3\xAFve \xE9t\xE9 \xE2\x82\xAC\"",
+         [](WeekSheet& s) { s.txtComment = "na\xC3\xAFve \xC3\xA9t\xC3\xA9 \xE2\x82\xAC"; }},
         {48, "\"" + std::string(999, 'x') + "\r\ny\"", [](WeekSheet& s) { s.txtComment = std::string(999, 'x'); }},
-        {48, "\"" + std::string(999, 'x') + "\xE9\xE9\"", [](WeekSheet& s) { s.txtComment = std::string(999, 'x') + "\xC3\xA9"; }},
+        {48, "\"" + std::string(999, 'x') + "\xE9\xE9\"",
+         [](WeekSheet& s) { s.txtComment = std::string(999, 'x') + "\xC3\xA9"; }},
         {49, "\"0 h, 00 m\"", [](WeekSheet&) {}},
         {50, "#false#", [](WeekSheet& s) { s.txtOvertimeEnabled = s.lblOvertimeEnabled = true; }},
     };

@@ -143,10 +143,10 @@ TEST(CorruptFile, ASessionCutInsideAFieldIsCorruptToo) {
     };
     const std::size_t notes = whole.find("\"a, ");
     const Case cases[] = {
-        {3, kSessionOther},                  // "#TR"
-        {notes + 6, kWordingA},              // inside the notes
-        {whole.size() - 3, kSessionOther},   // "#FALSE" of the overtime flag
-        {whole.size() - 2, kSessionOther},   // the last flag without its CR LF
+        {3, kSessionOther},                 // "#TR"
+        {notes + 6, kWordingA},             // inside the notes
+        {whole.size() - 3, kSessionOther},  // "#FALSE" of the overtime flag
+        {whole.size() - 2, kSessionOther},  // the last flag without its CR LF
     };
     for (const Case& c : cases) {
         Closing closing;

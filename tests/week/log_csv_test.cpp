@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 // Every day of the week gets the same four times and result; days from
 // `offFrom` on are left blank.
-WeekSheet Week(bool twelveHour, const char* start, const char* end, std::array<const char*, 4> times,
-               const char* hours, const char* blankHours, int offFrom, const char* total) {
+WeekSheet Week(bool twelveHour, const char* start, const char* end, std::array<const char*, 4> times, const char* hours,
+               const char* blankHours, int offFrom, const char* total) {
     WeekSheet s;
     for (int d = 0; d < kDays; ++d) {
         for (int k = 0; k < 4; ++k) {
@@ -43,14 +43,13 @@ WeekSheet Week(bool twelveHour, const char* start, const char* end, std::array<c
 // with a total of more than 100 hours and one selector that showed nothing;
 // 24-hour from a Wednesday, overnight shifts.
 std::string ThreeWeekLog() {
-    const WeekSheet first =
-        Week(true, "12/07/2026", "12/13/2026", {"08:00", "12:00", "12:30", "05:00"}, "08.50 hrs.", "00.00 hrs.", 5,
-             "42.50 hrs.");
+    const WeekSheet first = Week(true, "12/07/2026", "12/13/2026", {"08:00", "12:00", "12:30", "05:00"}, "08.50 hrs.",
+                                 "00.00 hrs.", 5, "42.50 hrs.");
     WeekSheet second = Week(true, "12/14/2026", "12/20/2026", {"06:00", "12:00", "12:30", "10:00"}, "15 h, 30 m",
                             "00 h, 00 m", 7, "108 h, 30 m");
     second.cboAMPM4(6).SetListIndex(-1);
-    const WeekSheet third = Week(false, "12/23/2026", "12/29/2026", {"22:00", "02:00", "02:30", "06:30"},
-                                 "08.00 hrs.", "00.00 hrs.", 3, "24.00 hrs.");
+    const WeekSheet third = Week(false, "12/23/2026", "12/29/2026", {"22:00", "02:00", "02:30", "06:30"}, "08.00 hrs.",
+                                 "00.00 hrs.", 3, "24.00 hrs.");
     return LogHeader() + LogEntry(first) + LogEntry(second) + LogEntry(third);
 }
 

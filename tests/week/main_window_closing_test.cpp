@@ -94,8 +94,9 @@ TEST(MainWindowClosing, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks
         EXPECT_FALSE(Form_QueryUnload(session.program));
         EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), old);
         ASSERT_EQ(session.ui.messages.size(), 1u);
-        EXPECT_EQ(session.ui.messages[0].text,
-                  "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nNo space left on device.");
+        EXPECT_EQ(
+            session.ui.messages[0].text,
+            "The week has not been saved.\r\nThe file \"hrk.ses\" could not be written:\r\nNo space left on device.");
     }
 
     const test::InjectFaults readOnlyFolder({0, 0, true});
@@ -109,10 +110,11 @@ TEST(MainWindowClosing, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks
     session.ui.SetNextAnswer(Button::CloseWithoutSaving);
     EXPECT_TRUE(Form_QueryUnload(session.program));
     ASSERT_EQ(session.ui.messages.size(), 1u);
-    EXPECT_NE(session.ui.messages[0].text.find("No file can be made in the folder \"" +
-                                                std::filesystem::absolute(session.folder.Path()).lexically_normal().string() +
-                                                "\":\r\nPermission denied."),
-              std::string::npos)
+    EXPECT_NE(
+        session.ui.messages[0].text.find("No file can be made in the folder \"" +
+                                         std::filesystem::absolute(session.folder.Path()).lexically_normal().string() +
+                                         "\":\r\nPermission denied."),
+        std::string::npos)
         << session.ui.messages[0].text;
     EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses"));
 }

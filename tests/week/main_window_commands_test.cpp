@@ -25,18 +25,18 @@ const Message kClearAllConfirm{
     "Are you sure you want to clear all entered\r\ntimes, and apply your preferences now?\r\n\r\n"
     "This action will also update the weekly log\r\nfile if it is being used.",
     "Confirm Clear", Icon::Question, Buttons::OkCancel, Button::Cancel};
-const Message kNoLog{"You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!",
-                     Icon::Information, Buttons::Ok, Button::Ok};
-const Message kClearLogConfirm{"Are you sure you want to clear the time log?", "Confirm Clear",
-                               Icon::Question, Buttons::OkCancel, Button::Cancel};
+const Message kNoLog{"You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!", Icon::Information,
+                     Buttons::Ok, Button::Ok};
+const Message kClearLogConfirm{"Are you sure you want to clear the time log?", "Confirm Clear", Icon::Question,
+                               Buttons::OkCancel, Button::Cancel};
 const Message kResetConfirm{
     "Are you sure you want to reset the program to the \r\nway it was before you used it for the "
     "first time?",
     "Reset EVERYTHING?", Icon::Question, Buttons::YesNo, Button::No};
 const Message kResetDone{"All program data has been cleared.  You may now\r\nrestart the program.", "Done",
                          Icon::Information, Buttons::Ok, Button::Ok};
-const Message kReadMeMissing{"The file \"hrk.txt\" could not be found.", "File Not Found!",
-                             Icon::Information, Buttons::Ok, Button::Ok};
+const Message kReadMeMissing{"The file \"hrk.txt\" could not be found.", "File Not Found!", Icon::Information,
+                             Buttons::Ok, Button::Ok};
 
 class MainWindowCommands : public ::testing::Test {
 protected:
@@ -128,8 +128,8 @@ TEST_F(MainWindowCommands, ClearAllKeepsTheWeekWhenItCannotBeLogged) {
     EXPECT_EQ(program.sheet, before);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1], IoFailureMessage(IoResult{false, "hrklog.txt", "Is a directory"}, false));
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Confirm Clear", "beep", "ask Warning",
-                                                   "focus txtLunchEnd(2)"}));
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"beep", "ask Confirm Clear", "beep", "ask Warning", "focus txtLunchEnd(2)"}));
 }
 
 TEST_F(MainWindowCommands, ClearLogAsksFirstAndBeepsTwiceWithoutALog) {
@@ -240,8 +240,7 @@ TEST_F(MainWindowCommands, ResetDeletesTheDataFilesIncludingTheSessionWrittenOnC
     ui.SetNextAnswer(Button::Yes);
     mnuReset_Click(program);
 
-    EXPECT_EQ(ui.events,
-              (std::vector<std::string>{"beep", "ask Reset EVERYTHING?", "close 0", "beep", "ask Done"}));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"beep", "ask Reset EVERYTHING?", "close 0", "beep", "ask Done"}));
     EXPECT_EQ(ui.messages, (std::vector<Message>{kResetConfirm, kResetDone}));
     EXPECT_FALSE(Exists("hrklog.txt"));
     EXPECT_FALSE(Exists("hrk.cfg"));
@@ -291,7 +290,9 @@ struct ResultBoxClicks : ::testing::Test {
     test::FakeUi ui;
     Program program{ui};
 
-    ResultBoxClicks() { ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); }; }
+    ResultBoxClicks() {
+        ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
+    }
 };
 
 TEST_F(ResultBoxClicks, ResultBoxClicksGiveTheFocusBackUnchanged) {

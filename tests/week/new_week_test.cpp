@@ -169,18 +169,10 @@ TEST(ApplyPreferences, ConvertsTheEntryFormByTheDaysModeAndThePreference) {
         std::string expected;
     };
     const Case cases[] = {
-        {true, false, "08:30", 1, "20:30"},
-        {true, false, "08:30", 0, "08:30"},
-        {true, false, "12:15", 0, "00:15"},
-        {true, false, "12:00", 1, "12:00"},
-        {true, false, "00:45", 1, "12:45"},
-        {false, true, "13:15", -1, "01:15"},
-        {false, true, "00:15", -1, "00:15"},
-        {false, true, "23:59", -1, "11:59"},
-        {false, true, "12:00", -1, "12:00"},
-        {true, true, "08:30", 1, "08:30"},
-        {false, false, "20:30", -1, "20:30"},
-        {true, false, "--:--", 1, "--:--"},
+        {true, false, "08:30", 1, "20:30"},  {true, false, "08:30", 0, "08:30"},   {true, false, "12:15", 0, "00:15"},
+        {true, false, "12:00", 1, "12:00"},  {true, false, "00:45", 1, "12:45"},   {false, true, "13:15", -1, "01:15"},
+        {false, true, "00:15", -1, "00:15"}, {false, true, "23:59", -1, "11:59"},  {false, true, "12:00", -1, "12:00"},
+        {true, true, "08:30", 1, "08:30"},   {false, false, "20:30", -1, "20:30"}, {true, false, "--:--", 1, "--:--"},
         {false, true, "--:--", -1, "--:--"},
     };
     for (const Case& c : cases) {
@@ -203,8 +195,11 @@ TEST(ApplyPreferences, ConvertEntryToTwelveHourSetsTheHalfThroughTheSelector) {
         const char* expected;
         int index;
     };
-    const Case cases[] = {{"17:30", "05:30", 1}, {"09:05", "09:05", 0}, {"12:00", "12:00", 1},
-                          {"00:00", "00:00", 0}, {"22:10", "10:10", 1}};
+    const Case cases[] = {{"17:30", "05:30", 1},
+                          {"09:05", "09:05", 0},
+                          {"12:00", "12:00", 1},
+                          {"00:00", "00:00", 0},
+                          {"22:10", "10:10", 1}};
     for (const Case& c : cases) {
         Week week;
         week.sheet().txtLunchStart[4].text = c.text;
@@ -244,10 +239,10 @@ TEST(ApplyPreferences, EnablesTheLunchFieldsAndSelectorsByLunchDayAndMode) {
         bool lunchFields, lunchSelectors, shiftSelectors;
     };
     const Case cases[] = {
-        {true, 1, true, true, true, true},     {true, 1, false, true, false, false},
-        {true, 0, true, false, false, true},   {true, 0, false, false, false, false},
-        {false, 1, true, false, false, true},  {false, 1, false, false, false, false},
-        {false, 0, true, false, false, true},  {true, 2, true, true, true, true},
+        {true, 1, true, true, true, true},    {true, 1, false, true, false, false},
+        {true, 0, true, false, false, true},  {true, 0, false, false, false, false},
+        {false, 1, true, false, false, true}, {false, 1, false, false, false, false},
+        {false, 0, true, false, false, true}, {true, 2, true, true, true, true},
     };
     for (const Case& c : cases) {
         for (const bool startEnabled : {true, false}) {

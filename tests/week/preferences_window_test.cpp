@@ -132,9 +132,7 @@ protected:
     fs::path File(const char* name) const { return folder_ / name; }
     Preferences& Record() { return program.prefs.Get(); }
     void ShowWindow() { ui.shown[kPrefsWindow] = true; }
-    bool Closed() const {
-        return std::count(ui.events.begin(), ui.events.end(), "close 1") == 1;
-    }
+    bool Closed() const { return std::count(ui.events.begin(), ui.events.end(), "close 1") == 1; }
 
     const test::TempFolder temp_;
     const fs::path folder_ = temp_.Path();
@@ -294,23 +292,19 @@ TEST_F(PreferencesWindowTest, KeyFiltersAcceptOnlyTheirCharacters) {
         bool accepted;
     };
     const Case cases[] = {
-        {Rate, '0', "", false, true},        {Rate, '9', "", false, true},
-        {Rate, '.', "1.5", false, true},     {Rate, 8, "1", false, true},
-        {Rate, ',', "", false, false},       {Rate, '-', "", false, false},
-        {Rate, 'a', "", false, false},       {Rate, ' ', "", false, false},
-        {Rate, 13, "", false, false},        {Minutes, '0', "", false, true},
-        {Minutes, '7', "12", false, true},   {Minutes, 8, "", false, true},
-        {Minutes, '.', "", false, false},    {Minutes, '+', "", false, false},
-        {Minutes, 'x', "", false, false},    {MaxLog, '0', "", false, true},
-        {MaxLog, '5', "", false, true},      {MaxLog, '9', "5", false, true},
-        {MaxLog, '6', "", false, false},     {MaxLog, '9', "", false, false},
-        {MaxLog, '7', "4", true, false},     {MaxLog, '3', "4", true, true},
-        {MaxLog, '7', "0", false, true},     {MaxLog, 8, "", false, true},
-        {MaxLog, '.', "4", false, false},    {MaxLog, 'A', "", false, false},
+        {Rate, '0', "", false, true},     {Rate, '9', "", false, true},      {Rate, '.', "1.5", false, true},
+        {Rate, 8, "1", false, true},      {Rate, ',', "", false, false},     {Rate, '-', "", false, false},
+        {Rate, 'a', "", false, false},    {Rate, ' ', "", false, false},     {Rate, 13, "", false, false},
+        {Minutes, '0', "", false, true},  {Minutes, '7', "12", false, true}, {Minutes, 8, "", false, true},
+        {Minutes, '.', "", false, false}, {Minutes, '+', "", false, false},  {Minutes, 'x', "", false, false},
+        {MaxLog, '0', "", false, true},   {MaxLog, '5', "", false, true},    {MaxLog, '9', "5", false, true},
+        {MaxLog, '6', "", false, false},  {MaxLog, '9', "", false, false},   {MaxLog, '7', "4", true, false},
+        {MaxLog, '3', "4", true, true},   {MaxLog, '7', "0", false, true},   {MaxLog, 8, "", false, true},
+        {MaxLog, '.', "4", false, false}, {MaxLog, 'A', "", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "field " << c.field << " key " << c.key << " text '"
-                                          << c.text << "' selection " << c.selection);
+        SCOPED_TRACE(::testing::Message() << "field " << c.field << " key " << c.key << " text '" << c.text
+                                          << "' selection " << c.selection);
         const bool accepted = c.field == Rate      ? FilterRateKey(c.key)
                               : c.field == Minutes ? FilterMinutesKey(c.key)
                                                    : FilterMaxLogSizeKey(c.key, c.text, c.selection);
@@ -351,8 +345,16 @@ TEST_F(PreferencesWindowTest, OkRefusesBlankEntriesAndKeepsTheWindowOpen) {
         std::function<void(Program&)> edit;
     };
     const std::vector<Case> cases = {
-        {"pay rate", [](Program& p) { optCalculatePay_Click(p); p.prefs.Get().txtOvertimePay = "15"; }},
-        {"overtime rate", [](Program& p) { optCalculatePay_Click(p); p.prefs.Get().txtPay = "10"; }},
+        {"pay rate",
+         [](Program& p) {
+             optCalculatePay_Click(p);
+             p.prefs.Get().txtOvertimePay = "15";
+         }},
+        {"overtime rate",
+         [](Program& p) {
+             optCalculatePay_Click(p);
+             p.prefs.Get().txtPay = "10";
+         }},
         {"minutes", [](Program& p) { p.prefs.Get().txtMinutesToDeduct = ""; }},
         {"log size", [](Program& p) { p.prefs.Get().txtMaxLogSize = ""; }},
     };
@@ -464,9 +466,8 @@ TEST_F(PreferencesWindowTest, OkAnsweredYesAppliesTheSwitchToTwentyFourHours) {
     EXPECT_EQ(s.txtHoursWorked[0], "08.50 hrs.");
     EXPECT_EQ(s.txtTotalHoursWorked, "08.50 hrs.");
 
-    const std::vector<std::string> order = {"beep", "ask Update Current Session?", "hide 1",
-                                            "hide 0", "show 0", "beep", "ask Totals Updated",
-                                            "close 1"};
+    const std::vector<std::string> order = {"beep", "ask Update Current Session?", "hide 1", "hide 0", "show 0",
+                                            "beep", "ask Totals Updated",          "close 1"};
     EXPECT_EQ(ui.events, order);
     EXPECT_EQ(ui.messages.back(), TotalsUpdatedMessage());
     EXPECT_EQ(ui.messages.back().text,
@@ -524,7 +525,7 @@ TEST_F(PreferencesWindowTest, YesLeavesAWeekWithoutATotalUncalculated) {
     optTwentyFourHr_Click(program);
     ui.SetNextAnswer(Button::Yes);
     cmdOK_Click(program);
-    EXPECT_EQ(program.sheet.txtShiftEnd[0].text, "17:00");  // applied
+    EXPECT_EQ(program.sheet.txtShiftEnd[0].text, "17:00");     // applied
     EXPECT_EQ(program.sheet.txtHoursWorked[0], kZeroDecimal);  // not recalculated
     EXPECT_EQ(program.sheet.txtTotalHoursWorked, "");
     EXPECT_EQ(ui.Titles(), std::vector<std::string>{"Update Current Session?"});

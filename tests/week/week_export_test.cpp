@@ -34,15 +34,16 @@ WeekSheet TypedWeek(Form form) {
         s.txtShiftStart[d].text = !worked ? "--:--" : d == 5 ? "09:00" : "08:00";
         s.txtLunchStart[d].text = lunch ? "12:00" : "--:--";
         s.txtLunchEnd[d].text = lunch ? "12:30" : "--:--";
-        s.txtShiftEnd[d].text = !worked ? "--:--" : d == 5 ? (form.twelveHour ? "01:00" : "13:00")
-                                                            : (form.twelveHour ? "05:00" : "17:00");
+        s.txtShiftEnd[d].text = !worked  ? "--:--"
+                                : d == 5 ? (form.twelveHour ? "01:00" : "13:00")
+                                         : (form.twelveHour ? "05:00" : "17:00");
         s.cboAMPM(d).SetListIndex(0);
         s.cboAMPM2(d).SetListIndex(1);
         s.cboAMPM3(d).SetListIndex(1);
         s.cboAMPM4(d).SetListIndex(1);
         if (!lunch) DisableLunchFields(s, d);
         if (!form.twelveHour) DisableAmPmSelectors(s, d);
-        const char* hours = !worked ? (form.decimal ? "00.00 hrs." : "00 h, 00 m")
+        const char* hours = !worked  ? (form.decimal ? "00.00 hrs." : "00 h, 00 m")
                             : d == 5 ? (form.decimal ? "04.00 hrs." : "04 h, 00 m")
                                      : (form.decimal ? "08.50 hrs." : "08 h, 30 m");
         s.txtHoursWorked[d] = hours;
@@ -66,7 +67,8 @@ struct CopyCase {
 };
 
 const CopyCase kCopyCases[] = {
-    {"TwelveHourDecimalWithPay", {true, true, true},
+    {"TwelveHourDecimalWithPay",
+     {true, true, true},
      "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
      "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
      "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
@@ -100,7 +102,8 @@ const CopyCase kCopyCases[] = {
      "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td></tr>\n"
      "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th><td>480.00</td></tr>\n"
      "</table>\n</body></html>\n"},
-    {"TwelveHourHoursAndMinutesWithoutPay", {true, false, false},
+    {"TwelveHourHoursAndMinutesWithoutPay",
+     {true, false, false},
      "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
      "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
      "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
@@ -130,7 +133,8 @@ const CopyCase kCopyCases[] = {
      "<td>00 h, 00 m</td></tr>\n"
      "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td></tr>\n"
      "</table>\n</body></html>\n"},
-    {"TwentyFourHourDecimalWithoutPay", {false, true, false},
+    {"TwentyFourHourDecimalWithoutPay",
+     {false, true, false},
      "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
      "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
      "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
@@ -160,7 +164,8 @@ const CopyCase kCopyCases[] = {
      "<td>00.00 hrs.</td></tr>\n"
      "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td></tr>\n"
      "</table>\n</body></html>\n"},
-    {"TwentyFourHourHoursAndMinutesWithPay", {false, false, true},
+    {"TwentyFourHourHoursAndMinutesWithPay",
+     {false, false, true},
      "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
      "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
      "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"

@@ -191,8 +191,7 @@ TEST(LogLayout, ModeComesFromMondaysShiftStartSelector) {
     WeekSheet sheet = MakeSheet(true, kTwelveHourWeek, "38.25 hrs.");
     for (int d = 0; d < kDays; ++d) DisableAmPmSelectors(sheet, d);
     const std::string entry = LogEntry(sheet);
-    EXPECT_NE(entry.find("\r\n08:00         09:00         07:15         --:--         \r\n"),
-              std::string::npos);
+    EXPECT_NE(entry.find("\r\n08:00         09:00         07:15         --:--         \r\n"), std::string::npos);
     EXPECT_EQ(entry.find("AM"), std::string::npos);
     EXPECT_EQ(entry.find("PM"), std::string::npos);
 }
@@ -303,8 +302,7 @@ TEST_F(WeeklyLog, LongWeeksAreCountedAsWholeWeeks) {
 
     program.sheet.txtTotalHoursWorked = "100.00 hrs.";
     ASSERT_TRUE(AppendWeekToLog(program));
-    EXPECT_EQ(ReadLog(), LogOfWeeks(2, 4, "102.25 hrs.") +
-                             LogEntry(program.sheet));
+    EXPECT_EQ(ReadLog(), LogOfWeeks(2, 4, "102.25 hrs.") + LogEntry(program.sheet));
 
     WriteLog(LogOfWeeks(1, 3, "102.25 hrs."));
     ASSERT_TRUE(AppendWeekToLog(program));
@@ -331,8 +329,7 @@ TEST_F(WeeklyLog, TrimDropsTheOldestEntryByLineNumbersOrDeletesASmallLog) {
         {"one entry is deleted", LogOfWeeks(1, 1), ""},
         {"a header alone is deleted", kHeader, ""},
         {"a 1499-byte file is deleted", std::string(1497, 'x') + "\r\n", ""},
-        {"a 1500-byte single line is rewritten", std::string(1498, 'x') + "\r\n",
-         std::string(1498, 'x') + "\r\n"},
+        {"a 1500-byte single line is rewritten", std::string(1498, 'x') + "\r\n", std::string(1498, 'x') + "\r\n"},
         {"hand-edited lines go by number", handEdited, keptLines},
         {"a last line gets its line end", unterminated, keptLines},
     };
@@ -397,15 +394,12 @@ TEST_F(WeeklyLog, AFailureAtAnyStepLeavesTheLogAsItWas) {
         const char* name;
         const char* limit;
         std::optional<std::string> before;  // nullopt: no log
-        bool shrink;                          // ShrinkLogToLimit rather than AppendWeekToLog
+        bool shrink;                        // ShrinkLogToLimit rather than AppendWeekToLog
     };
     const Case cases[] = {
-        {"an append", "10", LogOfWeeks(1, 4), false},
-        {"a trim and an append", "4", LogOfWeeks(1, 4), false},
-        {"a new log", "4", std::nullopt, false},
-        {"a small log made anew", "1", LogOfWeeks(1, 1), false},
-        {"a trim alone", "0", LogOfWeeks(1, 3), false},
-        {"a small log deleted", "0", LogOfWeeks(1, 1), false},
+        {"an append", "10", LogOfWeeks(1, 4), false},    {"a trim and an append", "4", LogOfWeeks(1, 4), false},
+        {"a new log", "4", std::nullopt, false},         {"a small log made anew", "1", LogOfWeeks(1, 1), false},
+        {"a trim alone", "0", LogOfWeeks(1, 3), false},  {"a small log deleted", "0", LogOfWeeks(1, 1), false},
         {"a log cut down", "2", LogOfWeeks(1, 5), true},
     };
     for (const bool inPlace : {false, true}) {

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         hrk::ReadPreferences(bytes);
-    } catch (const hrk::CorruptFile&) {
-    }
+    } catch (const hrk::CorruptFile&) {}
     hrk::test::FakeUi ui;
     hrk::Program program(ui);
     ui.onFocus = [&](hrk::Control c) { hrk::test::MarkClockFocus(program, c); };
@@ -25,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What was read must write and read back without a fault.
         hrk::Program again(ui);
         hrk::ReadSession(again, hrk::WriteSession(program.sheet));
-    } catch (const hrk::CorruptFile&) {
-    }
+    } catch (const hrk::CorruptFile&) {}
     return 0;
 }
