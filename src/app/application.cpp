@@ -55,6 +55,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     QApplication app(argc, argv);
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
+
     // Caught from the first moment; until the window is up there is nothing
     // to save, and a request to end is acted on as soon as it is.
     EndSignals endSignals;
