@@ -32,6 +32,7 @@
 #include "app/program_icon.h"
 #include "app/result_box.h"
 #include "plain_window.h"
+#include "side_by_side.h"
 #include "temp_folder.h"
 
 namespace {
@@ -162,16 +163,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setWindowIcon(hrk::app::ProgramIcon());
 
-    std::vector<char*> args{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=12";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.2";
-    args.insert(args.end(), {repetitions.data(), interleaving.data(), minTime.data()});
-    args.insert(args.end(), argv + 1, argv + argc);
-    int argCount = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&argCount, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
+    if (!InitializeSideBySide(argc, argv)) return 1;
 
     Windows both;
     both.main = std::make_unique<hrk::app::FrmMain>(both.folder.Path());

@@ -42,6 +42,7 @@
 #include "app/frm_main.h"
 #include "app/program_icon.h"
 #include "plain_window.h"
+#include "side_by_side.h"
 #include "temp_folder.h"
 
 extern char** environ;
@@ -235,18 +236,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setWindowIcon(hrk::app::ProgramIcon());
-    // Repetitions of the two in a shuffled order, so that a change in the
-    // machine's load falls on both alike; flags on the command line win.
-    std::vector<char*> args{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=12";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.2";
-    args.insert(args.end(), {repetitions.data(), interleaving.data(), minTime.data()});
-    args.insert(args.end(), argv + 1, argv + argc);
-    int argCount = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&argCount, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
+    if (!InitializeSideBySide(argc, argv)) return 1;
 
     const Shape& shape = MainShape();
     std::printf(
