@@ -104,8 +104,6 @@ ClockTyping clockTyping;
 
 // Other programs on the machine only ever add time, so the fastest
 // repetition is the best estimate of a key's own cost.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
 void BM_MainWindowClockKey(benchmark::State& state) {
     QWidget* window = windows->main.get();
     Activate(window);
@@ -136,26 +134,6 @@ void BM_PlainLineEditKey(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLineEditKey)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-// Keeps the time per key of each benchmark, by statistic, for the ratio.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string statistic = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "";
-            microseconds[{run.run_name.function_name, statistic}] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::optional<std::pair<double, double>> Times(const std::string& statistic) const {
-        const auto main = microseconds.find({"BM_MainWindowClockKey", statistic});
-        const auto plain = microseconds.find({"BM_PlainLineEditKey", statistic});
-        if (main == microseconds.end() || plain == microseconds.end() || plain->second <= 0) return std::nullopt;
-        return std::pair{main->second, plain->second};
-    }
-    std::map<std::pair<std::string, std::string>, double> microseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,20 +159,9 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     windows = &both;
 
-    RecordingReporter reporter;
+    SideBySideReporter reporter("BM_MainWindowClockKey", "BM_PlainLineEditKey");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nKey to repaint, clock key / plain QLineEdit key (target: within %.2f):\n", kTarget);
-    bool judged = false;
-    for (const char* statistic : {"min", "median", ""}) {
-        if (!*statistic && judged) break;
-        const auto times = reporter.Times(statistic);
-        if (!times) continue;
-        const double ratio = times->first / times->second;
-        // The fastest repetitions decide; the medians show the spread.
-        std::printf("  %-7s %8.2f us / %8.2f us = %.3f%s\n", *statistic ? statistic : "single", times->first,
-                    times->second, ratio, judged ? "" : (ratio <= kTarget ? "  met" : "  MISSED"));
-        judged = true;
-    }
+    reporter.PrintRatios("Key to repaint, clock key / plain QLineEdit key", "us", kTarget);
     windows = nullptr;
     // The session file the main window writes on closing stays in its folder.
     both.main->close();

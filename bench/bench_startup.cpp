@@ -67,8 +67,6 @@ const Shape& MainShape() {
 
 // Other programs on the machine only ever add time, so the fastest
 // repetition is the best estimate of a start's own cost.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
 void BM_FrmMainStart(benchmark::State& state) {
     const hrk::test::TempFolder folder;
     for (auto _ : state) {
@@ -98,29 +96,6 @@ void BM_PlainWindowStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainWindowStart)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-
-// Keeps the time per start of each benchmark, by statistic ("min", "median";
-// "" for a single run), for the ratio.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string statistic = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "";
-            milliseconds[{run.run_name.function_name, statistic}] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::optional<double> Ratio(const std::string& statistic, double& mainMs, double& plainMs) const {
-        const auto main = milliseconds.find({"BM_FrmMainStart", statistic});
-        const auto plain = milliseconds.find({"BM_PlainWindowStart", statistic});
-        if (main == milliseconds.end() || plain == milliseconds.end() || plain->second <= 0) return std::nullopt;
-        mainMs = main->second;
-        plainMs = plain->second;
-        return mainMs / plainMs;
-    }
-    std::map<std::pair<std::string, std::string>, double> milliseconds;
-};
 
 long VmHwmKiB() {
     std::ifstream status("/proc/self/status");
@@ -246,22 +221,9 @@ int main(int argc, char** argv) {
         shape.width, shape.height);
     std::fflush(stdout);
 
-    RecordingReporter reporter;
+    SideBySideReporter reporter("BM_FrmMainStart", "BM_PlainWindowStart");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nStart time, frmMain / plain window (target: within 1.10):\n");
-    bool judged = false;
-    for (const char* statistic : {"min", "median", ""}) {
-        double mainMs = 0;
-        double plainMs = 0;
-        // A single run stands only where there are no repetitions.
-        if (!*statistic && judged) break;
-        const std::optional<double> ratio = reporter.Ratio(statistic, mainMs, plainMs);
-        if (!ratio) continue;
-        // The fastest repetitions decide; the medians show the spread.
-        std::printf("  %-7s %8.3f ms / %8.3f ms = %.3f%s\n", *statistic ? statistic : "single", mainMs, plainMs, *ratio,
-                    judged ? "" : (*ratio <= 1.10 ? "  met" : "  MISSED"));
-        judged = true;
-    }
+    reporter.PrintRatios("Start time, frmMain / plain window", "ms", 1.10);
     benchmark::Shutdown();
     return 0;
 }
