@@ -151,21 +151,6 @@ Fit CaptionFit(const QWidget* widget, const QFont& font) {
     return {};
 }
 
-// The room a one-line field writes its text in.
-QRect FieldRoom(const QLineEdit* field) {
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth =
-        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    // QLineEdit keeps two pixels left and right of its text.
-    return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
-}
-
 Fit FieldFit(const QRect& room, const QStringList& widest, const QFont& font) {
     const QFontMetrics metrics(font);
     int width = 0;
@@ -205,6 +190,20 @@ void ShrinkUntil(QWidget* widget, Measure measure) {
 }
 
 }  // namespace
+
+QRect FieldRoom(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    // QLineEdit keeps two pixels left and right of its text.
+    return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
+}
 
 QStringList CandidateFamilies(Face face) {
     switch (face) {

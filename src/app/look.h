@@ -89,6 +89,9 @@ inline constexpr double kSmallestPoints = 5.0;
 // allows; the others' is where their style writes the caption.
 void FitCaption(QWidget* widget);
 
+// The room a one-line field writes its text in, as its style draws it.
+QRect FieldRoom(const QLineEdit* field);
+
 // Shrinks the font of a one-line field until the widest of the texts it
 // shows fits inside it.
 void FitFieldText(QLineEdit* field, const QStringList& widest);

@@ -99,20 +99,6 @@ inline QRect GroupBoxTitle(const QGroupBox* box) {
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-inline QRect LineEditRoom(const QLineEdit* field) {
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth =
-        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    // QLineEdit keeps two pixels left and right of its text.
-    return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
-}
-
 inline QRect ComboBoxRoom(const QComboBox* list) {
     QStyleOptionComboBox option;
     option.initFrom(list);
@@ -188,7 +174,7 @@ inline std::vector<QString> CutTexts(const QWidget* window) {
                              .arg(SizeText(needed), SizeText(title.size()), SizeText(box->size())));
             }
         } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
-            const QRect room = LineEditRoom(field);
+            const QRect room = app::FieldRoom(field);
             // The text and the caret after it.
             needsRoom(w, QSize(metrics.horizontalAdvance(field->text()) + 1, metrics.height()), room.size());
         } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
