@@ -502,9 +502,12 @@ void FrmMain::CommentEdited() {
 }
 
 bool FrmMain::Start() {
-    show();
-    // Centred once shown, when the frame the desktop adds is known.
+    // Placed before it is shown, so that the window goes up where it stays:
+    // moved once mapped, it would be drawn twice and could be seen to jump.
+    // The desktop adds its frame only after the window is mapped, so waiting
+    // for the show would not make the centring any truer.
     CentreOnScreen(this);
+    show();
     // Measuring the texts loads fonts and lays text out: done while the
     // window goes up, before its first drawing, which shows them fitted.
     FitTexts();

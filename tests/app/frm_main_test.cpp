@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -76,6 +77,18 @@ TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
     EXPECT_EQ(w.txtPayEarned->text(), "--------");
     EXPECT_FALSE(w.txtOvertime->isEnabled());
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(FrmMainTest, TheWindowStartsInTheMiddleOfTheScreenAtItsFixedSize) {
+    FrmMain& w = Open();
+    const QRect screen = w.screen()->availableGeometry();
+    // Placed before it is shown, when the frame the platform adds is not yet
+    // known: off the middle by no more than that frame.
+    const QRect frame = w.frameGeometry();
+    const int frameRoom = (frame.width() - w.width()) / 2 + (frame.height() - w.height()) / 2;
+    EXPECT_LE((frame.center() - screen.center()).manhattanLength(), frameRoom + 1);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.size(), w.minimumSize());
 }
 
 TEST_F(FrmMainTest, TypedWeekIsCalculatedByEnterAndByTheButton) {
