@@ -1,18 +1,19 @@
 #include "app/single_copy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QFile>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -41,11 +42,6 @@ constexpr int kAnswerMs = 5000;
 constexpr int kRetryMs = 10;
 constexpr int kBacklog = 4;
 
-// A lock whose owner cannot be read (a power cut between creating the file
-// and writing the owner into it) is taken as stale once it is this old; a
-// younger one may be a copy starting at this moment.
-constexpr qint64 kUnreadableLockMs = 5000;
-
 // Whether this copy can bring its window to the front when another asks.
 // Wayland gives the front only to the window the user acted on.
 bool CanRaiseOwnWindow() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -57,9 +53,11 @@ void Warn(const QString& text) { std::fprintf(stderr, "chronoweekhourreckoner: %
 SingleCopy::SingleCopy(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
 
 SingleCopy::~SingleCopy() {
-    if (serverFd_ < 0) return;
-    ::close(serverFd_);
-    ::unlink(serverPath_.constData());
+    if (serverFd_ >= 0) {
+        ::close(serverFd_);
+        ::unlink(serverPath_.constData());
+    }
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 QString SingleCopy::BaseName(const QString& folder) {
@@ -90,32 +88,43 @@ SingleCopy::Outcome SingleCopy::Claim() {
         Warn(QStringLiteral("no runtime folder; a second copy in this folder would not be noticed"));
         return Outcome::Unguarded;
     }
-    lock_ = std::make_unique<QLockFile>(LockPath(folder_));
-    // Never stale by age: a copy may run for weeks. A lock whose owner is no
-    // longer running is stale and is removed by tryLock itself.
-    lock_->setStaleLockTime(0);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lock_->tryLock(0)) return Outcome::First;
-        if (lock_->error() != QLockFile::LockFailedError) {
-            Warn(QStringLiteral("cannot lock %1; a second copy in this folder would not be noticed")
-                     .arg(LockPath(folder_)));
-            lock_.reset();
-            return Outcome::Unguarded;
-        }
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (lock_->getLockInfo(&pid, &host, &application)) break;
-        const QDateTime modified = QFileInfo(LockPath(folder_)).lastModified();
-        if (!modified.isValid() || modified.msecsTo(QDateTime::currentDateTime()) < kUnreadableLockMs) break;
-        lock_->removeStaleLockFile();
+    auto cannotLock = [this] {
+        Warn(
+            QStringLiteral("cannot lock %1; a second copy in this folder would not be noticed").arg(LockPath(folder_)));
+        return Outcome::Unguarded;
+    };
+    const QByteArray path = QFile::encodeName(LockPath(folder_));
+    int fd = -1;
+    do {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return cannotLock();
+    // The kernel holds the lock for as long as this copy runs and lets go of
+    // it however the copy ends: a lock file left by a copy that died, or by a
+    // power cut, is only a file. Nothing is synced, since nothing in the file
+    // needs to outlive the copy; the file itself stays, as removing it would
+    // let a copy that opened it just before lock a file no longer there.
+    int locked = -1;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        lockFd_ = fd;
+        // Who holds the folder, for anyone who looks.
+        const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+        // The lock holds whether or not the note is written.
+        [[maybe_unused]] const bool noted =
+            ::ftruncate(fd, 0) == 0 && ::pwrite(fd, owner.constData(), static_cast<std::size_t>(owner.size()), 0) > 0;
+        return Outcome::First;
     }
-    lock_.reset();
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK) return cannotLock();
     return AskOtherToShowItself() ? Outcome::RaisedOther : Outcome::OtherRunning;
 }
 
 void SingleCopy::Listen() {
-    if (!lock_ || serverFd_ >= 0) return;
+    if (lockFd_ < 0 || serverFd_ >= 0) return;
     const QByteArray path = QFile::encodeName(ServerPath(folder_));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

@@ -9,9 +9,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace hrk::app {
 
@@ -56,7 +53,8 @@ private:
     bool AskOtherToShowItself();
 
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
+    // The open lock file, while this copy holds the folder.
+    int lockFd_ = -1;
     // The socket a second copy asks at, once this copy listens.
     int serverFd_ = -1;
     QByteArray serverPath_;

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <utime.h>
 
-#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -264,28 +262,30 @@ TEST_F(OneCopyPerFolder, TheFirstCopyHoldsTheFolderOutsideIt) {
 }
 
 TEST_F(OneCopyPerFolder, ALockHeldByARunningCopyThatCannotBeAskedStopsTheSecond) {
-    QLockFile running(SingleCopy::LockPath(Folder(work)));
-    ASSERT_TRUE(running.tryLock(0));
+    // The first copy holds the folder but does not listen yet.
+    SingleCopy running(Folder(work));
+    ASSERT_EQ(running.Claim(), SingleCopy::Outcome::First);
     SingleCopy second(Folder(work));
     EXPECT_EQ(second.Claim(), SingleCopy::Outcome::OtherRunning);
-    EXPECT_TRUE(running.isLocked());
     EXPECT_EQ(SingleCopy::AlreadyRunningText(), "Chronoweekhourreckoner is already running in this folder.");
 }
 
-// A power cut between making the lock and writing its owner leaves a lock
-// nobody can be asked about: it blocks only while it may be a copy starting.
-TEST_F(OneCopyPerFolder, ALockWithoutAnOwnerBlocksOnlyWhileItIsNew) {
+// A copy that died (kill -9, a power cut) leaves its lock file behind, empty
+// or naming it; only a running copy holds the folder.
+TEST_F(OneCopyPerFolder, ALockFileLeftBehindNeverBlocks) {
     const std::string lock = SingleCopy::LockPath(Folder(work)).toStdString();
-    for (const bool old : {false, true}) {
-        SCOPED_TRACE(old ? "old" : "new");
-        test::WriteBytes(lock, "");
-        if (old) {
-            const utimbuf longAgo{1'000'000'000, 1'000'000'000};
-            ASSERT_EQ(::utime(lock.c_str(), &longAgo), 0);
-        }
+    for (const char* left : {"", "4242\n"}) {
+        SCOPED_TRACE(left);
+        test::WriteBytes(lock, left);
         SingleCopy copy(Folder(work));
-        EXPECT_EQ(copy.Claim(), old ? SingleCopy::Outcome::First : SingleCopy::Outcome::OtherRunning);
+        EXPECT_EQ(copy.Claim(), SingleCopy::Outcome::First);
     }
+    {
+        SingleCopy first(Folder(work));
+        ASSERT_EQ(first.Claim(), SingleCopy::Outcome::First);
+    }
+    SingleCopy next(Folder(work));
+    EXPECT_EQ(next.Claim(), SingleCopy::Outcome::First);
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -145,12 +146,20 @@ protected:
     QString Folder() const { return QString::fromStdString(folder.Path().string()); }
 
     // The process that holds the folder's lock, 0 for none.
+    // The copy the lock file names.
     qint64 LockOwner() const {
-        QLockFile lock(SingleCopy::LockPath(Folder()));
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+        const std::string lock = SingleCopy::LockPath(Folder()).toStdString();
+        if (!fs::exists(lock)) return 0;
+        return std::strtoll(test::ReadBytes(lock).c_str(), nullptr, 10);
+    }
+
+    // Whether another copy could take the folder now.
+    bool LockIsFree() const {
+        const int fd = ::open(SingleCopy::LockPath(Folder()).toStdString().c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
     }
 
     // Up: holds the folder and listens for a second copy.
@@ -194,7 +203,7 @@ TEST_F(ProgramProcess, EndSignalsSaveTheWeekJustTypedAndEndNormally) {
         EXPECT_TRUE(EndedNormally(status)) << *status;
         ASSERT_TRUE(fs::exists(folder / kSessionFileName));
         EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
-        EXPECT_FALSE(fs::exists(SingleCopy::LockPath(Folder()).toStdString())) << "the lock is left behind";
+        EXPECT_TRUE(LockIsFree()) << "the lock is still held";
     }
 }
 
