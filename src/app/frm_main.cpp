@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <QProcess>
@@ -52,6 +53,15 @@ int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
 bool IsClockField(ControlId id) { return RowOf(id).part == EntryPart::Clock; }
 
 bool IsSelector(ControlId id) { return RowOf(id).part == EntryPart::Selector; }
+
+// Qt hands the window to the X server when its event loop first waits; sent
+// now, the server maps the window while the texts are fitted and the week is
+// read, before the first drawing.
+void SendToDisplayNow() {
+    // Other platforms (offscreen among them) may answer with no connection.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+}
 
 // The notes keep CR LF between lines, as the session file stores them.
 QString FromRecord(const std::string& text) {
@@ -508,6 +518,7 @@ bool FrmMain::Start() {
     // for the show would not make the centring any truer.
     CentreOnScreen(this);
     show();
+    SendToDisplayNow();
     // Measuring the texts loads fonts and lays text out: done while the
     // window goes up, before its first drawing, which shows them fitted.
     FitTexts();
