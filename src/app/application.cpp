@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "app/command_line.h"
@@ -49,9 +52,38 @@ private:
     std::function<void()> work_;
 };
 
+// Fontconfig reads its configuration (some sixty XML files on a desktop) the
+// first time a font is asked for: a third of the start. Read on a thread of
+// its own while Qt connects to the display, it is ready when the window asks
+// for its fonts. Fontconfig keeps one configuration per process and is safe
+// to start from two threads at once, so Qt reads nothing twice and loses
+// nothing if it asks first.
+class FontconfigReader {
+public:
+    FontconfigReader() {
+        try {
+            thread_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // Qt reads it itself, as it would have.
+        }
+    }
+    ~FontconfigReader() { Wait(); }
+    FontconfigReader(const FontconfigReader&) = delete;
+    FontconfigReader& operator=(const FontconfigReader&) = delete;
+
+    // Before the first font: the window's or a message box's.
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
 }  // namespace
 
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
+    FontconfigReader fontconfig;
     QApplication app(argc, argv);
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
@@ -61,7 +93,9 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     EndSignals endSignals;
 
     SingleCopy copy(QDir::currentPath());
-    switch (copy.Claim()) {
+    const SingleCopy::Outcome claimed = copy.Claim();
+    fontconfig.Wait();
+    switch (claimed) {
         case SingleCopy::Outcome::First:
         case SingleCopy::Outcome::Unguarded: break;
         case SingleCopy::Outcome::RaisedOther: return 0;
