@@ -513,9 +513,9 @@ void FrmMain::CommentEdited() {
 
 bool FrmMain::Start() {
     // Placed before it is shown, so that the window goes up where it stays:
-    // moved once mapped, it would be drawn twice and could be seen to jump.
-    // The desktop adds its frame only after the window is mapped, so waiting
-    // for the show would not make the centring any truer.
+    // moved once mapped, it could be seen to jump. The desktop adds its
+    // frame only after the window is mapped, so waiting for the show would
+    // not make the centring any truer.
     CentreOnScreen(this);
     show();
     SendToDisplayNow();

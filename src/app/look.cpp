@@ -284,7 +284,14 @@ void CentreOnScreen(QWidget* window) {
     if (!screen) return;
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(frame.topLeft());
+        return;
+    }
+    // A window not yet made has no frame: its client area is what is
+    // centred, as it is once shown while the desktop has not framed it yet.
+    // A move would place the frame, still to come, at that corner instead.
+    window->setGeometry(QRect(frame.topLeft(), window->size()));
 }
 
 void FitCaption(QWidget* widget) {

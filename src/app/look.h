@@ -58,7 +58,8 @@ inline const QColor kPaleGreen{0xC0, 0xFF, 0xC0};
 inline const QColor kDarkGreen{0x00, 0x80, 0x00};
 inline const QColor kDarkBlue{0x00, 0x00, 0x80};
 
-// Puts a shown window's frame in the middle of its screen's free area.
+// Puts a window in the middle of its screen's free area: a shown window's
+// frame, or the client area of one not shown yet.
 void CentreOnScreen(QWidget* window);
 
 // A word-wrapped label whose text may also break after the given characters

@@ -82,11 +82,9 @@ TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
 TEST_F(FrmMainTest, TheWindowStartsInTheMiddleOfTheScreenAtItsFixedSize) {
     FrmMain& w = Open();
     const QRect screen = w.screen()->availableGeometry();
-    // Placed before it is shown, when the frame the platform adds is not yet
-    // known: off the middle by no more than that frame.
-    const QRect frame = w.frameGeometry();
-    const int frameRoom = (frame.width() - w.width()) / 2 + (frame.height() - w.height()) / 2;
-    EXPECT_LE((frame.center() - screen.center()).manhattanLength(), frameRoom + 1);
+    // The platform's frame is even all round here.
+    EXPECT_LE((w.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+    EXPECT_LE((w.geometry().center() - screen.center()).manhattanLength(), 1);
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_EQ(w.size(), w.minimumSize());
 }
