@@ -71,7 +71,6 @@ public:
     FontconfigReader(const FontconfigReader&) = delete;
     FontconfigReader& operator=(const FontconfigReader&) = delete;
 
-    // Before the first font: the window's or a message box's.
     void Wait() {
         if (thread_.joinable()) thread_.join();
     }
@@ -85,6 +84,10 @@ private:
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
+    // Before anything can end the program: Qt's font database hands back
+    // fontconfig's configuration when the application goes, and it must not
+    // go while it is still being read.
+    fontconfig.Wait();
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
 
@@ -93,9 +96,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     EndSignals endSignals;
 
     SingleCopy copy(QDir::currentPath());
-    const SingleCopy::Outcome claimed = copy.Claim();
-    fontconfig.Wait();
-    switch (claimed) {
+    switch (copy.Claim()) {
         case SingleCopy::Outcome::First:
         case SingleCopy::Outcome::Unguarded: break;
         case SingleCopy::Outcome::RaisedOther: return 0;

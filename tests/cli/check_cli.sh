@@ -133,6 +133,12 @@ usage)
         [ "$code" -eq 2 ] || fail "'$args' ended with $code, not 2"
         grep -q '^usage:' "$scratch/stderr" || fail "'$args' gives no usage on stderr"
     done
+    # Refused at once, before the start's own work is done: each of these
+    # ends cleanly, however early (under the sanitizers, a race would show).
+    for _ in 1 2 3 4 5 6 7 8; do
+        run week.pdf
+        [ "$code" -eq 2 ] || fail "a refusal ended with $code, not 2: $(cat "$scratch/stderr")"
+    done
     run --help
     [ "$code" -eq 0 ] || fail "--help ended with $code"
     grep -q -- '--print-pdf FILE' "$scratch/stdout" || fail "--help does not name --print-pdf"
