@@ -53,11 +53,10 @@ private:
 };
 
 // Fontconfig reads its configuration (some sixty XML files on a desktop) the
-// first time a font is asked for: a third of the start. Read on a thread of
-// its own while Qt connects to the display, it is ready when the window asks
-// for its fonts. Fontconfig keeps one configuration per process and is safe
-// to start from two threads at once, so Qt reads nothing twice and loses
-// nothing if it asks first.
+// first time a font is asked for, a good part of the start. Read on a thread
+// of its own while Qt connects to the display, it is there when the window
+// asks for its fonts. Fontconfig keeps one configuration per process and is
+// safe to start from two threads at once, so nothing is lost if Qt asks first.
 class FontconfigReader {
 public:
     FontconfigReader() {
@@ -84,9 +83,9 @@ private:
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
-    // Before anything can end the program: Qt's font database hands back
-    // fontconfig's configuration when the application goes, and it must not
-    // go while it is still being read.
+    // Before anything can end the program: Qt tears fontconfig down with the
+    // application, which must not happen while the configuration is still
+    // being read.
     fontconfig.Wait();
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
