@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/am_pm_box.h"
+#include "app/frm_main_table.h"
 #include "app/look.h"
 #include "app/mask_field.h"
 #include "app/notes_field.h"
@@ -39,13 +40,7 @@
 namespace hrk::app {
 namespace {
 
-constexpr int kFieldLeft[kDays] = {1080, 2760, 4440, 6120, 7800, 1080, 2760};
-constexpr int kSelectorLeft[kDays] = {1800, 3480, 5160, 6840, 8520, 1800, 3480};
-constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
-constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
 constexpr int kMaxComment = 1000;  // characters of the notes as the session file stores them
-
-const char* const kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
 
 // The row of clockFields and selectors that holds a clock field's or a selector's widgets.
 int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
@@ -153,7 +148,6 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildWidgets();
-    DescribeForScreenReaders();
     BuildMenus();
     SetTabOrder();
     Wire();
@@ -179,176 +173,191 @@ FrmMain::~FrmMain() {
     }
 }
 
+namespace {
+
+using main_table::Element;
+using main_table::Kind;
+using main_table::Type;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+// What every element of the window is made with: the twips, the faces and
+// the palette of the green boxes, each worked out once.
+struct FrmMain::Look {
+    explicit Look(QWidget* window)
+        : twips(window),
+          plain(FontOf(Face::Sans, 8.25)),
+          bold(FontOf(Face::Sans, 8.25, true)),
+          result(FontOf(Face::Sans, 9.75, true)),
+          total(FontOf(Face::Sans, 12, true)),
+          // A label gets the room its place leaves it (width in twips, lines
+          // of text) rather than measuring its text: measuring two dozen
+          // captions is a good part of the window's start. Only a face wider
+          // than the one the window was drawn with makes a caption smaller.
+          lineHeight(QFontMetrics(bold).lineSpacing() + 1),
+          greenBox(window->palette()) {
+        // A palette, not a style sheet: a style sheet gives every box an engine of its own.
+        greenBox.setColor(QPalette::Base, kPaleGreen);
+        greenBox.setColor(QPalette::Text, Qt::black);  // readable on pale green under a dark desktop theme too
+    }
+
+    const QFont* FontFor(Type type) const {
+        switch (type) {
+            case Type::Plain: return &plain;
+            case Type::Bold: return &bold;
+            case Type::Result: return &result;
+            case Type::Total: return &total;
+            case Type::Inherited: break;
+        }
+        return nullptr;
+    }
+
+    QRect Room(const Element& e) const {
+        const int left = twips.X(e.at.left);
+        const int width = twips.X(e.at.left + e.at.width) - left;
+        switch (e.kind) {
+            case Kind::RowCaption: return {left, twips.X(e.at.top) + 2, width, lineHeight * e.lines};
+            case Kind::DayCaption: return {left, twips.X(e.at.top), width, lineHeight};
+            default: return twips.Rect(e.at.left, e.at.top, e.at.width, e.at.height);
+        }
+    }
+
+    const Twips twips;
+    const QFont plain;
+    const QFont bold;
+    const QFont result;
+    const QFont total;
+    const int lineHeight;
+    QPalette greenBox;
+};
+
 void FrmMain::BuildWidgets() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    const Twips twips(this);
-    auto Px = [&](int t) { return twips.X(t); };
+    const Look look(this);
     // The client area holds every control with a small margin to the right
     // and below; the menu bar sits above it.
-    central->setFixedSize(twips.Size(9375, 6270));
-
-    setFont(FontOf(Face::Sans, 8.25));
-    const QFont plain = FontOf(Face::Sans, 8.25);
-    const QFont bold = FontOf(Face::Sans, 8.25, true);
+    central->setFixedSize(look.twips.Size(9375, 6270));
+    setFont(look.plain);
     // The masks and lists inherit the fixed-width face from the client area:
     // setting a font on each list afterwards would make Qt build its drop-down
     // there and then, 28 times over at every start.
     central->setFont(FontOf(Face::Fixed, 9));
-    const QFont resultFont = FontOf(Face::Sans, 9.75, true);
-    const QFont totalFont = FontOf(Face::Sans, 12, true);
 
-    auto place = [&](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(twips.Rect(left, top, width, height));
-    };
-    // A label gets the room its place leaves it (width in twips, lines of
-    // text) rather than measuring its text: measuring two dozen captions is a
-    // good part of the window's start. Only a face wider than the one the
-    // window was drawn with makes a caption smaller.
-    const int lineHeight = QFontMetrics(bold).lineSpacing() + 1;
-    auto label = [&](const QString& text, int left, int top, bool isBold, const QString& tip, int width,
-                     int lines = 1) {
-        auto* l = new QLabel(text, central);
-        l->setFont(isBold ? bold : plain);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (lines > 1) l->setWordWrap(true);
-        l->setGeometry(Px(left), Px(top) + 2, Px(left + width) - Px(left), lineHeight * lines);
-        if (!tip.isEmpty()) l->setToolTip(tip);
-        return l;
-    };
-    // A palette, not a style sheet: a style sheet gives every box an engine of its own.
-    QPalette greenBox = palette();
-    greenBox.setColor(QPalette::Base, kPaleGreen);
-    greenBox.setColor(QPalette::Text, Qt::black);  // readable on pale green under a dark desktop theme too
+    std::array<QWidget*, main_table::kElementCount> built{};
+    for (std::size_t i = 0; i < built.size(); ++i) built[i] = Build(main_table::kElements[i], look);
+    LabelFields(built);
+}
 
-    const QString rowTip = QStringLiteral("Enter all your start/stop times here, including overtime.");
-    const QString timeWorkedTip = QStringLiteral("Your calculated times are displayed in this field.");
-    // The captions end before the day's fields and result box.
-    for (const int* rows : {kUpperRows, kLowerRows}) {
-        int i = 0;
-        for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"}) {
-            label(QString::fromLatin1(caption), 120, rows[i++], false, rowTip, 1080 - 120 - 20);
+QWidget* FrmMain::Build(const Element& e, const Look& look) {
+    QWidget* const central = centralWidget();
+    QWidget* widget = nullptr;
+    switch (e.kind) {
+        case Kind::RowCaption:
+        case Kind::DayCaption:
+        case Kind::Caption: {
+            auto* label = new QLabel(Text(e.caption), central);
+            if (e.kind != Kind::DayCaption) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (e.lines > 1) label->setWordWrap(true);
+            widget = label;
+            break;
         }
-        label(QStringLiteral("Time Worked:"), 120, rows[4], true, timeWorkedTip, 1080 - 120 - 20);
-    }
-
-    for (int d = 0; d < kDays; ++d) {
-        const bool upper = d < 5;
-        const int* rows = upper ? kUpperRows : kLowerRows;
-        const int captionTop = upper ? 260 : 2660;
-        lblDay[d] = new QLabel(QString::fromLatin1(hrk::lblDay[d].data(), hrk::lblDay[d].size()), central);
-        lblDay[d]->setFont(bold);
-        lblDay[d]->setGeometry(Px(kFieldLeft[d]), Px(captionTop), Px(kFieldLeft[d] + 1215) - Px(kFieldLeft[d]),
-                               lineHeight);
-        for (int k = 0; k < 4; ++k) {
+        case Kind::Clock:
+        case Kind::Mask: {
             auto* field = new MaskField(central);
-            field->setMaxLength(5);
-            field->blankText = QString::fromLatin1(kBlankClock.data(), kBlankClock.size());
-            // 735 twips wide, the field would reach 15 twips under its list:
-            // it ends where the list begins, so that neither is drawn over
-            // the other and a key's repaint of the field leaves the list alone.
-            place(field, kFieldLeft[d], rows[k], kSelectorLeft[d] - kFieldLeft[d], 315);
-            field->setAccessibleName(QStringLiteral("%1 %2").arg(lblDay[d]->text(), kKindNames[k]));
-            clockFields[k][d] = field;
-
+            field->setMaxLength(e.maxLength);
+            if (e.kind == Kind::Clock) field->blankText = Text(kBlankClock);
+            widget = field;
+            break;
+        }
+        case Kind::Selector: {
             auto* combo = new AmPmBox(central);
             combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
             combo->setCurrentIndex(-1);
             combo->setEditable(false);
             // The wheel over a list the user is not in must not change a time.
             combo->setFocusPolicy(Qt::StrongFocus);
-            place(combo, kSelectorLeft[d], rows[k], 735, 315);
-            combo->setAccessibleName(QStringLiteral("%1 %2 AM or PM").arg(lblDay[d]->text(), kKindNames[k]));
-            selectors[k][d] = combo;
+            widget = combo;
+            break;
         }
-        auto* result = new ResultBox(central);
-        result->setFont(resultFont);
-        result->setPalette(greenBox);
-        place(result, kFieldLeft[d], rows[4], 1215, 375);
-        result->setToolTip(QStringLiteral("Your calculated times are displayed here."));
-        result->setAccessibleName(QStringLiteral("%1 Time Worked").arg(lblDay[d]->text()));
-        txtHoursWorked[d] = result;
+        case Kind::Result: {
+            auto* box = new ResultBox(central);
+            box->setPalette(look.greenBox);
+            widget = box;
+            break;
+        }
+        case Kind::Notes: {
+            auto* notes = new NotesField(central);
+            notes->maxLength = kMaxComment;
+            widget = notes;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(Text(e.caption), central);
+            button->setAutoDefault(true);
+            widget = button;
+            break;
+        }
     }
-
-    // Right-hand area.
-    auto* lblComment = label(QStringLiteral("Weekly Notes / Reminders:"), 4695, 2640, false,
-                             QStringLiteral("Scribble any quick notes or reminders here."), 4575);
-    // Right above the notes: its line ends where they begin.
-    lblComment->setGeometry(twips.Rect(4695, 2640, 4575, 2880 - 2640));
-    txtComment = new NotesField(central);
-    txtComment->maxLength = kMaxComment;
-    txtComment->setFont(plain);
-    place(txtComment, 4680, 2880, 4575, 1100);
-    txtComment->setToolTip(QStringLiteral("Scribble any quick notes or reminders here."));
-    txtComment->setAccessibleName(QStringLiteral("Weekly Notes"));
-
-    lblOvertime = new QLabel(QStringLiteral("Proportion of total time to be calculated as overtime:"), central);
-    lblOvertime->setFont(plain);
-    lblOvertime->setWordWrap(true);
-    place(lblOvertime, 4695, 4200, 1560, 615);
-    lblOvertime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
-    txtOvertime = new MaskField(central);
-    txtOvertime->setMaxLength(10);
-    place(txtOvertime, 4680, 4850, 1335, 315);
-    txtOvertime->setToolTip(QStringLiteral("Enter the amount of overtime for the week here."));
-    txtOvertime->setAccessibleName(QStringLiteral("Overtime"));
-
-    label(QStringLiteral("Time Worked This Week:"), 6480, 4200, true,
-          QStringLiteral("Your total time for the week is displayed in this field."), 1150, 2);
-    txtTotalHoursWorked = new ResultBox(central);
-    txtTotalHoursWorked->setFont(totalFont);
-    txtTotalHoursWorked->setPalette(greenBox);
-    place(txtTotalHoursWorked, 7680, 4200, 1575, 435);
-    txtTotalHoursWorked->setToolTip(QStringLiteral("Your total time for the week is displayed here."));
-    txtTotalHoursWorked->setAccessibleName(QStringLiteral("Time Worked This Week"));
-
-    label(QStringLiteral("Pay Earned This Week:"), 6480, 4800, true,
-          QStringLiteral("Approximate pay earned for the week is displayed here."), 1150, 2);
-    txtPayEarned = new ResultBox(central);
-    txtPayEarned->setFont(bold);
-    txtPayEarned->setPalette(greenBox);
-    place(txtPayEarned, 7680, 4800, 1335, 375);
-    txtPayEarned->setToolTip(QStringLiteral("Approximate pay earned for the week is displayed here."));
-    txtPayEarned->setAccessibleName(QStringLiteral("Pay Earned This Week"));
-
-    // Dates.
-    label(QStringLiteral("MM/DD/YYYY"), 1365, 5085, false, {}, 1400);
-    label(QStringLiteral("Week Starting:"), 120, 5445, false, QStringLiteral("Enter your starting date here."), 1180);
-    label(QStringLiteral("Week Ending:"), 120, 5850, false, QStringLiteral("Enter your ending date here."), 1180);
-    const QString dayTip = QStringLiteral("The day of the week based on the date you have entered is displayed here.");
-    for (int side = 0; side < 2; ++side) {
-        auto* date = new MaskField(central);
-        date->setMaxLength(10);
-        place(date, 1320, side == 0 ? 5360 : 5780, 1455, 360);
-        date->setToolTip(side == 0 ? QStringLiteral("Enter your starting date here.")
-                                   : QStringLiteral("Enter your ending date here."));
-        date->setAccessibleName(side == 0 ? QStringLiteral("Week Starting") : QStringLiteral("Week Ending"));
-        (side == 0 ? txtWeekStart : txtWeekEnd) = date;
-        auto* day = new ResultBox(central);
-        day->setFont(plain);
-        day->setPalette(greenBox);
-        place(day, 2800, side == 0 ? 5360 : 5780, 1335, 360);
-        day->setToolTip(dayTip);
-        day->setAccessibleName(side == 0 ? QStringLiteral("Week Starting Day") : QStringLiteral("Week Ending Day"));
-        txtDayOfWeek[side] = day;
+    if (const QFont* font = look.FontFor(e.type)) widget->setFont(*font);
+    widget->setGeometry(look.Room(e));
+    if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
+    if (!e.accessible.empty()) {
+        widget->setAccessibleName(e.namedAfterDay
+                                      ? QStringLiteral("%1 %2").arg(Text(hrk::lblDay[e.index]), Text(e.accessible))
+                                      : Text(e.accessible));
     }
+    // The tool tips of the date and overtime fields stay part of what is read out.
+    if (!e.hint.empty()) {
+        widget->setAccessibleDescription(e.tip.empty() ? Text(e.hint) : Text(e.tip) + QLatin1Char(' ') + Text(e.hint));
+    }
+    Keep(e, widget);
+    return widget;
+}
 
-    // Buttons.
-    auto button = [&](const QString& caption, int left, const QString& tip) {
-        auto* b = new QPushButton(caption, central);
-        b->setFont(bold);
-        b->setAutoDefault(true);
-        place(b, left, 5520, 1455, 615);
-        b->setToolTip(tip);
-        return b;
-    };
-    cmdCalculate = button(QStringLiteral("&CALCULATE!"), 4680,
-                          QStringLiteral("Click here or press the Enter key to do some number crunching!"));
-    cmdClearAll = button(QStringLiteral("CLEAR &ALL"), 6240,
-                         QStringLiteral("Click here to reset everything in preparation for a new work week."));
-    cmdExit =
-        button(QStringLiteral("SAVE AND E&XIT"), 7800, QStringLiteral("It's been a long day.  Let's get outta here."));
+void FrmMain::Keep(const Element& e, QWidget* widget) {
+    const int i = e.index;
+    if (main_table::IsCaption(e.kind)) {
+        if (e.kind == Kind::DayCaption) lblDay[i] = static_cast<QLabel*>(widget);
+        if (e.name == "lblOvertime") lblOvertime = static_cast<QLabel*>(widget);
+        return;
+    }
+    const ControlId id = e.id;
+    if (IsClockField(id)) {
+        clockFields[KindIndex(id)][i] = static_cast<MaskField*>(widget);
+        return;
+    }
+    if (IsSelector(id)) {
+        selectors[KindIndex(id)][i] = static_cast<QComboBox*>(widget);
+        return;
+    }
+    switch (id) {
+        case ControlId::txtHoursWorked: txtHoursWorked[i] = static_cast<ResultBox*>(widget); break;
+        case ControlId::txtTotalHoursWorked: txtTotalHoursWorked = static_cast<ResultBox*>(widget); break;
+        case ControlId::txtPayEarned: txtPayEarned = static_cast<ResultBox*>(widget); break;
+        case ControlId::txtOvertime: txtOvertime = static_cast<MaskField*>(widget); break;
+        case ControlId::txtWeekStart: txtWeekStart = static_cast<MaskField*>(widget); break;
+        case ControlId::txtWeekEnd: txtWeekEnd = static_cast<MaskField*>(widget); break;
+        case ControlId::txtDayOfWeek: txtDayOfWeek[i] = static_cast<ResultBox*>(widget); break;
+        case ControlId::txtComment: txtComment = static_cast<NotesField*>(widget); break;
+        case ControlId::cmdCalculate: cmdCalculate = static_cast<QPushButton*>(widget); break;
+        case ControlId::cmdClearAll: cmdClearAll = static_cast<QPushButton*>(widget); break;
+        case ControlId::cmdExit: cmdExit = static_cast<QPushButton*>(widget); break;
+        default: break;
+    }
+}
+
+void FrmMain::LabelFields(const std::array<QWidget*, main_table::kElementCount>& built) {
+    // A caption that labels one field is its label for a screen reader too.
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const std::string_view field = main_table::kElements[i].labels;
+        if (field.empty()) continue;
+        for (std::size_t j = 0; j < built.size(); ++j) {
+            if (main_table::kElements[j].name == field) static_cast<QLabel*>(built[i])->setBuddy(built[j]);
+        }
+    }
 }
 
 void FrmMain::FitTexts() {
@@ -370,58 +379,18 @@ void FrmMain::FitTexts() {
     if (clockFields[0][0]->font() != centralWidget()->font()) centralWidget()->setFont(clockFields[0][0]->font());
 }
 
-void FrmMain::DescribeForScreenReaders() {
-    // How to type into the masks, for those who cannot see them; the tool
-    // tips of the date and overtime fields stay part of what is read out.
-    const QString clockHint = QStringLiteral("Four digits, for example 0830; minus clears the field");
-    for (const auto& kind : clockFields) {
-        for (MaskField* field : kind) field->setAccessibleDescription(clockHint);
-    }
-    const QString dateHint = QStringLiteral("Eight digits, month, day and year, for example 12212026");
-    for (MaskField* date : {txtWeekStart, txtWeekEnd}) {
-        date->setAccessibleDescription(date->toolTip() + QLatin1Char(' ') + dateHint);
-    }
-    txtOvertime->setAccessibleDescription(txtOvertime->toolTip() +
-                                          QStringLiteral(" Four digits, hours and minutes, for example 0530"));
-
-    // A caption that labels one field is its label for a screen reader too.
-    const std::pair<const char*, QWidget*> captions[] = {
-        {"Weekly Notes / Reminders:", txtComment},
-        {"Proportion of total time to be calculated as overtime:", txtOvertime},
-        {"Time Worked This Week:", txtTotalHoursWorked},
-        {"Pay Earned This Week:", txtPayEarned},
-        {"Week Starting:", txtWeekStart},
-        {"Week Ending:", txtWeekEnd},
-    };
-    const QList<QLabel*> labels = centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (const auto& [caption, field] : captions) {
-        for (QLabel* label : labels) {
-            if (label->text() == QLatin1String(caption)) label->setBuddy(field);
-        }
-    }
-}
-
 void FrmMain::BuildMenus() {
-    QMenu* timeLog = menuBar()->addMenu(QStringLiteral("&Time Log"));
-    mnuView = timeLog->addAction(QStringLiteral("&View Log"));
-    mnuView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuPrint = timeLog->addAction(QStringLiteral("&Clear Log..."));
-    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    timeLog->addSeparator();
-    mnuCopyWeek = timeLog->addAction(QStringLiteral("Copy &Week"));
-    mnuCopyWeek->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    mnuPrintWeek = timeLog->addAction(QStringLiteral("&Print Week..."));
-    mnuPrintWeek->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuExportCsv = timeLog->addAction(QStringLiteral("&Export Log as CSV..."));
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    mnuPrefs = settings->addAction(QStringLiteral("&Preferences..."));
-    mnuReset = settings->addAction(QStringLiteral("&Reset to Defaults..."));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuReadMe = help->addAction(QStringLiteral("&Read Me"));
-    help->addSeparator();
-    mnuAbout = help->addAction(QStringLiteral("&About"));
-    for (QAction* action : {mnuView, mnuPrint, mnuCopyWeek, mnuPrintWeek})
-        action->setShortcutContext(Qt::WindowShortcut);
+    QMenu* menu = nullptr;
+    for (const main_table::MenuEntry& entry : main_table::kMenu) {
+        if (!menu || menu->title() != Text(entry.menu)) menu = menuBar()->addMenu(Text(entry.menu));
+        if (entry.separatorBefore) menu->addSeparator();
+        QAction* action = menu->addAction(Text(entry.caption));
+        if (entry.shortcut != 0) {
+            action->setShortcut(QKeySequence(entry.shortcut));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        actions_[static_cast<std::size_t>(entry.item)] = action;
+    }
     // The menu bar's height joins the client area's.
     centralWidget()->adjustSize();
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
@@ -490,15 +459,19 @@ void FrmMain::Wire() {
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
-    connect(mnuView, &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
-    connect(mnuCopyWeek, &QAction::triggered, this, [this] { Run([&] { mnuCopyWeek_Click(program_); }); });
-    connect(mnuPrintWeek, &QAction::triggered, this, [this] { Run([&] { mnuPrintWeek_Click(program_, this); }); });
-    connect(mnuExportCsv, &QAction::triggered, this, [this] { Run([&] { mnuExportCsv_Click(program_, this); }); });
-    connect(mnuPrefs, &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
-    connect(mnuReset, &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
-    connect(mnuReadMe, &QAction::triggered, this, [this] { Run([&] { mnuReadMe_Click(program_); }); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
+    connect(Action(MenuItem::mnuView), &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
+    connect(Action(MenuItem::mnuPrint), &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
+    connect(Action(MenuItem::mnuCopyWeek), &QAction::triggered, this,
+            [this] { Run([&] { mnuCopyWeek_Click(program_); }); });
+    connect(Action(MenuItem::mnuPrintWeek), &QAction::triggered, this,
+            [this] { Run([&] { mnuPrintWeek_Click(program_, this); }); });
+    connect(Action(MenuItem::mnuExportCsv), &QAction::triggered, this,
+            [this] { Run([&] { mnuExportCsv_Click(program_, this); }); });
+    connect(Action(MenuItem::mnuPrefs), &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
+    connect(Action(MenuItem::mnuReset), &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
+    connect(Action(MenuItem::mnuReadMe), &QAction::triggered, this,
+            [this] { Run([&] { mnuReadMe_Click(program_); }); });
+    connect(Action(MenuItem::mnuAbout), &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
 
     // A message box cannot be answered during a logout: the week is saved
     // and the program ends without asking.

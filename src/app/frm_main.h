@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "app/frm_main_table.h"
 #include "app/qt_ui.h"
 #include "core/program.h"
 #include "week/autosave.h"
@@ -31,6 +32,8 @@ public:
     void Stop() override { timer.stop(); }
     QTimer timer;
 };
+
+using main_table::MenuItem;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -58,7 +61,6 @@ public:
     // Another copy was started in this folder: this window comes to the front.
     void BringToFront();
 
-    QWidget* WidgetFor(Control control) const;
     // Shows the records as they stand.
     void Refresh();
     // Shows the records as they stand, bringing in step only the widgets
@@ -71,6 +73,44 @@ public:
     void Run(const std::function<void()>& handler);
     void SetCalculateIsDefault(bool isDefault);
     bool CalculateIsDefault() const { return calculateIsDefault_; }
+
+    // The widgets are the window's own; others reach them through the
+    // control table. The widget of one of this window's controls, or nullptr:
+    QWidget* WidgetFor(Control control) const;
+    // the same as the class it is built as (nullptr for another class).
+    template <typename W = QWidget>
+    W* Widget(Control control) const {
+        return qobject_cast<W*>(WidgetFor(control));
+    }
+    // The captions the sheet switches: a day's name and the overtime's.
+    QLabel* DayCaption(int day) const { return lblDay[day]; }
+    QLabel* OvertimeCaption() const { return lblOvertime; }
+    QAction* Action(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Look;
+    void BuildWidgets();
+    // Makes one element of the window's table and keeps it under its name.
+    QWidget* Build(const main_table::Element& element, const Look& look);
+    void Keep(const main_table::Element& element, QWidget* widget);
+    void LabelFields(const std::array<QWidget*, main_table::kElementCount>& built);
+    // Shrinks the captions and the boxes' texts that do not fit their room
+    // in the faces this system has.
+    void FitTexts();
+    void BuildMenus();
+    void SetTabOrder();
+    void Wire();
+    void CommentEdited();
+    // Enables or disables one widget, noting where Qt hands the focus on.
+    void SetEnabled(QWidget* widget, bool enabled);
+    // True when the widget of `control` was last set to show what the sheet now holds.
+    bool ShowsAsRecorded(Control control);
+    void RefreshEach(bool onlyChanged);
 
     // The controls, by their names.
     std::array<std::array<MaskField*, kDays>, 4> clockFields{};  // by EntryKind - 1
@@ -88,37 +128,7 @@ public:
     QPushButton* cmdCalculate = nullptr;
     QPushButton* cmdClearAll = nullptr;
     QPushButton* cmdExit = nullptr;
-    QAction* mnuView = nullptr;   // View Log: opens the log of finished weeks
-    QAction* mnuPrint = nullptr;  // Clear Log...: deletes the log of finished weeks
-    QAction* mnuCopyWeek = nullptr;
-    QAction* mnuPrintWeek = nullptr;
-    QAction* mnuExportCsv = nullptr;
-    QAction* mnuPrefs = nullptr;
-    QAction* mnuReset = nullptr;
-    QAction* mnuReadMe = nullptr;
-    QAction* mnuAbout = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildWidgets();
-    // Shrinks the captions and the boxes' texts that do not fit their room
-    // in the faces this system has.
-    void FitTexts();
-    // Descriptions and label relations for screen readers.
-    void DescribeForScreenReaders();
-    void BuildMenus();
-    void SetTabOrder();
-    void Wire();
-    void CommentEdited();
-    // Enables or disables one widget, noting where Qt hands the focus on.
-    void SetEnabled(QWidget* widget, bool enabled);
-    // True when the widget of `control` was last set to show what the sheet now holds.
-    bool ShowsAsRecorded(Control control);
-    void RefreshEach(bool onlyChanged);
+    std::array<QAction*, main_table::kMenuItemCount> actions_{};
 
     QtUi ui_;
     MainWindow program_;

@@ -60,22 +60,22 @@ protected:
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-    QLineEdit* Clock(EntryKind kind, int d) { return window->clockFields[static_cast<int>(kind) - 1][d]; }
+    QLineEdit* Clock(EntryKind kind, int d) { return window->Widget<MaskField>(ClockControl(kind, d)); }
 };
 
 TEST_F(FrmMainTest, StartsOnThisWeekWithEveryClockFieldBlankAndWritesNothing) {
     FrmMain& w = Open();
     EXPECT_EQ(w.windowTitle(), "Chronoweekhourreckoner");
-    EXPECT_EQ(w.txtWeekStart->text(), "12/21/2026");
-    EXPECT_EQ(w.txtWeekEnd->text(), "12/27/2026");
-    EXPECT_EQ(w.txtDayOfWeek[0]->text(), "Monday");
-    EXPECT_EQ(w.txtDayOfWeek[1]->text(), "Sunday");
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekStart})->text(), "12/21/2026");
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekEnd})->text(), "12/27/2026");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 0})->text(), "Monday");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 1})->text(), "Sunday");
     for (int d = 0; d < kDays; ++d) {
         for (EntryKind kind : kEntryKinds) EXPECT_EQ(Clock(kind, d)->text(), "--:--");
-        EXPECT_EQ(w.txtHoursWorked[d]->text(), "00.00 hrs.");
+        EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, d})->text(), "00.00 hrs.");
     }
-    EXPECT_EQ(w.txtPayEarned->text(), "--------");
-    EXPECT_FALSE(w.txtOvertime->isEnabled());
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtPayEarned})->text(), "--------");
+    EXPECT_FALSE(w.Widget<MaskField>({ControlId::txtOvertime})->isEnabled());
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -101,13 +101,13 @@ TEST_F(FrmMainTest, TypedWeekIsCalculatedByEnterAndByTheButton) {
     Type("0500");
     EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 1));
     Key(Qt::Key_Return);
-    EXPECT_EQ(w.txtHoursWorked[0]->text(), "08.50 hrs.");
-    EXPECT_EQ(w.txtTotalHoursWorked->text(), "08.50 hrs.");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, 0})->text(), "08.50 hrs.");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text(), "08.50 hrs.");
     // The calculation gave the focus back to the field last typed in.
     EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 1));
 
-    Click(w.cmdCalculate);
-    EXPECT_EQ(w.txtTotalHoursWorked->text(), "08.50 hrs.");
+    Click(w.Widget<QPushButton>({ControlId::cmdCalculate}));
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text(), "08.50 hrs.");
 }
 
 TEST_F(FrmMainTest, DayWithoutLunchMovesFromShiftStartToShiftEnd) {
@@ -157,7 +157,7 @@ TEST_F(FrmMainTest, ClockFieldsAreClosedToTheirOwnEditing) {
 
 TEST_F(FrmMainTest, EnterAfterAClickInTheNotesStartsANewLine) {
     FrmMain& w = Open();
-    Click(w.txtComment->viewport());
+    Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
     Type("ab");
     Key(Qt::Key_Return);
     Type("c");
@@ -170,7 +170,7 @@ TEST_F(FrmMainTest, EnterAfterAClickInTheNotesStartsANewLine) {
 
 TEST_F(FrmMainTest, PickingASelectorItemMovesToTheNextField) {
     FrmMain& w = Open();
-    QComboBox* combo = w.selectors[0][1];
+    QComboBox* combo = w.Widget<QComboBox>(SelectorControl(EntryKind::ShiftStart, 1));
     combo->setFocus();
     Key(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::LunchStart, 1));
@@ -180,13 +180,13 @@ TEST_F(FrmMainTest, PickingASelectorItemMovesToTheNextField) {
 
 TEST_F(FrmMainTest, TypingADateFillsTheOtherDateAndBothDayNames) {
     FrmMain& w = Open();
-    w.txtWeekStart->setFocus();
-    w.txtWeekStart->setCursorPosition(0);
+    w.Widget<MaskField>({ControlId::txtWeekStart})->setFocus();
+    w.Widget<MaskField>({ControlId::txtWeekStart})->setCursorPosition(0);
     Type("03052006");
-    EXPECT_EQ(w.txtWeekStart->text(), "03/05/2006");
-    EXPECT_EQ(w.txtWeekEnd->text(), "03/11/2006");
-    EXPECT_EQ(w.txtDayOfWeek[0]->text(), "Sunday");
-    EXPECT_EQ(w.txtDayOfWeek[1]->text(), "Saturday");
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekStart})->text(), "03/05/2006");
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekEnd})->text(), "03/11/2006");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 0})->text(), "Sunday");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 1})->text(), "Saturday");
     EXPECT_EQ(QApplication::focusWidget(), Clock(EntryKind::ShiftStart, 0));
 }
 
@@ -233,7 +233,7 @@ TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
         FrmMain& w = Open();
         Clock(EntryKind::ShiftStart, 3)->setFocus();
         Type("0915");
-        Click(w.txtComment->viewport());
+        Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
         Type("note, \"quoted\"");
         w.close();
         EXPECT_TRUE(fs::exists(folder / "hrk.ses"));
@@ -248,7 +248,8 @@ TEST_F(FrmMainTest, ClosingSavesTheWeekAndTheNextStartShowsItAgain) {
 TEST_F(FrmMainTest, WindowShortcutsWinOverTheFieldsCopyAndPaste) {
     FrmMain& w = Open();
     // No log yet: both commands say so instead of copying or pasting.
-    for (QWidget* field : std::initializer_list<QWidget*>{Clock(EntryKind::ShiftStart, 0), w.txtComment}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{Clock(EntryKind::ShiftStart, 0),
+                                                          w.Widget<NotesField>({ControlId::txtComment})}) {
         field->setFocus();
         recorder.SetNextAnswer(Button::Ok);
         recorder.SetNextAnswer(Button::Ok);
@@ -266,12 +267,12 @@ TEST_F(FrmMainTest, WindowShortcutsWinOverTheFieldsCopyAndPaste) {
 TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
     FrmMain& w = Open();
     const std::string full = std::string(999, 'a') + "Z";
-    w.txtComment->setPlainText(QString::fromStdString(full));
+    w.Widget<NotesField>({ControlId::txtComment})->setPlainText(QString::fromStdString(full));
     ASSERT_EQ(w.program().sheet.txtComment, full);
-    Click(w.txtComment->viewport());
-    QTextCursor cursor = w.txtComment->textCursor();
+    Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
+    QTextCursor cursor = w.Widget<NotesField>({ControlId::txtComment})->textCursor();
     cursor.setPosition(10);
-    w.txtComment->setTextCursor(cursor);
+    w.Widget<NotesField>({ControlId::txtComment})->setTextCursor(cursor);
     const int before = recorder.beeps;
     Type("x");
     Key(Qt::Key_Return);
@@ -279,10 +280,10 @@ TEST_F(FrmMainTest, FullNotesRefuseMoreWithoutLosingTheirEnd) {
     EXPECT_EQ(recorder.beeps, before + 2);
 
     // A character beyond the basic plane counts once, and is never split.
-    w.txtComment->setPlainText(QString::fromStdString(std::string(998, 'a')));
-    cursor = w.txtComment->textCursor();
+    w.Widget<NotesField>({ControlId::txtComment})->setPlainText(QString::fromStdString(std::string(998, 'a')));
+    cursor = w.Widget<NotesField>({ControlId::txtComment})->textCursor();
     cursor.movePosition(QTextCursor::End);
-    w.txtComment->setTextCursor(cursor);
+    w.Widget<NotesField>({ControlId::txtComment})->setTextCursor(cursor);
     QApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"));
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(w.program().sheet.txtComment, std::string(998, 'a') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
@@ -301,7 +302,7 @@ TEST_F(FrmMainTest, EveryCharacterKeyOfAMaskReachesItsEditor) {
 TEST_F(FrmMainTest, TheWheelOverAListTheUserIsNotInChangesNothing) {
     FrmMain& w = Open();
     Clock(EntryKind::ShiftStart, 0)->setFocus();
-    QComboBox* friday = w.selectors[0][4];
+    QComboBox* friday = w.Widget<QComboBox>(SelectorControl(EntryKind::ShiftStart, 4));
     QWheelEvent wheel(QPointF(5, 5), friday->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(friday, &wheel);
@@ -350,7 +351,7 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
     // desktop has it when the dialog closes.
     QWidget other;
     other.resize(100, 100);
-    w.mnuPrefs->trigger();
+    w.Action(MenuItem::mnuPrefs)->trigger();
     ASSERT_FALSE(w.program().sheet.txtLunchEnd[2].enabled);
     ASSERT_FALSE(Clock(EntryKind::LunchEnd, 2)->isEnabled());
     other.show();
@@ -361,8 +362,8 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
     EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
     EXPECT_TRUE(w.program().sheet.txtShiftEnd[2].tag.empty());
 
-    Click(w.txtHoursWorked[4]);
-    EXPECT_EQ(QApplication::focusWidget(), w.txtHoursWorked[4]);
+    Click(w.Widget<ResultBox>({ControlId::txtHoursWorked, 4}));
+    EXPECT_EQ(QApplication::focusWidget(), w.Widget<ResultBox>({ControlId::txtHoursWorked, 4}));
     EXPECT_EQ(w.program().sheet.txtLunchEnd[2].tag, "23 focused");
     w.close();
     std::ifstream session(folder / "hrk.ses");
@@ -376,7 +377,7 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
 TEST_F(FrmMainTest, AClickBackIntoTheWindowRunsTheFieldsFocusHandler) {
     FrmMain& w = Open();
     Click(Clock(EntryKind::ShiftStart, 0));
-    Click(w.txtComment->viewport());
+    Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
     ASSERT_FALSE(w.CalculateIsDefault());
     QWidget other;
     other.resize(100, 100);
@@ -402,12 +403,12 @@ TEST_F(FrmMainTest, EverySelectorReadsOutItsFieldWithAmOrPmAsItsValue) {
     std::set<QString> names;
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            QComboBox* selector = w.selectors[k][d];
+            QComboBox* selector = w.Widget<QComboBox>(SelectorControl(kEntryKinds[k], d));
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(selector);
             ASSERT_NE(read, nullptr);
             EXPECT_EQ(read->role(), QAccessible::ComboBox);
             const QString name = read->text(QAccessible::Name);
-            EXPECT_EQ(name, QStringLiteral("%1 %2 AM or PM").arg(w.lblDay[d]->text(), kinds[k]));
+            EXPECT_EQ(name, QStringLiteral("%1 %2 AM or PM").arg(w.DayCaption(d)->text(), kinds[k]));
             names.insert(name);
             // The new week's default halves: AM for Shift Start, PM for the rest.
             const QString value = k == 0 ? "AM" : "PM";
@@ -420,9 +421,11 @@ TEST_F(FrmMainTest, EverySelectorReadsOutItsFieldWithAmOrPmAsItsValue) {
         }
     }
     EXPECT_EQ(names.size(), 28u);
-    w.selectors[3][6]->setCurrentIndex(0);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.selectors[3][6])->text(QAccessible::Value), "AM");
-    EXPECT_EQ(NameOf(w.selectors[3][6]), "Sunday Shift End AM or PM");
+    w.Widget<QComboBox>(SelectorControl(EntryKind::ShiftEnd, 6))->setCurrentIndex(0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Widget<QComboBox>(SelectorControl(EntryKind::ShiftEnd, 6)))
+                  ->text(QAccessible::Value),
+              "AM");
+    EXPECT_EQ(NameOf(w.Widget<QComboBox>(SelectorControl(EntryKind::ShiftEnd, 6))), "Sunday Shift End AM or PM");
 }
 
 TEST_F(FrmMainTest, EveryFocusableControlHasANameOfItsOwnAndTheMasksSayHowToTypeIntoThem) {
@@ -443,7 +446,8 @@ TEST_F(FrmMainTest, EveryFocusableControlHasANameOfItsOwnAndTheMasksSayHowToType
     const QString clock = "Four digits, for example 0830; minus clears the field";
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(w.clockFields[k][d])->text(QAccessible::Description),
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Widget<MaskField>(ClockControl(kEntryKinds[k], d)))
+                          ->text(QAccessible::Description),
                       clock);
         }
     }
@@ -452,16 +456,19 @@ TEST_F(FrmMainTest, EveryFocusableControlHasANameOfItsOwnAndTheMasksSayHowToType
         QString description;
         QString label;
     } fields[] = {
-        {w.txtWeekStart, "Enter your starting date here. Eight digits, month, day and year, for example 12212026",
-         "Week Starting:"},
-        {w.txtWeekEnd, "Enter your ending date here. Eight digits, month, day and year, for example 12212026",
-         "Week Ending:"},
-        {w.txtOvertime,
+        {w.Widget<MaskField>({ControlId::txtWeekStart}),
+         "Enter your starting date here. Eight digits, month, day and year, for example 12212026", "Week Starting:"},
+        {w.Widget<MaskField>({ControlId::txtWeekEnd}),
+         "Enter your ending date here. Eight digits, month, day and year, for example 12212026", "Week Ending:"},
+        {w.Widget<MaskField>({ControlId::txtOvertime}),
          "Enter the amount of overtime for the week here. Four digits, hours and minutes, for example 0530",
          "Proportion of total time to be calculated as overtime:"},
-        {w.txtComment, "Scribble any quick notes or reminders here.", "Weekly Notes / Reminders:"},
-        {w.txtTotalHoursWorked, "Your total time for the week is displayed here.", "Time Worked This Week:"},
-        {w.txtPayEarned, "Approximate pay earned for the week is displayed here.", "Pay Earned This Week:"},
+        {w.Widget<NotesField>({ControlId::txtComment}), "Scribble any quick notes or reminders here.",
+         "Weekly Notes / Reminders:"},
+        {w.Widget<ResultBox>({ControlId::txtTotalHoursWorked}), "Your total time for the week is displayed here.",
+         "Time Worked This Week:"},
+        {w.Widget<ResultBox>({ControlId::txtPayEarned}), "Approximate pay earned for the week is displayed here.",
+         "Pay Earned This Week:"},
     };
     for (const auto& [field, description, label] : fields) {
         SCOPED_TRACE(label.toStdString());
@@ -493,12 +500,13 @@ TEST_F(FrmMainTest, ARefusedKeyFlashesTheFieldBesidesTheBeep) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return background(field) == usual; }, 10 * kRefusalFlashMs));
     EXPECT_FALSE(field->testAttribute(Qt::WA_SetPalette));  // it follows the window's palette again
 
-    w.txtWeekStart->setFocus();
+    w.Widget<MaskField>({ControlId::txtWeekStart})->setFocus();
     Type("x");
     EXPECT_EQ(recorder.beeps, 2);
-    EXPECT_NE(background(w.txtWeekStart), usual);
+    EXPECT_NE(background(w.Widget<MaskField>({ControlId::txtWeekStart})), usual);
     EXPECT_EQ(background(field), usual);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.txtWeekStart) == usual; }, 10 * kRefusalFlashMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.Widget<MaskField>({ControlId::txtWeekStart})) == usual; },
+                                10 * kRefusalFlashMs));
 }
 
 // Notes from an edited file that break lines with a lone LF take the CR LF
@@ -515,7 +523,7 @@ TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
         EXPECT_GE(w.program().sheet.txtComment.size(), 999u);
         EXPECT_EQ(w.program().sheet.txtComment.find('\n'), 10u);
         EXPECT_EQ(w.program().sheet.txtComment[9], '\r');
-        Click(w.txtComment->viewport());
+        Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
         Key(Qt::Key_Backspace);
         w.close();
         window.reset();
@@ -524,11 +532,11 @@ TEST_F(FrmMainTest, NotesFromAnEditedFileStayWithinTheLimitAcrossARestart) {
     EXPECT_FALSE(again.program().sheet.txtComment.empty());
     EXPECT_LE(again.program().sheet.txtComment.size(), 1000u);
 
-    again.txtComment->setPlainText(QString(999, QChar('a')));
-    QTextCursor cursor = again.txtComment->textCursor();
+    again.Widget<NotesField>({ControlId::txtComment})->setPlainText(QString(999, QChar('a')));
+    QTextCursor cursor = again.Widget<NotesField>({ControlId::txtComment})->textCursor();
     cursor.movePosition(QTextCursor::End);
-    again.txtComment->setTextCursor(cursor);
-    again.txtComment->setFocus();
+    again.Widget<NotesField>({ControlId::txtComment})->setTextCursor(cursor);
+    again.Widget<NotesField>({ControlId::txtComment})->setFocus();
     Type("yz");
     EXPECT_EQ(again.program().sheet.txtComment, std::string(999, 'a') + "y");
     // Undo goes back step by step: the refused "z" first, then the "y".
@@ -560,7 +568,7 @@ TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
                 EXPECT_EQ(ClockControl(row.kind, i), (Control{row.id, i}));
             }
             if (row.part == EntryPart::Selector) {
-                EXPECT_EQ(widget, w.selectors[KindIndex(row.kind)][i]);
+                EXPECT_EQ(widget, w.Widget<QComboBox>(SelectorControl(row.kind, i)));
                 EXPECT_EQ(SelectorControl(row.kind, i), (Control{row.id, i}));
             }
         }
@@ -574,27 +582,31 @@ void ExpectWidgetsShowTheSheet(FrmMain& w) {
         for (EntryKind kind : kEntryKinds) {
             SCOPED_TRACE(std::string(lblDay[d]) + " kind " + std::to_string(static_cast<int>(kind)));
             const ClockEntry& entry = s.Entry(kind, d);
-            const QLineEdit* field = w.clockFields[KindIndex(kind)][d];
+            const QLineEdit* field = w.Widget<MaskField>(ClockControl(kind, d));
             EXPECT_EQ(field->text().toStdString(), entry.text);
             EXPECT_EQ(field->isEnabled(), entry.enabled);
             EXPECT_EQ(field->font().italic(), entry.italic);
-            const QComboBox* combo = w.selectors[KindIndex(kind)][d];
+            const QComboBox* combo = w.Widget<QComboBox>(SelectorControl(kind, d));
             EXPECT_EQ(combo->currentIndex(), entry.selector.ListIndex());
             EXPECT_EQ(combo->isEnabled(), entry.selector.enabled);
             EXPECT_EQ(combo->font().italic(), entry.selector.italic);
         }
-        EXPECT_EQ(w.txtHoursWorked[d]->text().toStdString(), s.txtHoursWorked[d]);
+        EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, d})->text().toStdString(), s.txtHoursWorked[d]);
     }
-    EXPECT_EQ(w.txtTotalHoursWorked->text().toStdString(), s.txtTotalHoursWorked);
-    EXPECT_EQ(w.txtPayEarned->text().toStdString(), s.txtPayEarned);
-    EXPECT_EQ(w.txtOvertime->text().toStdString(), s.txtOvertime);
-    EXPECT_EQ(w.txtOvertime->isEnabled(), s.txtOvertimeEnabled);
-    EXPECT_EQ(w.lblOvertime->isEnabled(), s.lblOvertimeEnabled);
-    EXPECT_EQ(w.txtWeekStart->text().toStdString(), s.txtWeekStart);
-    EXPECT_EQ(w.txtWeekEnd->text().toStdString(), s.txtWeekEnd);
-    EXPECT_EQ(w.txtDayOfWeek[0]->text().toStdString(), s.txtDayOfWeek[0]);
-    EXPECT_EQ(w.txtDayOfWeek[1]->text().toStdString(), s.txtDayOfWeek[1]);
-    EXPECT_EQ(w.txtComment->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n")).toStdString(), s.txtComment);
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text().toStdString(), s.txtTotalHoursWorked);
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtPayEarned})->text().toStdString(), s.txtPayEarned);
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtOvertime})->text().toStdString(), s.txtOvertime);
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtOvertime})->isEnabled(), s.txtOvertimeEnabled);
+    EXPECT_EQ(w.OvertimeCaption()->isEnabled(), s.lblOvertimeEnabled);
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekStart})->text().toStdString(), s.txtWeekStart);
+    EXPECT_EQ(w.Widget<MaskField>({ControlId::txtWeekEnd})->text().toStdString(), s.txtWeekEnd);
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 0})->text().toStdString(), s.txtDayOfWeek[0]);
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtDayOfWeek, 1})->text().toStdString(), s.txtDayOfWeek[1]);
+    EXPECT_EQ(w.Widget<NotesField>({ControlId::txtComment})
+                  ->toPlainText()
+                  .replace(QChar('\n'), QStringLiteral("\r\n"))
+                  .toStdString(),
+              s.txtComment);
 }
 
 // The window refreshes after a handler only what changed; whatever way the

@@ -34,7 +34,7 @@ constexpr int kLimitMs = 30000;  // for waits on events, never a measure of spee
 
 class KeepingTheWeek : public MainWindowFixture {
 protected:
-    MaskField* Clock(EntryKind kind, int d) { return window->clockFields[static_cast<int>(kind) - 1][d]; }
+    MaskField* Clock(EntryKind kind, int d) { return window->Widget<MaskField>(ClockControl(kind, d)); }
 
     static void Type(QWidget* target, const char* keys) { QTest::keyClicks(target, QString::fromLatin1(keys)); }
 
@@ -56,8 +56,8 @@ TEST_F(KeepingTheWeek, TypingIsSavedAfterAPauseNotAtEveryKey) {
     EXPECT_EQ(test::ReadBytes(folder / kSessionFileName), WriteSession(w.program().sheet));
 
     // The notes count as a change too.
-    w.txtComment->setFocus();
-    Type(w.txtComment, "late bus");
+    w.Widget<NotesField>({ControlId::txtComment})->setFocus();
+    Type(w.Widget<NotesField>({ControlId::txtComment}), "late bus");
     ASSERT_TRUE(QTest::qWaitFor([&] { return SessionSheet().txtComment == "late bus"; }, kLimitMs));
 }
 
@@ -65,7 +65,7 @@ TEST_F(KeepingTheWeek, ClearAllSavesTheNewWeekBeforeTheHandlerReturns) {
     FrmMain& w = Open();
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
     recorder.SetNextAnswer(Button::Ok);
-    w.cmdClearAll->click();
+    w.Widget<QPushButton>({ControlId::cmdClearAll})->click();
     ASSERT_TRUE(SessionSaved());
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, kBlankClock);
     EXPECT_NE(test::ReadBytes(folder / kLogFileName).find("08:30"), std::string::npos);
@@ -78,7 +78,7 @@ TEST_F(KeepingTheWeek, NothingWritesTheSessionAgainAfterAReset) {
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
     recorder.SetNextAnswer(Button::Yes);
     recorder.SetNextAnswer(Button::Ok);
-    w.mnuReset->trigger();
+    w.Action(MenuItem::mnuReset)->trigger();
     EXPECT_FALSE(SessionSaved());
     EXPECT_FALSE(w.autosave().IsActive());
     EXPECT_FALSE(w.autosaveTimerRunning());
@@ -93,14 +93,14 @@ TEST_F(KeepingTheWeek, EndingFromOutsideWhileABoxIsOpenSavesAndAsksNothingMore) 
     FrmMain& w = Open();
     Type(Clock(EntryKind::ShiftStart, 0), "0830");
     QTimer::singleShot(0, &w, [&] { w.EndWithoutAsking(); });
-    w.cmdClearAll->click();  // the real box: nobody answers it
+    w.Widget<QPushButton>({ControlId::cmdClearAll})->click();  // the real box: nobody answers it
 
     EXPECT_TRUE(w.HasEnded());
     ASSERT_TRUE(SessionSaved());
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
     EXPECT_FALSE(fs::exists(folder / kLogFileName)) << "CLEAR ALL went on without its answer";
     const std::size_t asked = recorder.asked.size();
-    w.mnuView->trigger();
+    w.Action(MenuItem::mnuView)->trigger();
     w.close();
     EXPECT_EQ(recorder.asked.size(), asked);
 
@@ -118,7 +118,7 @@ TEST_F(KeepingTheWeek, NothingIsSavedAsYouGoOnceACorruptFileIsReported) {
     ASSERT_TRUE(w.autosaveTimerRunning());
     test::WriteBytes(folder / "hrk.cfg", "");
     recorder.SetNextAnswer(Button::Ok);
-    w.cmdCalculate->click();
+    w.Widget<QPushButton>({ControlId::cmdCalculate})->click();
 
     EXPECT_TRUE(w.HasEnded());
     EXPECT_FALSE(w.autosave().IsActive());
@@ -136,7 +136,7 @@ TEST_F(KeepingTheWeek, AClickIntoABlankClockFieldPutsTheCaretAtTheStart) {
     const QPoint middle = blank->rect().center();
     ASSERT_GT(blank->cursorPositionAt(middle), 0);
 
-    w.txtComment->setFocus();
+    w.Widget<NotesField>({ControlId::txtComment})->setFocus();
     QTest::mouseClick(blank, Qt::LeftButton, {}, middle);
     EXPECT_EQ(blank->cursorPosition(), 0);
     Type(blank, "0830");
@@ -144,7 +144,7 @@ TEST_F(KeepingTheWeek, AClickIntoABlankClockFieldPutsTheCaretAtTheStart) {
     EXPECT_EQ(w.program().sheet.txtLunchStart[1].text, kBlankClock);
 
     // A field that holds a time keeps the caret where the click put it.
-    w.txtComment->setFocus();
+    w.Widget<NotesField>({ControlId::txtComment})->setFocus();
     QTest::mouseClick(blank, Qt::LeftButton, {}, middle);
     EXPECT_EQ(blank->cursorPosition(), blank->cursorPositionAt(middle));
 
@@ -198,8 +198,8 @@ TEST_F(NoViewer, TheUserIsToldWhereTheFileIsWhenNoViewerStarts) {
         fs::remove(bin / "xdg-open");
         if (c.opener) FakeOpener(*c.opener);
         FrmMain& w = Open();
-        for (QAction* command : {w.mnuView, w.mnuReadMe}) {
-            const std::string file = command == w.mnuView ? kLogFileName : "hrk.txt";
+        for (QAction* command : {w.Action(MenuItem::mnuView), w.Action(MenuItem::mnuReadMe)}) {
+            const std::string file = command == w.Action(MenuItem::mnuView) ? kLogFileName : "hrk.txt";
             recorder.asked.clear();
             recorder.SetNextAnswer(Button::Ok);
             const int beeps = recorder.beeps;
@@ -224,7 +224,7 @@ TEST_F(NoViewer, AViewerThatStartsIsNotReported) {
     FakeOpener(0);
     FrmMain& w = Open();
     recorder.SetNextAnswer(Button::Ok);  // a report would not wait for an answer
-    w.mnuView->trigger();
+    w.Action(MenuItem::mnuView)->trigger();
     WaitForStarters();
     EXPECT_TRUE(fs::exists(bin / "xdg-open.args"));
     EXPECT_TRUE(recorder.asked.empty());

@@ -45,19 +45,19 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsThreeWithFreeAccessKeys) {
     EXPECT_EQ(w.menuBar()->actions().at(0)->text(), "&Time Log");
     const QList<QAction*> items = timeLog->actions();
     ASSERT_EQ(items.size(), 6);
-    EXPECT_EQ(items[0], w.mnuView);
-    EXPECT_EQ(items[1], w.mnuPrint);
+    EXPECT_EQ(items[0], w.Action(MenuItem::mnuView));
+    EXPECT_EQ(items[1], w.Action(MenuItem::mnuPrint));
     EXPECT_TRUE(items[2]->isSeparator());
     const struct {
         QAction* action;
         const char* text;
         QKeySequence shortcut;
     } expected[] = {
-        {w.mnuView, "&View Log", QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {w.mnuPrint, "&Clear Log...", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {w.mnuCopyWeek, "Copy &Week", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {w.mnuPrintWeek, "&Print Week...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {w.mnuExportCsv, "&Export Log as CSV...", QKeySequence()},
+        {w.Action(MenuItem::mnuView), "&View Log", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {w.Action(MenuItem::mnuPrint), "&Clear Log...", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {w.Action(MenuItem::mnuCopyWeek), "Copy &Week", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {w.Action(MenuItem::mnuPrintWeek), "&Print Week...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {w.Action(MenuItem::mnuExportCsv), "&Export Log as CSV...", QKeySequence()},
     };
     std::set<QChar> letters;
     for (const auto& item : expected) {
@@ -67,18 +67,19 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsThreeWithFreeAccessKeys) {
         letters.insert(text.at(text.indexOf('&') + 1).toLower());
     }
     EXPECT_EQ(letters.size(), 5u);
-    EXPECT_EQ(items[3], w.mnuCopyWeek);
-    EXPECT_EQ(items[4], w.mnuPrintWeek);
-    EXPECT_EQ(items[5], w.mnuExportCsv);
+    EXPECT_EQ(items[3], w.Action(MenuItem::mnuCopyWeek));
+    EXPECT_EQ(items[4], w.Action(MenuItem::mnuPrintWeek));
+    EXPECT_EQ(items[5], w.Action(MenuItem::mnuExportCsv));
 }
 
 // Ctrl+Shift+C copies from a clock field and from the notes alike, without
 // touching the notes or running Clear Log, which has Ctrl+C.
 TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
     FrmMain& w = Open();
-    TypeInto(w.clockFields[0][0], "0800");
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0800");
     QApplication::clipboard()->clear();
-    for (QWidget* field : std::initializer_list<QWidget*>{w.clockFields[1][0], w.txtComment}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{w.Widget<MaskField>(ClockControl(EntryKind::LunchStart, 0)),
+                                                          w.Widget<NotesField>({ControlId::txtComment})}) {
         field->setFocus();
         QApplication::clipboard()->clear();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -89,14 +90,14 @@ TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
         EXPECT_TRUE(data->text().startsWith("Day\tDate\tShift Start"));
         EXPECT_TRUE(data->text().contains("Monday\t12/21/2026\t08:00 AM\t"));
     }
-    EXPECT_TRUE(w.txtComment->toPlainText().isEmpty());
+    EXPECT_TRUE(w.Widget<NotesField>({ControlId::txtComment})->toPlainText().isEmpty());
     EXPECT_TRUE(recorder.asked.empty());
 }
 
 TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
     FrmMain& w = Open();
     recorder.SetNextAnswer(Button::Ok);
-    w.mnuExportCsv->trigger();
+    w.Action(MenuItem::mnuExportCsv)->trigger();
     ASSERT_EQ(recorder.asked.size(), 1u);
     EXPECT_EQ(recorder.asked[0].title, "File \"hrklog.txt\" Not Found!");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -188,7 +188,9 @@ private:
     int readyPipe_ = -1;
 };
 
-void TypeMondayShiftStart(FrmMain& window) { QTest::keyClicks(window.clockFields[0][0], "0830"); }
+void TypeMondayShiftStart(FrmMain& window) {
+    QTest::keyClicks(window.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0830");
+}
 
 TEST_F(ProgramProcess, EndSignalsSaveTheWeekJustTypedAndEndNormally) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -231,7 +233,7 @@ TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLogged
         static UiRecorder recorder;
         window.ui().SetRecorder(&recorder);
         recorder.SetNextAnswer(Button::Ok);
-        window.cmdClearAll->click();
+        window.Widget<QPushButton>({ControlId::cmdClearAll})->click();
     });
     ASSERT_TRUE(WaitUntilActed());
     ::kill(pid, SIGKILL);

@@ -1,0 +1,347 @@
+#pragma once
+// The main window's elements as data: for each, in the order the window holds
+// them, what it is, its name, its place in twips, its caption, face, tip and
+// what a screen reader reads. FrmMain::BuildWidgets walks it; nothing else
+// places a widget of the main window.
+
+#include <QtCore/qnamespace.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/controls.h"
+#include "core/records.h"
+
+namespace hrk::app::main_table {
+
+// What the builder makes of an element; each kind is made alike.
+enum class Kind : std::uint8_t {
+    RowCaption,  // a caption left of the fields: the room of its width, over its lines of text
+    DayCaption,  // a day's name above its column
+    Caption,     // a caption in a rectangle of its own
+    Clock,       // a clock field
+    Selector,    // a clock field's AM/PM list
+    Result,      // a green box the program writes
+    Notes,       // the weekly notes
+    Mask,        // the overtime and the two dates
+    Button,
+};
+
+// The faces of the window; Inherited takes the client area's fixed-width face.
+enum class Type : std::uint8_t { Inherited, Plain, Bold, Result, Total };
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Element {
+    Kind kind = Kind::Caption;
+    // The control's name in the control table (for a caption, its own or
+    // none) and its index in the control array.
+    std::string_view name;
+    int index = 0;
+    TwipsRect at;
+    std::string_view caption;
+    Type type = Type::Inherited;
+    std::string_view tip;
+    // What a screen reader reads: the name, after the day's name where
+    // namedAfterDay; the description, after the tip where there is one.
+    std::string_view accessible;
+    bool namedAfterDay = false;
+    std::string_view hint;
+    // A caption: its lines of text. A mask: how many characters it takes.
+    int lines = 1;
+    int maxLength = 0;
+    // A caption that labels a field: the field's name.
+    std::string_view labels;
+    // The control it shows, by its name (none for a caption).
+    ControlId id = ControlId::txtShiftStart;
+};
+
+constexpr bool IsCaption(Kind kind) {
+    return kind == Kind::RowCaption || kind == Kind::DayCaption || kind == Kind::Caption;
+}
+
+// The control an element shows; captions show none.
+constexpr ControlId IdOf(std::string_view name) {
+    for (const ControlRow& row : kControls) {
+        if (row.name == name && row.window == Window::Main) return row.id;
+    }
+    throw "a control of the main window needs its row in kControls";
+}
+
+inline constexpr int kFieldLeft[kDays] = {1080, 2760, 4440, 6120, 7800, 1080, 2760};
+inline constexpr int kSelectorLeft[kDays] = {1800, 3480, 5160, 6840, 8520, 1800, 3480};
+inline constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
+inline constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
+inline constexpr int kCaptionTop[2] = {260, 2660};  // the days' names above the upper and lower rows
+
+inline constexpr std::string_view kKindCaptions[4] = {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"};
+inline constexpr std::string_view kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+inline constexpr std::string_view kSelectorNames[4] = {"Shift Start AM or PM", "Lunch Start AM or PM",
+                                                       "Lunch End AM or PM", "Shift End AM or PM"};
+
+inline constexpr std::string_view kRowTip = "Enter all your start/stop times here, including overtime.";
+inline constexpr std::string_view kTimeWorkedTip = "Your calculated times are displayed in this field.";
+inline constexpr std::string_view kNotesTip = "Scribble any quick notes or reminders here.";
+inline constexpr std::string_view kOvertimeTip = "Enter the amount of overtime for the week here.";
+inline constexpr std::string_view kTotalTip = "Your total time for the week is displayed here.";
+inline constexpr std::string_view kPayTip = "Approximate pay earned for the week is displayed here.";
+inline constexpr std::string_view kWeekStartTip = "Enter your starting date here.";
+inline constexpr std::string_view kWeekEndTip = "Enter your ending date here.";
+inline constexpr std::string_view kDayNameTip =
+    "The day of the week based on the date you have entered is displayed here.";
+// How to type into the masks, for those who cannot see them.
+inline constexpr std::string_view kClockHint = "Four digits, for example 0830; minus clears the field";
+inline constexpr std::string_view kDateHint = "Eight digits, month, day and year, for example 12212026";
+inline constexpr std::string_view kOvertimeHint = "Four digits, hours and minutes, for example 0530";
+
+inline constexpr int kElementCount = 98;
+
+// The elements in the order the window holds them, which is the order a
+// screen reader meets them in; the tab order is FrmMain::SetTabOrder's.
+inline constexpr std::array<Element, kElementCount> kElements = [] {
+    std::array<Element, kElementCount> e{};
+    int n = 0;
+    // The captions of the rows end before the days' fields and result boxes.
+    for (const int* rows : {kUpperRows, kLowerRows}) {
+        for (int k = 0; k < 4; ++k) {
+            e[n++] = {.kind = Kind::RowCaption,
+                      .at = {120, rows[k], 1080 - 120 - 20},
+                      .caption = kKindCaptions[k],
+                      .type = Type::Plain,
+                      .tip = kRowTip};
+        }
+        e[n++] = {.kind = Kind::RowCaption,
+                  .at = {120, rows[4], 1080 - 120 - 20},
+                  .caption = "Time Worked:",
+                  .type = Type::Bold,
+                  .tip = kTimeWorkedTip};
+    }
+    for (int d = 0; d < kDays; ++d) {
+        const int* rows = d < 5 ? kUpperRows : kLowerRows;
+        const int left = kFieldLeft[d];
+        e[n++] = {.kind = Kind::DayCaption,
+                  .name = "lblDay",
+                  .index = d,
+                  .at = {left, kCaptionTop[d < 5 ? 0 : 1], 1215},
+                  .caption = lblDay[d],
+                  .type = Type::Bold};
+        for (int k = 0; k < 4; ++k) {
+            // 735 twips wide, the field would reach 15 twips under its list:
+            // it ends where the list begins, so that neither is drawn over
+            // the other and a key's repaint of the field leaves the list alone.
+            e[n++] = {.kind = Kind::Clock,
+                      .name = RowOf(kClockFieldIds[k]).name,
+                      .index = d,
+                      .at = {left, rows[k], kSelectorLeft[d] - left, 315},
+                      .accessible = kKindNames[k],
+                      .namedAfterDay = true,
+                      .hint = kClockHint,
+                      .maxLength = 5};
+            e[n++] = {.kind = Kind::Selector,
+                      .name = RowOf(kSelectorIds[k]).name,
+                      .index = d,
+                      .at = {kSelectorLeft[d], rows[k], 735, 315},
+                      .accessible = kSelectorNames[k],
+                      .namedAfterDay = true};
+        }
+        e[n++] = {.kind = Kind::Result,
+                  .name = "txtHoursWorked",
+                  .index = d,
+                  .at = {left, rows[4], 1215, 375},
+                  .type = Type::Result,
+                  .tip = "Your calculated times are displayed here.",
+                  .accessible = "Time Worked",
+                  .namedAfterDay = true};
+    }
+
+    // The right-hand area. The notes' caption ends where they begin.
+    e[n++] = {.kind = Kind::Caption,
+              .name = "lblComment",
+              .at = {4695, 2640, 4575, 2880 - 2640},
+              .caption = "Weekly Notes / Reminders:",
+              .type = Type::Plain,
+              .tip = kNotesTip,
+              .labels = "txtComment"};
+    e[n++] = {.kind = Kind::Notes,
+              .name = "txtComment",
+              .at = {4680, 2880, 4575, 1100},
+              .type = Type::Plain,
+              .tip = kNotesTip,
+              .accessible = "Weekly Notes"};
+    e[n++] = {.kind = Kind::Caption,
+              .name = "lblOvertime",
+              .at = {4695, 4200, 1560, 615},
+              .caption = "Proportion of total time to be calculated as overtime:",
+              .type = Type::Plain,
+              .tip = kOvertimeTip,
+              .lines = 3,
+              .labels = "txtOvertime"};
+    e[n++] = {.kind = Kind::Mask,
+              .name = "txtOvertime",
+              .at = {4680, 4850, 1335, 315},
+              .tip = kOvertimeTip,
+              .accessible = "Overtime",
+              .hint = kOvertimeHint,
+              .maxLength = 10};
+    e[n++] = {.kind = Kind::RowCaption,
+              .at = {6480, 4200, 1150},
+              .caption = "Time Worked This Week:",
+              .type = Type::Bold,
+              .tip = "Your total time for the week is displayed in this field.",
+              .lines = 2,
+              .labels = "txtTotalHoursWorked"};
+    e[n++] = {.kind = Kind::Result,
+              .name = "txtTotalHoursWorked",
+              .at = {7680, 4200, 1575, 435},
+              .type = Type::Total,
+              .tip = kTotalTip,
+              .accessible = "Time Worked This Week"};
+    e[n++] = {.kind = Kind::RowCaption,
+              .at = {6480, 4800, 1150},
+              .caption = "Pay Earned This Week:",
+              .type = Type::Bold,
+              .tip = kPayTip,
+              .lines = 2,
+              .labels = "txtPayEarned"};
+    e[n++] = {.kind = Kind::Result,
+              .name = "txtPayEarned",
+              .at = {7680, 4800, 1335, 375},
+              .type = Type::Bold,
+              .tip = kPayTip,
+              .accessible = "Pay Earned This Week"};
+
+    // The dates.
+    e[n++] = {.kind = Kind::RowCaption, .at = {1365, 5085, 1400}, .caption = "MM/DD/YYYY", .type = Type::Plain};
+    e[n++] = {.kind = Kind::RowCaption,
+              .at = {120, 5445, 1180},
+              .caption = "Week Starting:",
+              .type = Type::Plain,
+              .tip = kWeekStartTip,
+              .labels = "txtWeekStart"};
+    e[n++] = {.kind = Kind::RowCaption,
+              .at = {120, 5850, 1180},
+              .caption = "Week Ending:",
+              .type = Type::Plain,
+              .tip = kWeekEndTip,
+              .labels = "txtWeekEnd"};
+    e[n++] = {.kind = Kind::Mask,
+              .name = "txtWeekStart",
+              .at = {1320, 5360, 1455, 360},
+              .tip = kWeekStartTip,
+              .accessible = "Week Starting",
+              .hint = kDateHint,
+              .maxLength = 10};
+    e[n++] = {.kind = Kind::Result,
+              .name = "txtDayOfWeek",
+              .index = 0,
+              .at = {2800, 5360, 1335, 360},
+              .type = Type::Plain,
+              .tip = kDayNameTip,
+              .accessible = "Week Starting Day"};
+    e[n++] = {.kind = Kind::Mask,
+              .name = "txtWeekEnd",
+              .at = {1320, 5780, 1455, 360},
+              .tip = kWeekEndTip,
+              .accessible = "Week Ending",
+              .hint = kDateHint,
+              .maxLength = 10};
+    e[n++] = {.kind = Kind::Result,
+              .name = "txtDayOfWeek",
+              .index = 1,
+              .at = {2800, 5780, 1335, 360},
+              .type = Type::Plain,
+              .tip = kDayNameTip,
+              .accessible = "Week Ending Day"};
+
+    // The buttons.
+    e[n++] = {.kind = Kind::Button,
+              .name = "cmdCalculate",
+              .at = {4680, 5520, 1455, 615},
+              .caption = "&CALCULATE!",
+              .type = Type::Bold,
+              .tip = "Click here or press the Enter key to do some number crunching!"};
+    e[n++] = {.kind = Kind::Button,
+              .name = "cmdClearAll",
+              .at = {6240, 5520, 1455, 615},
+              .caption = "CLEAR &ALL",
+              .type = Type::Bold,
+              .tip = "Click here to reset everything in preparation for a new work week."};
+    e[n++] = {.kind = Kind::Button,
+              .name = "cmdExit",
+              .at = {7800, 5520, 1455, 615},
+              .caption = "SAVE AND E&XIT",
+              .type = Type::Bold,
+              .tip = "It's been a long day.  Let's get outta here."};
+    if (n != kElementCount) throw "kElementCount is the number of the main window's elements";
+    for (Element& element : e) {
+        if (!IsCaption(element.kind)) element.id = IdOf(element.name);
+    }
+    return e;
+}();
+
+// Every caption that labels a field names one that is there.
+static_assert(
+    [] {
+        for (const Element& e : kElements) {
+            if (e.labels.empty()) continue;
+            bool found = false;
+            for (const Element& field : kElements) found = found || field.name == e.labels;
+            if (!found) return false;
+        }
+        return true;
+    }(),
+    "each caption labels a field of the window");
+
+// The menu items, in the order of their menus.
+enum class MenuItem : std::uint8_t {
+    mnuView,   // View Log: opens the log of finished weeks
+    mnuPrint,  // Clear Log...: deletes the log of finished weeks
+    mnuCopyWeek,
+    mnuPrintWeek,
+    mnuExportCsv,
+    mnuPrefs,
+    mnuReset,
+    mnuReadMe,
+    mnuAbout,
+};
+inline constexpr std::size_t kMenuItemCount = 9;
+
+struct MenuEntry {
+    MenuItem item;
+    std::string_view menu;  // the caption of the menu it is in
+    std::string_view caption;
+    // Its key, or 0; a key works wherever the focus is in the window, in the
+    // notes and the masks too.
+    int shortcut = 0;
+    bool separatorBefore = false;
+};
+
+inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
+    {MenuItem::mnuView, "&Time Log", "&View Log", (Qt::CTRL | Qt::Key_V).toCombined()},
+    {MenuItem::mnuPrint, "&Time Log", "&Clear Log...", (Qt::CTRL | Qt::Key_C).toCombined()},
+    {MenuItem::mnuCopyWeek, "&Time Log", "Copy &Week", (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
+    {MenuItem::mnuPrintWeek, "&Time Log", "&Print Week...", (Qt::CTRL | Qt::Key_P).toCombined()},
+    {MenuItem::mnuExportCsv, "&Time Log", "&Export Log as CSV..."},
+    {MenuItem::mnuPrefs, "&Settings", "&Preferences..."},
+    {MenuItem::mnuReset, "&Settings", "&Reset to Defaults..."},
+    {MenuItem::mnuReadMe, "&Help", "&Read Me"},
+    {MenuItem::mnuAbout, "&Help", "&About", 0, true},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kMenu.size(); ++i) {
+            if (static_cast<std::size_t>(kMenu[i].item) != i) return false;
+        }
+        return true;
+    }(),
+    "kMenu lists the menu items in the order of MenuItem");
+
+}  // namespace hrk::app::main_table
