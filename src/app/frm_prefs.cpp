@@ -14,6 +14,7 @@
 
 #include <tuple>
 
+#include "app/frm_prefs_table.h"
 #include "app/look.h"
 #include "app/refusal_flash.h"
 #include "week/preferences_window.h"
@@ -21,42 +22,11 @@
 namespace hrk::app {
 namespace {
 
-const char* const kTipA =  // the tip of the AM/PM Defaults frame and its four frames
-    "You should determine when these times typically occur, before or after noon, and select the "
-    "appropriate option.";
-const char* const kTipB =  // the tip of the AM and PM options
-    "You should determine when these events typically occur, before or after noon, and select the "
-    "appropriate option.";
-const char* const kTipC = "You should select this option if you EVER take any lunch breaks.";  // the tip of optLunchYes
-const char* const kTipD = "You should select this option if you NEVER take any lunch breaks.";  // the tip of optLunchNo
-const char* const kTipE =  // the tip of the Days Lunch Break Taken frame and its boxes
-    "If you know that you will never take a lunch break on a particular day, uncheck the box for "
-    "that day.";
-const char* const kTipF =  // the tip of the Wage Calculation frame (Frame2)
-    "Here, you can opt in or out of having the program calculate your approximate weekly pay.";
-const char* const kTipG =  // the tip of optCalculatePay
-    "Select this if you want the program to calculate your approximate pay for the week.";
-const char* const kTipH =  // the tip of optDontCalculatePay
-    "Select this if you do not want the program to calculate your pay for the week.";
-const char* const kTipI =  // the tip of the minutes to deduct and their caption (Label2)
-    "If the length of your lunch breaks is fixed every week, you can enter the length here.";
-const char* const kTipJ1 =  // the tip of the log size caption (Label3)
-    "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
-    "are valid.";
-const char* const kTipJ2 =  // the tip of the log size field
-    "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to 59 "
-    "are valid.";
-const char* const kTipK =  // the tip of the two Display Format options
-    "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.";
+using prefs_table::Element;
+using prefs_table::Kind;
+using prefs_table::Type;
 
-const char* const kAmPmCaptions[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
-constexpr int kAmPmFrameLeft[4] = {240, 1680, 240, 1680};
-constexpr int kAmPmFrameTop[4] = {360, 360, 1560, 1560};
-const char* const kDayCaptions[kDays] = {"Mon&day", "&Tuesday",  "&Wednesday", "Th&ursday",
-                                         "&Friday", "S&aturday", "Sunda&y"};
-constexpr int kDayLeft[kDays] = {240, 1320, 2520, 3840, 240, 1320, 2520};
-constexpr int kDayTop[kDays] = {360, 360, 360, 360, 720, 720, 720};
-constexpr int kDayWidth[kDays] = {1095, 1095, 1215, 975, 975, 975, 975};
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker blocker(button);
@@ -86,165 +56,151 @@ FrmPrefs::FrmPrefs(hrk::Program& program, QWidget* parent)
     setFont(FontOf(Face::Sans, 8.25));
     setFixedSize(Twips(this).Size(9495, 6600));
     BuildWidgets();
-    NameForScreenReaders();
     SetTabOrder();
     program_.prefs.Get();
     Refresh();
     Wire();
 }
 
-void FrmPrefs::BuildWidgets() {
-    const QFont base = font();
-    const QFont frameCaption = FontOf(Face::Sans, 9.75, true);
-    const QFont smallFrameCaption = FontOf(Face::Sans, 8.25, true);
-    const QFont fixed = FontOf(Face::Fixed, 9.75);
-    const QFont times = FontOf(Face::Serif, 9.75, true);
-    const Twips twips(this);
+// The faces and twips every element is made with, each worked out once.
+struct FrmPrefs::Look {
+    explicit Look(const QDialog* window)
+        : twips(window),
+          base(window->font()),
+          frameCaption(FontOf(Face::Sans, 9.75, true)),
+          smallFrameCaption(FontOf(Face::Sans, 8.25, true)),
+          fixed(FontOf(Face::Fixed, 9.75)),
+          times(FontOf(Face::Serif, 9.75, true)) {}
 
-    auto place = [&](QWidget* w, int left, int top, int width, int height) {
-        // Indicators of the platform's style may need more room than the
-        // original layout gave; grow around the same centre line.
-        QRect r = twips.Rect(left, top, width, height);
+    const QFont& FontFor(Type type) const {
+        switch (type) {
+            case Type::FrameCaption: return frameCaption;
+            case Type::SmallFrameCaption: return smallFrameCaption;
+            case Type::Fixed: return fixed;
+            case Type::Times: return times;
+            case Type::Base: break;
+        }
+        return base;
+    }
+
+    // Indicators of the platform's style may need more room than the
+    // original layout gave; grow around the same centre line.
+    void Place(QWidget* widget, const prefs_table::TwipsRect& at) const {
+        const QRect r = twips.Rect(at.left, at.top, at.width, at.height);
         int h = r.height();
         int y = r.y();
-        if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w)) {
-            const int needed = w->sizeHint().height();
+        if (qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QPushButton*>(widget)) {
+            const int needed = widget->sizeHint().height();
             if (needed > h) {
                 y -= (needed - h) / 2;
                 h = needed;
             }
         }
-        w->setGeometry(r.x(), y, r.width(), h);
-    };
-    auto frame = [&](QWidget* parent, const char* caption, const QFont& captionFont, int left, int top, int width,
-                     int height, const char* tip) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
-        box->setFont(captionFont);
-        place(box, left, top, width, height);
-        FitCaption(box);
-        if (tip) box->setToolTip(QString::fromUtf8(tip));
-        return box;
-    };
-    auto option = [&](QWidget* parent, const char* caption, int left, int top, int width, int height, const char* tip) {
-        auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
-        button->setFont(base);
-        place(button, left, top, width, height);
-        FitCaption(button);
-        if (tip) button->setToolTip(QString::fromUtf8(tip));
-        button->installEventFilter(this);
-        return button;
-    };
-    auto label = [&](QWidget* parent, const char* caption, int left, int top, int width, int height, const char* tip) {
-        auto* l = new QLabel(QString::fromUtf8(caption), parent);
-        l->setFont(base);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(l, left, top, width, height);
-        FitCaption(l);
-        if (tip) l->setToolTip(QString::fromUtf8(tip));
-        return l;
-    };
-    auto textBox = [&](QWidget* parent, int left, int top, int width, int height, int maxLength, const char* tip) {
-        auto* field = new QLineEdit(parent);
-        field->setFont(fixed);
-        field->setMaxLength(maxLength);
-        place(field, left, top, width, height);
-        FitFieldText(field, {QString(maxLength, QChar('0'))});
-        if (tip) field->setToolTip(QString::fromUtf8(tip));
-        // Only the key filters decide what goes in.
-        field->setContextMenuPolicy(Qt::NoContextMenu);
-        field->setAcceptDrops(false);
-        field->installEventFilter(this);
-        return field;
-    };
-
-    fraDefaultAMPM = frame(this, "AM/PM Defaults", frameCaption, 240, 240, 3135, 2775, kTipA);
-    for (int k = 0; k < 4; ++k) {
-        fraAMPM[k] = frame(fraDefaultAMPM, kAmPmCaptions[k], smallFrameCaption, kAmPmFrameLeft[k], kAmPmFrameTop[k],
-                           1215, 975, kTipA);
-        optAM[k] = option(fraAMPM[k], "AM", 240, 360, 615, 255, kTipB);
-        optPM[k] = option(fraAMPM[k], "PM", 240, 600, 615, 255, kTipB);
+        widget->setGeometry(r.x(), y, r.width(), h);
     }
 
-    fraLunchYesNo = frame(this, "Default Lunch Days", frameCaption, 3840, 240, 5415, 2535, nullptr);
-    optLunchYes =
-        option(fraLunchYesNo, "I take one or more unpaid lunch &breaks per week.", 240, 360, 4095, 195, kTipC);
-    optLunchNo = option(fraLunchYesNo, "I &never take any unpaid lunch breaks.", 240, 600, 3255, 195, kTipD);
-    // A frame of its own that lies over the lunch frame, as the layout has it.
-    fraDays = frame(this, "Days Lunch Break Taken", smallFrameCaption, 4080, 1320, 4935, 1215, kTipE);
-    for (int d = 0; d < kDays; ++d) {
-        chkDayOfWeek[d] = new QCheckBox(QString::fromUtf8(kDayCaptions[d]), fraDays);
-        chkDayOfWeek[d]->setFont(base);
-        chkDayOfWeek[d]->setToolTip(QString::fromUtf8(kTipE));
-        place(chkDayOfWeek[d], kDayLeft[d], kDayTop[d], kDayWidth[d], 255);
-        FitCaption(chkDayOfWeek[d]);
+    const Twips twips;
+    const QFont base;
+    const QFont frameCaption;
+    const QFont smallFrameCaption;
+    const QFont fixed;
+    const QFont times;
+};
+
+void FrmPrefs::BuildWidgets() {
+    const Look look(this);
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const Element& e = prefs_table::kElements[i];
+        built_[i] = Build(e, e.parent < 0 ? this : built_[e.parent], look);
+        Keep(e, built_[i]);
     }
-
-    Frame2 = frame(this, "Wage Calculation", frameCaption, 240, 3360, 3135, 2055, kTipF);
-    optCalculatePay = option(Frame2, "Calculate approximate weekly pay.", 240, 360, 2775, 195, kTipG);
-    optDontCalculatePay = option(Frame2, "Don't calculate weekly pay.", 240, 600, 2535, 195, kTipH);
-    lblPay = label(Frame2, "Hourly pay:", 240, 1020, 975, 255, "Enter your hourly pay rate.");
-    txtPay = textBox(Frame2, 1920, 960, 735, 315, 5, "Enter your hourly pay rate here.");
-    lblOvertimePay =
-        label(Frame2, "Hourly overtime pay:", 240, 1490, 1575, 255, "Enter your hourly overtime pay rate.");
-    txtOvertimePay = textBox(Frame2, 1920, 1440, 735, 315, 5, "Enter your hourly overtime pay rate here.");
-
-    Frame1 = frame(this, "Auto Deduct Lunch", frameCaption, 3840, 3120, 2415, 975, nullptr);
-    Label2 = label(Frame1, "Minutes to deduct per week:", 230, 360, 1335, 495, kTipI);
-    txtMinutesToDeduct = textBox(Frame1, 1610, 450, 615, 315, 4, kTipI);
-
-    Frame3 = frame(this, "Max Log File Size", frameCaption, 3840, 4440, 2415, 975, nullptr);
-    Label3 = label(Frame3, "Max # of entries (weeks) to save:", 240, 345, 1335, 495, kTipJ1);
-    txtMaxLogSize = textBox(Frame3, 1850, 360, 375, 315, 2, kTipJ2);
-
-    fraTime = frame(this, "Time Entry Method", frameCaption, 6720, 3120, 2535, 975, nullptr);
-    optTwelveHr = option(fraTime, "&Standard (12 hr.)", 240, 360, 1695, 255,
-                         "Select this if you want to enter times in 12 hr. format.");
-    optTwentyFourHr = option(fraTime, "&Military (24 hr.)", 240, 600, 1455, 255,
-                             "Select this if you want to enter times in 24 hr. format.");
-
-    fraFormat = frame(this, "Display Format", frameCaption, 6720, 4440, 2535, 975, nullptr);
-    optDecimalFormat = option(fraFormat, "Decima&l (Hours)", 240, 360, 1455, 255, kTipK);
-    optHmFormat = option(fraFormat, "&Hours / Minutes", 240, 600, 1455, 255, kTipK);
-
-    Label1 = label(this,
-                   "All of these preferences will be applied to the next weekly session with every use "
-                   "of the CLEAR ALL button on the main screen.",
-                   360, 5760, 5295, 735, nullptr);
-    Label1->setFont(times);
-    FitCaption(Label1);
-
-    cmdCancel = new QPushButton(QStringLiteral("&CANCEL"), this);
-    cmdCancel->setFont(times);
-    place(cmdCancel, 6120, 5780, 1455, 615);
-    FitCaption(cmdCancel);
-    cmdCancel->setDefault(true);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setFont(times);
-    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    place(cmdOK, 7800, 5780, 1455, 615);
-    FitCaption(cmdOK);
+    // A label that names a text box is its label for a screen reader too.
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const std::string_view box = prefs_table::kElements[i].labels;
+        if (!box.empty()) static_cast<QLabel*>(built_[i])->setBuddy(Part(box));
+    }
 }
 
-void FrmPrefs::NameForScreenReaders() {
-    // Inside nested frames Qt would name each inner frame, and a text box in a
-    // frame, after the outer caption; the four option pairs read alike.
-    for (int k = 0; k < 4; ++k) {
-        const QString caption = QString::fromLatin1(kAmPmCaptions[k]);
-        fraAMPM[k]->setAccessibleName(caption);
-        optAM[k]->setAccessibleName(caption + QStringLiteral(" AM"));
-        optPM[k]->setAccessibleName(caption + QStringLiteral(" PM"));
+QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
+    QWidget* widget = nullptr;
+    switch (e.kind) {
+        case Kind::Frame: widget = new QGroupBox(Text(e.caption), parent); break;
+        case Kind::Option:
+            widget = new QRadioButton(Text(e.caption), parent);
+            widget->installEventFilter(this);
+            break;
+        case Kind::Check: widget = new QCheckBox(Text(e.caption), parent); break;
+        case Kind::Label: {
+            auto* label = new QLabel(Text(e.caption), parent);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case Kind::TextBox: {
+            auto* field = new QLineEdit(parent);
+            field->setMaxLength(e.maxLength);
+            // Only the key filters decide what goes in.
+            field->setContextMenuPolicy(Qt::NoContextMenu);
+            field->setAcceptDrops(false);
+            field->installEventFilter(this);
+            widget = field;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(Text(e.caption), parent);
+            if (e.okIcon) button->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+            widget = button;
+            break;
+        }
     }
-    const std::tuple<QLabel*, QLineEdit*, const char*> fields[] = {
-        {lblPay, txtPay, "Hourly pay"},
-        {lblOvertimePay, txtOvertimePay, "Hourly overtime pay"},
-        {Label2, txtMinutesToDeduct, "Minutes to deduct per week"},
-        {Label3, txtMaxLogSize, "Maximum number of log entries (weeks) to save"},
-    };
-    for (const auto& [label, field, name] : fields) {
-        label->setBuddy(field);
-        field->setAccessibleName(QString::fromLatin1(name));
+    widget->setFont(look.FontFor(e.type));
+    look.Place(widget, e.at);
+    if (e.kind == Kind::TextBox) {
+        FitFieldText(static_cast<QLineEdit*>(widget), {QString(e.maxLength, QChar('0'))});
+    } else {
+        FitCaption(widget);
     }
+    if (e.isDefault) static_cast<QPushButton*>(widget)->setDefault(true);
+    if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
+    if (!e.accessible.empty()) widget->setAccessibleName(Text(e.accessible));
+    return widget;
+}
+
+void FrmPrefs::Keep(const Element& e, QWidget* widget) {
+    if (e.name == "lblPay") lblPay = static_cast<QLabel*>(widget);
+    if (e.name == "lblOvertimePay") lblOvertimePay = static_cast<QLabel*>(widget);
+    if (!e.isControl) return;
+    auto* option = qobject_cast<QRadioButton*>(widget);
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    switch (e.id) {
+        case ControlId::cmdOK: cmdOK = static_cast<QPushButton*>(widget); break;
+        case ControlId::cmdCancel: cmdCancel = static_cast<QPushButton*>(widget); break;
+        case ControlId::optAM: optAM[e.index] = option; break;
+        case ControlId::optPM: optPM[e.index] = option; break;
+        case ControlId::optLunchYes: optLunchYes = option; break;
+        case ControlId::optLunchNo: optLunchNo = option; break;
+        case ControlId::chkDayOfWeek: chkDayOfWeek[e.index] = static_cast<QCheckBox*>(widget); break;
+        case ControlId::optDecimalFormat: optDecimalFormat = option; break;
+        case ControlId::optHmFormat: optHmFormat = option; break;
+        case ControlId::optTwelveHr: optTwelveHr = option; break;
+        case ControlId::optTwentyFourHr: optTwentyFourHr = option; break;
+        case ControlId::optCalculatePay: optCalculatePay = option; break;
+        case ControlId::optDontCalculatePay: optDontCalculatePay = option; break;
+        case ControlId::txtPay: txtPay = field; break;
+        case ControlId::txtOvertimePay: txtOvertimePay = field; break;
+        case ControlId::txtMinutesToDeduct: txtMinutesToDeduct = field; break;
+        case ControlId::txtMaxLogSize: txtMaxLogSize = field; break;
+        default: break;
+    }
+}
+
+QWidget* FrmPrefs::Part(std::string_view name, int index) const {
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const Element& e = prefs_table::kElements[i];
+        if (e.name == name && e.index == index) return built_[i];
+    }
+    return nullptr;
 }
 
 void FrmPrefs::SetTabOrder() {
@@ -337,27 +293,11 @@ void FrmPrefs::Refresh() {
 }
 
 QWidget* FrmPrefs::WidgetFor(Control control) const {
-    const int i = control.index;
-    switch (control.id) {
-        case ControlId::cmdOK: return cmdOK;
-        case ControlId::cmdCancel: return cmdCancel;
-        case ControlId::optAM: return i >= 0 && i < 4 ? optAM[i] : nullptr;
-        case ControlId::optPM: return i >= 0 && i < 4 ? optPM[i] : nullptr;
-        case ControlId::optLunchYes: return optLunchYes;
-        case ControlId::optLunchNo: return optLunchNo;
-        case ControlId::chkDayOfWeek: return i >= 0 && i < kDays ? chkDayOfWeek[i] : nullptr;
-        case ControlId::optDecimalFormat: return optDecimalFormat;
-        case ControlId::optHmFormat: return optHmFormat;
-        case ControlId::optTwelveHr: return optTwelveHr;
-        case ControlId::optTwentyFourHr: return optTwentyFourHr;
-        case ControlId::optCalculatePay: return optCalculatePay;
-        case ControlId::optDontCalculatePay: return optDontCalculatePay;
-        case ControlId::txtPay: return txtPay;
-        case ControlId::txtOvertimePay: return txtOvertimePay;
-        case ControlId::txtMinutesToDeduct: return txtMinutesToDeduct;
-        case ControlId::txtMaxLogSize: return txtMaxLogSize;
-        default: return nullptr;
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const Element& e = prefs_table::kElements[i];
+        if (e.isControl && e.id == control.id && e.index == control.index) return built_[i];
     }
+    return nullptr;
 }
 
 void FrmPrefs::reject() {

@@ -8,7 +8,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 
+#include "app/frm_prefs_table.h"
 #include "core/program.h"
 #include "storage/corrupt_file.h"
 
@@ -26,43 +28,23 @@ class FrmPrefs : public QDialog {
 public:
     explicit FrmPrefs(hrk::Program& program, QWidget* parent = nullptr);
 
-    // The widget of one of this window's controls, or nullptr.
+    // The widgets are the window's own; others reach them through the
+    // control table. The widget of one of this window's controls, or nullptr:
     QWidget* WidgetFor(Control control) const;
+    // the same as the class it is built as (nullptr for another class).
+    template <typename W = QWidget>
+    W* Widget(Control control) const {
+        return qobject_cast<W*>(WidgetFor(control));
+    }
+    // Any element of the window by its name and index (the frames and
+    // labels too), or nullptr.
+    QWidget* Part(std::string_view name, int index = 0) const;
+    template <typename W>
+    W* Part(std::string_view name, int index = 0) const {
+        return qobject_cast<W*>(Part(name, index));
+    }
     // Shows the record as it stands.
     void Refresh();
-
-    // The controls, by their names.
-    QGroupBox* fraDefaultAMPM = nullptr;
-    std::array<QGroupBox*, 4> fraAMPM{};
-    std::array<QRadioButton*, 4> optAM{};
-    std::array<QRadioButton*, 4> optPM{};
-    QGroupBox* fraLunchYesNo = nullptr;
-    QRadioButton* optLunchYes = nullptr;
-    QRadioButton* optLunchNo = nullptr;
-    QGroupBox* fraDays = nullptr;
-    std::array<QCheckBox*, kDays> chkDayOfWeek{};
-    QGroupBox* Frame2 = nullptr;  // "Wage Calculation": whether to work out the pay, and the rates
-    QRadioButton* optCalculatePay = nullptr;
-    QRadioButton* optDontCalculatePay = nullptr;
-    QLabel* lblPay = nullptr;
-    QLineEdit* txtPay = nullptr;
-    QLabel* lblOvertimePay = nullptr;
-    QLineEdit* txtOvertimePay = nullptr;
-    QGroupBox* Frame1 = nullptr;  // "Auto Deduct Lunch": a fixed lunch time taken off each week
-    QLabel* Label2 = nullptr;     // the caption of txtMinutesToDeduct
-    QLineEdit* txtMinutesToDeduct = nullptr;
-    QGroupBox* Frame3 = nullptr;  // "Max Log File Size": how many weeks the log keeps
-    QLabel* Label3 = nullptr;     // the caption of txtMaxLogSize
-    QLineEdit* txtMaxLogSize = nullptr;
-    QGroupBox* fraTime = nullptr;
-    QRadioButton* optTwelveHr = nullptr;
-    QRadioButton* optTwentyFourHr = nullptr;
-    QGroupBox* fraFormat = nullptr;
-    QRadioButton* optDecimalFormat = nullptr;
-    QRadioButton* optHmFormat = nullptr;
-    QLabel* Label1 = nullptr;  // the note that the preferences take effect at the next CLEAR ALL
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdOK = nullptr;
 
     // A corrupt file met by a handler inside the window: the window closes
     // and whoever opened it rethrows this at its own event edge, because an
@@ -79,9 +61,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Look;
     void BuildWidgets();
-    // Names and label relations for screen readers.
-    void NameForScreenReaders();
+    // Makes one element of the window's table inside its parent.
+    QWidget* Build(const prefs_table::Element& element, QWidget* parent, const Look& look);
+    void Keep(const prefs_table::Element& element, QWidget* widget);
     void SetTabOrder();
     void Wire();
     // Runs one handler, then shows the record, while the window still has one.
@@ -89,6 +73,29 @@ private:
     bool FilterKey(QLineEdit* field, QKeyEvent* event);
     bool MoveWithinPair(QRadioButton* button, QKeyEvent* event);
     QRadioButton* PartnerOf(QRadioButton* button) const;
+
+    // Every element, in the order of the window's table.
+    std::array<QWidget*, prefs_table::kElementCount> built_{};
+    // The controls, by their names.
+    std::array<QRadioButton*, 4> optAM{};
+    std::array<QRadioButton*, 4> optPM{};
+    QRadioButton* optLunchYes = nullptr;
+    QRadioButton* optLunchNo = nullptr;
+    std::array<QCheckBox*, kDays> chkDayOfWeek{};
+    QRadioButton* optCalculatePay = nullptr;
+    QRadioButton* optDontCalculatePay = nullptr;
+    QLabel* lblPay = nullptr;
+    QLineEdit* txtPay = nullptr;
+    QLabel* lblOvertimePay = nullptr;
+    QLineEdit* txtOvertimePay = nullptr;
+    QLineEdit* txtMinutesToDeduct = nullptr;
+    QLineEdit* txtMaxLogSize = nullptr;
+    QRadioButton* optTwelveHr = nullptr;
+    QRadioButton* optTwentyFourHr = nullptr;
+    QRadioButton* optDecimalFormat = nullptr;
+    QRadioButton* optHmFormat = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
 
     hrk::Program& program_;
     bool centred_ = false;

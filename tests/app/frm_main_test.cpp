@@ -344,8 +344,8 @@ TEST_F(FrmMainTest, LunchSwitchedOffInPreferencesLeavesTheMarkerWhereTheUserLeft
     QTimer::singleShot(0, &w, [&] {
         auto* prefs = qobject_cast<FrmPrefs*>(w.ui().prefsWindow());
         ASSERT_NE(prefs, nullptr);
-        prefs->chkDayOfWeek[2]->click();
-        prefs->cmdOK->click();
+        prefs->Widget<QCheckBox>({ControlId::chkDayOfWeek, 2})->click();
+        prefs->Widget<QPushButton>({ControlId::cmdOK})->click();
     });
     // Another window is active while the preferences are applied, as the
     // desktop has it when the dialog closes.

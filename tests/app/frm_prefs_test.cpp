@@ -145,38 +145,40 @@ TEST_F(FrmPrefsTest, WindowFollowsTheLayoutInTwips) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
 
-    EXPECT_EQ(w.cmdOK->geometry(), twips.Rect(7800, 5780, 1455, 615));
-    EXPECT_EQ(w.cmdCancel->geometry(), twips.Rect(6120, 5780, 1455, 615));
-    EXPECT_EQ(w.fraDays->geometry(), twips.Rect(4080, 1320, 4935, 1215));
-    EXPECT_EQ(w.txtMaxLogSize->geometry(), twips.Rect(1850, 360, 375, 315));
-    EXPECT_EQ(w.txtMaxLogSize->parentWidget(), w.Frame3);
-    EXPECT_EQ(w.optPM[3]->parentWidget(), w.fraAMPM[3]);
+    EXPECT_EQ(w.Widget<QPushButton>({ControlId::cmdOK})->geometry(), twips.Rect(7800, 5780, 1455, 615));
+    EXPECT_EQ(w.Widget<QPushButton>({ControlId::cmdCancel})->geometry(), twips.Rect(6120, 5780, 1455, 615));
+    EXPECT_EQ(w.Part<QGroupBox>("fraDays")->geometry(), twips.Rect(4080, 1320, 4935, 1215));
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->geometry(), twips.Rect(1850, 360, 375, 315));
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->parentWidget(), w.Part<QGroupBox>("Frame3"));
+    EXPECT_EQ(w.Widget<QRadioButton>({ControlId::optPM, 3})->parentWidget(), w.Part<QGroupBox>("fraAMPM", 3));
 
-    EXPECT_TRUE(w.cmdCancel->isDefault());
-    EXPECT_FALSE(w.cmdOK->isDefault());
-    EXPECT_EQ(w.cmdCancel->text(), "&CANCEL");
-    EXPECT_EQ(w.cmdOK->text(), "&OK");
-    EXPECT_EQ(w.optLunchNo->text(), "I &never take any unpaid lunch breaks.");
-    EXPECT_EQ(w.chkDayOfWeek[3]->text(), "Th&ursday");
-    EXPECT_EQ(w.optDecimalFormat->text(), "Decima&l (Hours)");
+    EXPECT_TRUE(w.Widget<QPushButton>({ControlId::cmdCancel})->isDefault());
+    EXPECT_FALSE(w.Widget<QPushButton>({ControlId::cmdOK})->isDefault());
+    EXPECT_EQ(w.Widget<QPushButton>({ControlId::cmdCancel})->text(), "&CANCEL");
+    EXPECT_EQ(w.Widget<QPushButton>({ControlId::cmdOK})->text(), "&OK");
+    EXPECT_EQ(w.Widget<QRadioButton>({ControlId::optLunchNo})->text(), "I &never take any unpaid lunch breaks.");
+    EXPECT_EQ(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 3})->text(), "Th&ursday");
+    EXPECT_EQ(w.Widget<QRadioButton>({ControlId::optDecimalFormat})->text(), "Decima&l (Hours)");
 
-    EXPECT_EQ(w.txtPay->maxLength(), 5);
-    EXPECT_EQ(w.txtOvertimePay->maxLength(), 5);
-    EXPECT_EQ(w.txtMinutesToDeduct->maxLength(), 4);
-    EXPECT_EQ(w.txtMaxLogSize->maxLength(), 2);
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtPay})->maxLength(), 5);
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtOvertimePay})->maxLength(), 5);
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})->maxLength(), 4);
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->maxLength(), 2);
 
     // Frame captions as drawn, or a little smaller where this face is wider.
-    EXPECT_TRUE(w.fraTime->font().bold());
-    EXPECT_LE(w.fraTime->font().pointSizeF(), 9.75);
-    EXPECT_GT(w.fraTime->font().pointSizeF(), 8.25);
-    EXPECT_LE(w.fraDays->font().pointSizeF(), 8.25);
-    EXPECT_LE(w.fraAMPM[0]->font().pointSizeF(), 8.25);
-    EXPECT_FALSE(w.optTwelveHr->font().bold());  // the caption's weight stays with the caption
-    EXPECT_TRUE(w.cmdOK->font().bold());
-    EXPECT_TRUE(w.Label1->font().bold());
-    EXPECT_TRUE(QFontInfo(w.txtPay->font()).fixedPitch());
-    EXPECT_TRUE(QFontInfo(w.cmdOK->font()).family().startsWith(FamilyOf(Face::Serif)));
-    EXPECT_TRUE(QFontInfo(w.fraTime->font()).family().startsWith(FamilyOf(Face::Sans)));
+    EXPECT_TRUE(w.Part<QGroupBox>("fraTime")->font().bold());
+    EXPECT_LE(w.Part<QGroupBox>("fraTime")->font().pointSizeF(), 9.75);
+    EXPECT_GT(w.Part<QGroupBox>("fraTime")->font().pointSizeF(), 8.25);
+    EXPECT_LE(w.Part<QGroupBox>("fraDays")->font().pointSizeF(), 8.25);
+    EXPECT_LE(w.Part<QGroupBox>("fraAMPM", 0)->font().pointSizeF(), 8.25);
+    // The caption's weight stays with the caption.
+    EXPECT_FALSE(w.Widget<QRadioButton>({ControlId::optTwelveHr})->font().bold());
+    EXPECT_TRUE(w.Widget<QPushButton>({ControlId::cmdOK})->font().bold());
+    EXPECT_TRUE(w.Part<QLabel>("Label1")->font().bold());
+    EXPECT_TRUE(QFontInfo(w.Widget<QLineEdit>({ControlId::txtPay})->font()).fixedPitch());
+    EXPECT_TRUE(
+        QFontInfo(w.Widget<QPushButton>({ControlId::cmdOK})->font()).family().startsWith(FamilyOf(Face::Serif)));
+    EXPECT_TRUE(QFontInfo(w.Part<QGroupBox>("fraTime")->font()).family().startsWith(FamilyOf(Face::Sans)));
 }
 
 TEST_F(FrmPrefsTest, EveryTipIsInPlace) {
@@ -195,35 +197,41 @@ TEST_F(FrmPrefsTest, EveryTipIsInPlace) {
         "Here, you can choose how the calculations will be displayed in the \"Time Worked\" "
         "windows.";
     const std::vector<std::pair<QWidget*, QString>> tips = {
-        {w.fraDefaultAMPM, a},
-        {w.fraAMPM[2], a},
-        {w.optAM[1], b},
-        {w.optPM[0], b},
-        {w.optLunchYes, "You should select this option if you EVER take any lunch breaks."},
-        {w.optLunchNo, "You should select this option if you NEVER take any lunch breaks."},
-        {w.fraDays, e},
-        {w.chkDayOfWeek[6], e},
-        {w.Frame2, "Here, you can opt in or out of having the program calculate your approximate weekly pay."},
-        {w.optCalculatePay, "Select this if you want the program to calculate your approximate pay for the week."},
-        {w.optDontCalculatePay, "Select this if you do not want the program to calculate your pay for the week."},
-        {w.lblPay, "Enter your hourly pay rate."},
-        {w.txtPay, "Enter your hourly pay rate here."},
-        {w.lblOvertimePay, "Enter your hourly overtime pay rate."},
-        {w.txtOvertimePay, "Enter your hourly overtime pay rate here."},
-        {w.Label2, i},
-        {w.txtMinutesToDeduct, i},
-        {w.Label3,
+        {w.Part<QGroupBox>("fraDefaultAMPM"), a},
+        {w.Part<QGroupBox>("fraAMPM", 2), a},
+        {w.Widget<QRadioButton>({ControlId::optAM, 1}), b},
+        {w.Widget<QRadioButton>({ControlId::optPM, 0}), b},
+        {w.Widget<QRadioButton>({ControlId::optLunchYes}),
+         "You should select this option if you EVER take any lunch breaks."},
+        {w.Widget<QRadioButton>({ControlId::optLunchNo}),
+         "You should select this option if you NEVER take any lunch breaks."},
+        {w.Part<QGroupBox>("fraDays"), e},
+        {w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 6}), e},
+        {w.Part<QGroupBox>("Frame2"),
+         "Here, you can opt in or out of having the program calculate your approximate weekly pay."},
+        {w.Widget<QRadioButton>({ControlId::optCalculatePay}),
+         "Select this if you want the program to calculate your approximate pay for the week."},
+        {w.Widget<QRadioButton>({ControlId::optDontCalculatePay}),
+         "Select this if you do not want the program to calculate your pay for the week."},
+        {w.Part<QLabel>("lblPay"), "Enter your hourly pay rate."},
+        {w.Widget<QLineEdit>({ControlId::txtPay}), "Enter your hourly pay rate here."},
+        {w.Part<QLabel>("lblOvertimePay"), "Enter your hourly overtime pay rate."},
+        {w.Widget<QLineEdit>({ControlId::txtOvertimePay}), "Enter your hourly overtime pay rate here."},
+        {w.Part<QLabel>("Label2"), i},
+        {w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}), i},
+        {w.Part<QLabel>("Label3"),
          "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 "
          "- 59 are valid."},
-        {w.txtMaxLogSize,
+        {w.Widget<QLineEdit>({ControlId::txtMaxLogSize}),
          "The n most recent log entries will be saved, n being the number entered here.  "
          "Numbers 0 to 59 are valid."},
-        {w.optTwelveHr, "Select this if you want to enter times in 12 hr. format."},
-        {w.optTwentyFourHr, "Select this if you want to enter times in 24 hr. format."},
-        {w.optDecimalFormat, k},
-        {w.optHmFormat, k},
-        {w.fraTime, ""},
-        {w.Label1, ""},
+        {w.Widget<QRadioButton>({ControlId::optTwelveHr}), "Select this if you want to enter times in 12 hr. format."},
+        {w.Widget<QRadioButton>({ControlId::optTwentyFourHr}),
+         "Select this if you want to enter times in 24 hr. format."},
+        {w.Widget<QRadioButton>({ControlId::optDecimalFormat}), k},
+        {w.Widget<QRadioButton>({ControlId::optHmFormat}), k},
+        {w.Part<QGroupBox>("fraTime"), ""},
+        {w.Part<QLabel>("Label1"), ""},
     };
     for (const auto& [widget, tip] : tips) {
         SCOPED_TRACE(widget->objectName().toStdString() + " " + tip.toStdString());
@@ -241,32 +249,46 @@ TEST_F(FrmPrefsTest, OpeningShowsTheHeldRecord) {
     p.txtMinutesToDeduct = "30";
     p.DeriveEnabledStates();
     FrmPrefs& w = Open();
-    EXPECT_TRUE(w.optCalculatePay->isChecked());
-    EXPECT_TRUE(w.txtPay->isEnabled() && w.lblPay->isEnabled() && w.txtOvertimePay->isEnabled() &&
-                w.lblOvertimePay->isEnabled());
-    EXPECT_EQ(w.txtPay->text(), "12.50");
-    EXPECT_TRUE(w.optLunchNo->isChecked());
-    EXPECT_FALSE(w.optLunchYes->isEnabled() || w.optLunchNo->isEnabled());
-    EXPECT_TRUE(w.optAM[2]->isChecked());
-    EXPECT_FALSE(w.chkDayOfWeek[4]->isChecked());
-    EXPECT_TRUE(w.chkDayOfWeek[5]->isChecked());
-    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
-    EXPECT_EQ(w.txtMinutesToDeduct->text(), "30");
-    EXPECT_EQ(w.txtMaxLogSize->text(), "4");
+    EXPECT_TRUE(w.Widget<QRadioButton>({ControlId::optCalculatePay})->isChecked());
+    EXPECT_TRUE(w.Widget<QLineEdit>({ControlId::txtPay})->isEnabled() && w.Part<QLabel>("lblPay")->isEnabled() &&
+                w.Widget<QLineEdit>({ControlId::txtOvertimePay})->isEnabled() &&
+                w.Part<QLabel>("lblOvertimePay")->isEnabled());
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtPay})->text(), "12.50");
+    EXPECT_TRUE(w.Widget<QRadioButton>({ControlId::optLunchNo})->isChecked());
+    EXPECT_FALSE(w.Widget<QRadioButton>({ControlId::optLunchYes})->isEnabled() ||
+                 w.Widget<QRadioButton>({ControlId::optLunchNo})->isEnabled());
+    EXPECT_TRUE(w.Widget<QRadioButton>({ControlId::optAM, 2})->isChecked());
+    EXPECT_FALSE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 4})->isChecked());
+    EXPECT_TRUE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 5})->isChecked());
+    for (int d = 0; d < kDays; ++d) EXPECT_FALSE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, d})->isEnabled());
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})->text(), "30");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->text(), "4");
 }
 
 TEST_F(FrmPrefsTest, TabVisitsOneStopPerOptionPairInTheGivenOrder) {
     FrmPrefs& w = Open();
-    ASSERT_EQ(QApplication::focusWidget(), w.cmdCancel);
+    ASSERT_EQ(QApplication::focusWidget(), w.Widget<QPushButton>({ControlId::cmdCancel}));
     // With the defaults: the selected member of each pair, the pay rates
     // disabled.
-    const std::vector<QWidget*> expected = {w.cmdOK,           w.optAM[0],           w.optPM[1],
-                                            w.optPM[2],        w.optPM[3],           w.optDecimalFormat,
-                                            w.optTwelveHr,     w.txtMinutesToDeduct, w.optDontCalculatePay,
-                                            w.txtMaxLogSize,   w.optLunchYes,        w.chkDayOfWeek[0],
-                                            w.chkDayOfWeek[1], w.chkDayOfWeek[2],    w.chkDayOfWeek[3],
-                                            w.chkDayOfWeek[4], w.chkDayOfWeek[5],    w.chkDayOfWeek[6],
-                                            w.cmdCancel};
+    const std::vector<QWidget*> expected = {w.Widget<QPushButton>({ControlId::cmdOK}),
+                                            w.Widget<QRadioButton>({ControlId::optAM, 0}),
+                                            w.Widget<QRadioButton>({ControlId::optPM, 1}),
+                                            w.Widget<QRadioButton>({ControlId::optPM, 2}),
+                                            w.Widget<QRadioButton>({ControlId::optPM, 3}),
+                                            w.Widget<QRadioButton>({ControlId::optDecimalFormat}),
+                                            w.Widget<QRadioButton>({ControlId::optTwelveHr}),
+                                            w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}),
+                                            w.Widget<QRadioButton>({ControlId::optDontCalculatePay}),
+                                            w.Widget<QLineEdit>({ControlId::txtMaxLogSize}),
+                                            w.Widget<QRadioButton>({ControlId::optLunchYes}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 0}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 1}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 2}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 3}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 4}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 5}),
+                                            w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 6}),
+                                            w.Widget<QPushButton>({ControlId::cmdCancel})};
     std::vector<QWidget*> visited;
     for (std::size_t n = 0; n < expected.size(); ++n) {
         Key(Qt::Key_Tab);
@@ -279,7 +301,7 @@ TEST_F(FrmPrefsTest, EnterAtOnceCancels) {
     Record().txtMaxLogSize = "7";  // an edit that must not survive
     bool focusOnCancel = false;
     ui.whileShown = [&] {
-        focusOnCancel = ui.dialog->focusWidget() == ui.dialog->cmdCancel;
+        focusOnCancel = ui.dialog->focusWidget() == ui.dialog->Widget<QPushButton>({ControlId::cmdCancel});
         if (!ui.dialog->focusWidget()) return ui.dialog->done(QDialog::Rejected);
         QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
     };
@@ -294,8 +316,8 @@ TEST_F(FrmPrefsTest, SelectingAnOptionMovesTheFocusToOkAndEnterConfirms) {
     ui.answers = {Button::No};
     bool focusOnOk = false;
     ui.whileShown = [&] {
-        QTest::mouseClick(ui.dialog->optTwentyFourHr, Qt::LeftButton);
-        focusOnOk = ui.dialog->focusWidget() == ui.dialog->cmdOK;
+        QTest::mouseClick(ui.dialog->Widget<QRadioButton>({ControlId::optTwentyFourHr}), Qt::LeftButton);
+        focusOnOk = ui.dialog->focusWidget() == ui.dialog->Widget<QPushButton>({ControlId::cmdOK});
         if (!ui.dialog->focusWidget()) return ui.dialog->done(QDialog::Rejected);
         QTest::keyClick(ui.dialog->focusWidget(), Qt::Key_Return);
     };
@@ -309,69 +331,71 @@ TEST_F(FrmPrefsTest, SelectingAnOptionMovesTheFocusToOkAndEnterConfirms) {
 
 TEST_F(FrmPrefsTest, ClickedOptionTakesTheFocusToOk) {
     FrmPrefs& w = Open();
-    QTest::mouseClick(w.optHmFormat, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+    QTest::mouseClick(w.Widget<QRadioButton>({ControlId::optHmFormat}), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w.Widget<QPushButton>({ControlId::cmdOK}));
     EXPECT_TRUE(Record().optHmFormat());
-    EXPECT_TRUE(w.cmdOK->isDefault());  // Enter now presses OK
+    EXPECT_TRUE(w.Widget<QPushButton>({ControlId::cmdOK})->isDefault());  // Enter now presses OK
 
     // An arrow key selects the other option of the pair, with the same move.
-    w.optAM[0]->setFocus(Qt::TabFocusReason);
+    w.Widget<QRadioButton>({ControlId::optAM, 0})->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Down);
-    EXPECT_TRUE(w.optPM[0]->isChecked());
+    EXPECT_TRUE(w.Widget<QRadioButton>({ControlId::optPM, 0})->isChecked());
     EXPECT_TRUE(Record().optPM(0));
-    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+    EXPECT_EQ(QApplication::focusWidget(), w.Widget<QPushButton>({ControlId::cmdOK}));
 
     // A day check box is a plain edit of the record.
-    QTest::mouseClick(w.chkDayOfWeek[2], Qt::LeftButton);
+    QTest::mouseClick(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, 2}), Qt::LeftButton);
     EXPECT_EQ(Record().chkDayOfWeek[2], 0);
-    QTest::mouseClick(w.optLunchNo, Qt::LeftButton);
-    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+    QTest::mouseClick(w.Widget<QRadioButton>({ControlId::optLunchNo}), Qt::LeftButton);
+    for (int d = 0; d < kDays; ++d) EXPECT_FALSE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, d})->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.Widget<QPushButton>({ControlId::cmdOK}));
 }
 
 TEST_F(FrmPrefsTest, MinutesToDeductSwitchesTheLunchSettingsAsTyped) {
     FrmPrefs& w = Open();
-    FocusAndSelectAll(w.txtMinutesToDeduct);
+    FocusAndSelectAll(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}));
     Type("15");
     EXPECT_EQ(Record().txtMinutesToDeduct, "15");
-    EXPECT_FALSE(w.optLunchYes->isEnabled() || w.optLunchNo->isEnabled());
-    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(w.Widget<QRadioButton>({ControlId::optLunchYes})->isEnabled() ||
+                 w.Widget<QRadioButton>({ControlId::optLunchNo})->isEnabled());
+    for (int d = 0; d < kDays; ++d) EXPECT_FALSE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, d})->isEnabled());
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(w.txtMinutesToDeduct->text(), "");
-    EXPECT_FALSE(w.optLunchYes->isEnabled());
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})->text(), "");
+    EXPECT_FALSE(w.Widget<QRadioButton>({ControlId::optLunchYes})->isEnabled());
     Type("0");
-    EXPECT_TRUE(w.optLunchYes->isEnabled() && w.optLunchNo->isEnabled());
-    for (QCheckBox* box : w.chkDayOfWeek) EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(w.Widget<QRadioButton>({ControlId::optLunchYes})->isEnabled() &&
+                w.Widget<QRadioButton>({ControlId::optLunchNo})->isEnabled());
+    for (int d = 0; d < kDays; ++d) EXPECT_TRUE(w.Widget<QCheckBox>({ControlId::chkDayOfWeek, d})->isEnabled());
     Type("x.");
-    EXPECT_EQ(w.txtMinutesToDeduct->text(), "0");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})->text(), "0");
     EXPECT_EQ(ui.beeps, 2);
 }
 
 TEST_F(FrmPrefsTest, KeyFiltersRefuseWithOneBeepEach) {
     FrmPrefs& w = Open();
-    FocusAndSelectAll(w.txtMaxLogSize);
+    FocusAndSelectAll(w.Widget<QLineEdit>({ControlId::txtMaxLogSize}));
     Type("7");  // refused: part of the text is selected
-    EXPECT_EQ(w.txtMaxLogSize->text(), "4");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->text(), "4");
     Key(Qt::Key_Backspace);
     Type("659");
-    EXPECT_EQ(w.txtMaxLogSize->text(), "59");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMaxLogSize})->text(), "59");
     EXPECT_EQ(Record().txtMaxLogSize, "59");
     EXPECT_EQ(ui.beeps, 2);
 
-    QTest::mouseClick(w.optCalculatePay, Qt::LeftButton);
-    ASSERT_TRUE(w.txtPay->isEnabled());
-    w.txtPay->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(w.Widget<QRadioButton>({ControlId::optCalculatePay}), Qt::LeftButton);
+    ASSERT_TRUE(w.Widget<QLineEdit>({ControlId::txtPay})->isEnabled());
+    w.Widget<QLineEdit>({ControlId::txtPay})->setFocus(Qt::TabFocusReason);
     Type("1a2,.5");
-    EXPECT_EQ(w.txtPay->text(), "12.5");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtPay})->text(), "12.5");
     EXPECT_EQ(Record().txtPay, "12.5");
     EXPECT_EQ(ui.beeps, 4);
 
     // Pasting would bypass the filter; it is refused like a key.
     QApplication::clipboard()->setText("abc");
-    w.txtOvertimePay->setFocus(Qt::TabFocusReason);
+    w.Widget<QLineEdit>({ControlId::txtOvertimePay})->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.txtOvertimePay->text(), "");
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtOvertimePay})->text(), "");
     EXPECT_EQ(ui.beeps, 5);
 }
 
@@ -382,20 +406,21 @@ TEST_F(FrmPrefsTest, FramesReadOutTheirCaptionsAndEveryControlANameOfItsOwn) {
     auto name = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
     const char* const captions[] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(name(w.fraAMPM[k]), captions[k]);
-        EXPECT_EQ(name(w.optAM[k]), QString(captions[k]) + " AM");
-        EXPECT_EQ(name(w.optPM[k]), QString(captions[k]) + " PM");
-        EXPECT_EQ(w.optAM[k]->text(), "AM");  // the window itself reads as before
+        EXPECT_EQ(name(w.Part<QGroupBox>("fraAMPM", k)), captions[k]);
+        EXPECT_EQ(name(w.Widget<QRadioButton>({ControlId::optAM, k})), QString(captions[k]) + " AM");
+        EXPECT_EQ(name(w.Widget<QRadioButton>({ControlId::optPM, k})), QString(captions[k]) + " PM");
+        EXPECT_EQ(w.Widget<QRadioButton>({ControlId::optAM, k})->text(), "AM");  // the window itself reads as before
     }
     const struct {
         QLineEdit* box;
         QString name;
         QLabel* label;
     } boxes[] = {
-        {w.txtPay, "Hourly pay", w.lblPay},
-        {w.txtOvertimePay, "Hourly overtime pay", w.lblOvertimePay},
-        {w.txtMinutesToDeduct, "Minutes to deduct per week", w.Label2},
-        {w.txtMaxLogSize, "Maximum number of log entries (weeks) to save", w.Label3},
+        {w.Widget<QLineEdit>({ControlId::txtPay}), "Hourly pay", w.Part<QLabel>("lblPay")},
+        {w.Widget<QLineEdit>({ControlId::txtOvertimePay}), "Hourly overtime pay", w.Part<QLabel>("lblOvertimePay")},
+        {w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}), "Minutes to deduct per week", w.Part<QLabel>("Label2")},
+        {w.Widget<QLineEdit>({ControlId::txtMaxLogSize}), "Maximum number of log entries (weeks) to save",
+         w.Part<QLabel>("Label3")},
     };
     for (const auto& [box, expected, label] : boxes) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
@@ -417,22 +442,24 @@ TEST_F(FrmPrefsTest, FramesReadOutTheirCaptionsAndEveryControlANameOfItsOwn) {
 TEST_F(FrmPrefsTest, ARefusedKeyFlashesTheBox) {
     FrmPrefs& w = Open();
     auto background = [](QWidget* box) { return box->palette().color(QPalette::Base); };
-    const QColor usual = background(w.txtMinutesToDeduct);
-    FocusAndSelectAll(w.txtMinutesToDeduct);
+    const QColor usual = background(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}));
+    FocusAndSelectAll(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct}));
     Type("5");
-    EXPECT_EQ(background(w.txtMinutesToDeduct), usual);
+    EXPECT_EQ(background(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})), usual);
     Type("x");
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_NE(background(w.txtMinutesToDeduct), usual);
-    EXPECT_EQ(w.txtMinutesToDeduct->text(), "5");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return background(w.txtMinutesToDeduct) == usual; }, 10 * kRefusalFlashMs));
+    EXPECT_NE(background(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})), usual);
+    EXPECT_EQ(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})->text(), "5");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return background(w.Widget<QLineEdit>({ControlId::txtMinutesToDeduct})) == usual; },
+                        10 * kRefusalFlashMs));
 }
 
 TEST_F(FrmPrefsTest, OkWithABlankEntryKeepsTheWindowOpen) {
     FrmPrefs& w = Open();
-    FocusAndSelectAll(w.txtMaxLogSize);
+    FocusAndSelectAll(w.Widget<QLineEdit>({ControlId::txtMaxLogSize}));
     Key(Qt::Key_Backspace);
-    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(w.Widget<QPushButton>({ControlId::cmdOK}), Qt::LeftButton);
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Blank Fields");
     EXPECT_TRUE(w.isVisible());
@@ -445,7 +472,7 @@ TEST_F(FrmPrefsTest, EnterInATextBoxPressesCancelAndEscapeCancelsToo) {
         SCOPED_TRACE(escape ? "Escape" : "Enter");
         program->prefs.Discard();
         FrmPrefs& w = Open();
-        FocusAndSelectAll(w.txtMaxLogSize);
+        FocusAndSelectAll(w.Widget<QLineEdit>({ControlId::txtMaxLogSize}));
         Type("2");
         Key(escape ? Qt::Key_Escape : Qt::Key_Return);
         EXPECT_FALSE(w.isVisible());

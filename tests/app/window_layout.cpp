@@ -111,7 +111,7 @@ TEST_F(WindowLayout, PreferencesWindow) {
     p.txtMaxLogSize = "58";
     prefs.Refresh();
     // The days' frame lies over the lunch frame, as the window was drawn.
-    ExpectWhole(prefs, {{prefs.fraDays, prefs.fraLunchYesNo}});
+    ExpectWhole(prefs, {{prefs.Part<QGroupBox>("fraDays"), prefs.Part<QGroupBox>("fraLunchYesNo")}});
     w.program().prefs.Discard();
 }
 
