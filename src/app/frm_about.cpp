@@ -14,11 +14,10 @@ namespace hrk::app {
 namespace {
 
 constexpr int kFrameLinePixels = 6;
-constexpr const char* kEmail = "maintainers@chronoweekhourreckoner.invalid";
+constexpr std::string_view kEmail = "maintainers@chronoweekhourreckoner.invalid";
 // Where a reader would break the program's name: between the words it is
 // made of.
-constexpr const char* kName = "CHRONO\u200BWEEK\u200BHOUR\u200BRECKONER";
-constexpr const char* kMixedCaseName = "Chrono\u200Bweek\u200Bhour\u200Breckoner";
+constexpr std::string_view kName = "CHRONO\u200BWEEK\u200BHOUR\u200BRECKONER";
 
 // Outer size of the box in twips; the panels, lines and labels sit inside it
 // with even margins, so it is used as the size of the box's inside.
@@ -33,18 +32,78 @@ constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440}, {3120,
 constexpr int kPictureTwips[4] = {4490, 1540, 480, 480};
 constexpr int kNameTwips[4] = {3500, 1600, 4490 - 60 - 3500, 2300 - 1600};
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& where, const QFont& font, const QString& text) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    FitCaption(label);
-    return label;
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A text of the box; the address breaks after its "@" and dots; the
+// picture is the program's icon.
+enum class Kind : std::uint8_t { Text, Address, Picture };
+
+struct Element {
+    Kind kind;
+    std::string_view name;
+    int rect[4];  // left, top, width, height in twips
+    Face face;
+    double points;
+    bool bold;
+    bool italic;
+    std::string_view text;  // a picture: what a screen reader reads
+    bool onGreen = false;   // filled with the panel's green
+    bool darkBlue = false;  // its text in dark blue
+};
+
+// The box's elements in the order it holds them.
+constexpr Element kElements[] = {
+    {Kind::Text,
+     "lblLegalStuff",
+     {480, 360, 4935, 975},
+     Face::Sans,
+     8,
+     false,
+     false,
+     "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT "
+     "licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no "
+     "warranty; you use it at your own risk.",
+     true},
+    {Kind::Text,
+     "lblContact",
+     {480, 1560, 2535, 495},
+     Face::Sans,
+     8,
+     false,
+     false,
+     "Questions?  Comments?  Here is my email address:"},
+    // The address is longer than the label the box was drawn with: it takes
+    // the panel's width, as the label above does, and breaks after the "@".
+    {Kind::Address, "lblEmail", {480, 2160, 2535, 330}, Face::Sans, 7, false, false, kEmail},
+    {Kind::Text,
+     "lblDecoration",
+     {kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]},
+     Face::Fixed,
+     11.25,
+     true,
+     true,
+     kName,
+     false,
+     true},
+    {Kind::Picture,
+     "imgDecoration",
+     {kPictureTwips[0], kPictureTwips[1], kPictureTwips[2], kPictureTwips[3]},
+     Face::Sans,
+     8,
+     false,
+     false,
+     "Chronoweekhourreckoner icon"},
+    // Two lines: the holder's name does not fit on one, and in a wide face
+    // the program's name in it breaks between its words too.
+    {Kind::Text,
+     "lblCopyright",
+     {3500, 2300, 1935, 375},
+     Face::Serif,
+     6,
+     false,
+     false,
+     "(c) 2026 The Chrono\u200Bweek\u200Bhour\u200Breckoner maintainers"},
+};
 
 void LetClicksThrough(QLabel* label) { label->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
@@ -57,6 +116,38 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 QIcon TheProgramsIcon() {
     const QIcon icon = QApplication::windowIcon();
     return icon.isNull() ? ProgramIcon() : icon;
+}
+
+QLabel* NewElement(QDialog* box, const Element& e) {
+    const Twips twips(box);
+    QLabel* label = e.kind == Kind::Address ? new BreakingLabel(box, QStringLiteral("@.")) : new QLabel(box);
+    label->setObjectName(Text(e.name));
+    label->setGeometry(twips.Rect(e.rect[0], e.rect[1], e.rect[2], e.rect[3]));
+    if (e.kind == Kind::Picture) {
+        label->setPixmap(box->windowIcon().pixmap(label->size()));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(Text(e.text));
+    } else {
+        QFont font = FontOf(e.face, e.points, e.bold);
+        if (e.italic) font.setItalic(true);
+        label->setFont(font);
+        if (e.kind == Kind::Text) label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (e.kind == Kind::Text) label->setTextFormat(Qt::PlainText);
+        label->setText(Text(e.text));
+        FitCaption(label);
+    }
+    if (e.onGreen) {
+        QPalette green = label->palette();
+        green.setColor(QPalette::Window, kPaleGreen);
+        label->setPalette(green);
+        label->setAutoFillBackground(true);
+    }
+    if (e.darkBlue) SetTextColour(label, kDarkBlue);
+    LetClicksThrough(label);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
 }
 
 }  // namespace
@@ -76,59 +167,17 @@ FrmAbout::FrmAbout(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const QFont sans = FontOf(Face::Sans, 8);
-
-    lblLegalStuff =
-        NewLabel(this, "lblLegalStuff", twips.Rect(480, 360, 4935, 975), sans,
-                 QStringLiteral("Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given "
-                                "away under the MIT licence: anyone may use, copy, change and pass it on, free of "
-                                "charge, with this notice. It comes with no warranty; you use it at your own risk."));
-    QPalette green = lblLegalStuff->palette();
-    green.setColor(QPalette::Window, kPaleGreen);
-    lblLegalStuff->setPalette(green);
-    lblLegalStuff->setAutoFillBackground(true);
-
-    lblContact = NewLabel(this, "lblContact", twips.Rect(480, 1560, 2535, 495), sans,
-                          QStringLiteral("Questions?  Comments?  Here is my email address:"));
-
-    // The address is longer than the label the box was drawn with: it takes
-    // the panel's width, as the label above does, and breaks after the "@".
-    auto* email = new BreakingLabel(this, QStringLiteral("@."));
-    email->setObjectName(QStringLiteral("lblEmail"));
-    email->setGeometry(twips.Rect(480, 2160, 2535, 330));
-    email->setFont(FontOf(Face::Sans, 7));
-    email->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    email->setText(QString::fromLatin1(kEmail));
-    FitCaption(email);
-    lblEmail = email;
-
-    QFont decoration = FontOf(Face::Fixed, 11.25, true);
-    decoration.setItalic(true);
-    lblDecoration =
-        NewLabel(this, "lblDecoration", twips.Rect(kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]),
-                 decoration, QString::fromUtf8(kName));
-    SetTextColour(lblDecoration, kDarkBlue);
-
-    imgDecoration = new QLabel(this);
-    imgDecoration->setObjectName("imgDecoration");
-    imgDecoration->setGeometry(twips.Rect(kPictureTwips[0], kPictureTwips[1], kPictureTwips[2], kPictureTwips[3]));
-    imgDecoration->setPixmap(windowIcon().pixmap(imgDecoration->size()));
-    imgDecoration->setAlignment(Qt::AlignCenter);
-    imgDecoration->setAccessibleName(QStringLiteral("Chronoweekhourreckoner icon"));
-
-    // Two lines: the holder's name does not fit on one, and in a wide face
-    // the program's name in it breaks between its words too.
-    lblCopyright =
-        NewLabel(this, "lblCopyright", twips.Rect(3500, 2300, 1935, 375), FontOf(Face::Serif, 6),
-                 QStringLiteral("(c) 2026 The ") + QString::fromUtf8(kMixedCaseName) + QStringLiteral(" maintainers"));
-
-    for (QLabel* label : {lblLegalStuff, lblContact, lblEmail, lblDecoration, imgDecoration, lblCopyright}) {
-        LetClicksThrough(label);
-        label->setFocusPolicy(Qt::NoFocus);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-    }
+    static_assert(std::size(kElements) == 6, "one label for each element");
+    for (std::size_t i = 0; i < std::size(kElements); ++i) labels_[i] = NewElement(this, kElements[i]);
     // The box itself takes the keys: it has no control that could.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QLabel* FrmAbout::Part(std::string_view name) const {
+    for (std::size_t i = 0; i < std::size(kElements); ++i) {
+        if (kElements[i].name == name) return labels_[i];
+    }
+    return nullptr;
 }
 
 QRect FrmAbout::shp1() const { return Twips(this).Rect(360, 240, 5175, 1215); }

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string_view>
+
 class QLabel;
 
 namespace hrk::app {
@@ -13,22 +16,22 @@ class FrmAbout : public QDialog {
 public:
     explicit FrmAbout(QWidget* parent = nullptr);
 
-    // The elements, by their names. The panels and frame lines are drawn on
-    // the box itself; the labels and the picture let clicks through to it.
+    // The panels and frame lines are drawn on the box itself; the labels and
+    // the picture let clicks through to it.
     QRect shp1() const;  // the green panel behind the licence text
     QRect shp2() const;  // the green panel behind the contact address
-    QLabel* lblLegalStuff = nullptr;
-    QLabel* lblContact = nullptr;
-    QLabel* lblEmail = nullptr;
-    QLabel* lblDecoration = nullptr;
-    QLabel* imgDecoration = nullptr;
-    QLabel* lblCopyright = nullptr;
+    // A label or the picture by its name (lblLegalStuff, lblContact,
+    // lblEmail, lblDecoration, imgDecoration, lblCopyright), or nullptr.
+    QLabel* Part(std::string_view name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::array<QLabel*, 6> labels_{};  // in the order of the box's table
 };
 
 }  // namespace hrk::app

@@ -41,8 +41,8 @@ struct Look {
 
 Look LookOf(const FrmAbout& box) {
     Look look{box.windowTitle(), box.size(), {}};
-    for (const QLabel* label :
-         {box.lblLegalStuff, box.lblContact, box.lblEmail, box.lblDecoration, box.imgDecoration, box.lblCopyright}) {
+    for (const QLabel* label : {box.Part("lblLegalStuff"), box.Part("lblContact"), box.Part("lblEmail"),
+                                box.Part("lblDecoration"), box.Part("imgDecoration"), box.Part("lblCopyright")}) {
         look.labels.emplace_back(label->geometry(), label->text());
     }
     return look;
@@ -91,15 +91,15 @@ TEST_F(FrmAboutTest, AClickAnywhereClosesIt) {
         std::function<QPoint(const FrmAbout&)> where;
     };
     auto twips = [](int x, int y) { return [x, y](const FrmAbout& b) { return Twips(&b).Point(x, y); }; };
-    auto on = [](QLabel* FrmAbout::*label) {
-        return [label](const FrmAbout& b) { return (b.*label)->geometry().center(); };
+    auto on = [](const char* label) {
+        return [label](const FrmAbout& b) { return b.Part(label)->geometry().center(); };
     };
     const Case cases[] = {
-        {"the icon", on(&FrmAbout::imgDecoration)},      {"the upper panel", twips(420, 800)},
-        {"the lower panel", twips(1500, 2100)},          {"a frame line", twips(2000, 240)},
-        {"the grey background", twips(5700, 2700)},      {"lblLegalStuff", on(&FrmAbout::lblLegalStuff)},
-        {"lblContact", on(&FrmAbout::lblContact)},       {"lblEmail", on(&FrmAbout::lblEmail)},
-        {"lblDecoration", on(&FrmAbout::lblDecoration)}, {"lblCopyright", on(&FrmAbout::lblCopyright)},
+        {"the icon", on("imgDecoration")},          {"the upper panel", twips(420, 800)},
+        {"the lower panel", twips(1500, 2100)},     {"a frame line", twips(2000, 240)},
+        {"the grey background", twips(5700, 2700)}, {"lblLegalStuff", on("lblLegalStuff")},
+        {"lblContact", on("lblContact")},           {"lblEmail", on("lblEmail")},
+        {"lblDecoration", on("lblDecoration")},     {"lblCopyright", on("lblCopyright")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +130,7 @@ TEST_F(FrmAboutTest, ClosedBoxOpensAgainAfreshInItsFirstState) {
     Open(again);
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(LookOf(again), first);
-    QTest::mouseClick(again.windowHandle(), Qt::LeftButton, {}, again.imgDecoration->geometry().center());
+    QTest::mouseClick(again.windowHandle(), Qt::LeftButton, {}, again.Part("imgDecoration")->geometry().center());
     EXPECT_FALSE(again.isVisible());
 }
 
@@ -145,13 +145,13 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     EXPECT_TRUE(box.windowFlags() & Qt::Dialog);
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(box.windowIcon().isNull());
-    EXPECT_FALSE(box.imgDecoration->pixmap().isNull());
-    EXPECT_EQ(box.imgDecoration->geometry(), twips.Rect(4490, 1540, 480, 480));
+    EXPECT_FALSE(box.Part("imgDecoration")->pixmap().isNull());
+    EXPECT_EQ(box.Part("imgDecoration")->geometry(), twips.Rect(4490, 1540, 480, 480));
     EXPECT_EQ(box.shp1(), twips.Rect(360, 240, 5175, 1215));
     EXPECT_EQ(box.shp2(), twips.Rect(360, 1440, 2775, 1095));
     // The name starts where it was drawn and keeps clear of the picture.
-    EXPECT_EQ(box.lblDecoration->geometry().topLeft(), twips.Point(3500, 1600));
-    EXPECT_FALSE(box.lblDecoration->geometry().intersects(box.imgDecoration->geometry()));
+    EXPECT_EQ(box.Part("lblDecoration")->geometry().topLeft(), twips.Point(3500, 1600));
+    EXPECT_FALSE(box.Part("lblDecoration")->geometry().intersects(box.Part("imgDecoration")->geometry()));
 
     // The grab has the screen's device pixels; the points are in logical ones.
     const QImage image = box.grab().toImage();
@@ -169,34 +169,34 @@ TEST_F(FrmAboutTest, LooksAsDrawnInTwipsOnThisScreen) {
     EXPECT_EQ(colourAt(4000, 1300), kPaleGreen);  // the upper panel reaches right
     EXPECT_NE(colourAt(4000, 1700), kPaleGreen);  // but the lower one does not
 
-    EXPECT_EQ(box.lblContact->text(), "Questions?  Comments?  Here is my email address:");
-    EXPECT_EQ(Shown(box.lblEmail), kEmail);
-    EXPECT_EQ(Shown(box.lblDecoration), "CHRONOWEEKHOURRECKONER");
-    EXPECT_EQ(Shown(box.lblCopyright), "(c) 2026 The Chronoweekhourreckoner maintainers");
-    const QString legal = box.lblLegalStuff->text();
+    EXPECT_EQ(box.Part("lblContact")->text(), "Questions?  Comments?  Here is my email address:");
+    EXPECT_EQ(Shown(box.Part("lblEmail")), kEmail);
+    EXPECT_EQ(Shown(box.Part("lblDecoration")), "CHRONOWEEKHOURRECKONER");
+    EXPECT_EQ(Shown(box.Part("lblCopyright")), "(c) 2026 The Chronoweekhourreckoner maintainers");
+    const QString legal = box.Part("lblLegalStuff")->text();
     for (const char* part : {"The Chronoweekhourreckoner maintainers", "MIT licence", "own risk"}) {
         EXPECT_TRUE(legal.contains(part)) << part;
     }
 
-    const QFont decoration = box.lblDecoration->font();
+    const QFont decoration = box.Part("lblDecoration")->font();
     const QFontMetrics metrics(decoration);
     EXPECT_EQ(metrics.horizontalAdvance('I'), metrics.horizontalAdvance('W'));
     EXPECT_TRUE(decoration.bold());
     EXPECT_TRUE(decoration.italic());
     EXPECT_LE(decoration.pointSizeF(), 11.25);
-    EXPECT_EQ(box.lblDecoration->palette().color(QPalette::WindowText), kDarkBlue);
-    EXPECT_TRUE(QFontInfo(box.lblCopyright->font()).family().startsWith(FamilyOf(Face::Serif)));
-    EXPECT_LT(box.lblCopyright->font().pointSizeF(), box.lblContact->font().pointSizeF());
+    EXPECT_EQ(box.Part("lblDecoration")->palette().color(QPalette::WindowText), kDarkBlue);
+    EXPECT_TRUE(QFontInfo(box.Part("lblCopyright")->font()).family().startsWith(FamilyOf(Face::Serif)));
+    EXPECT_LT(box.Part("lblCopyright")->font().pointSizeF(), box.Part("lblContact")->font().pointSizeF());
 }
 
 // A screen reader reads, and copies, the address as it is: the label breaks
 // it only where it is drawn.
 TEST_F(FrmAboutTest, TheAddressHoldsNoInvisibleCharacters) {
     FrmAbout box;
-    EXPECT_EQ(box.lblEmail->text(), kEmail);
-    for (QChar c : box.lblEmail->text()) EXPECT_NE(c.category(), QChar::Other_Format);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.lblEmail)->text(QAccessible::Name), kEmail);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box.imgDecoration)->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(box.Part("lblEmail")->text(), kEmail);
+    for (QChar c : box.Part("lblEmail")->text()) EXPECT_NE(c.category(), QChar::Other_Format);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.Part("lblEmail"))->text(QAccessible::Name), kEmail);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box.Part("imgDecoration"))->text(QAccessible::Name).isEmpty());
 }
 
 // The maker's texts are longer than some of the labels the box was drawn
@@ -208,7 +208,7 @@ TEST_F(FrmAboutTest, EveryTextIsShownWhole) {
     for (const QString& fault : test::CutTexts(&box)) ADD_FAILURE() << fault.toStdString();
     for (const QString& fault : test::Overlaps(&box)) ADD_FAILURE() << fault.toStdString();
     // Broken only where a reader would break it: between the words of the name.
-    const QLabel* name = box.lblDecoration;
+    const QLabel* name = box.Part("lblDecoration");
     QTextLayout layout(name->text(), name->font());
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WordWrap);
