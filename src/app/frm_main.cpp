@@ -251,7 +251,7 @@ void FrmMain::BuildWidgets() {
     LabelFields(built);
 }
 
-QWidget* FrmMain::Build(const Element& e, const Look& look) {
+QWidget* FrmMain::New(const Element& e, const Look& look) {
     QWidget* const central = centralWidget();
     QWidget* widget = nullptr;
     switch (e.kind) {
@@ -301,6 +301,11 @@ QWidget* FrmMain::Build(const Element& e, const Look& look) {
             break;
         }
     }
+    return widget;
+}
+
+QWidget* FrmMain::Build(const Element& e, const Look& look) {
+    QWidget* const widget = New(e, look);
     if (const QFont* font = look.FontFor(e.type)) widget->setFont(*font);
     widget->setGeometry(look.Room(e));
     if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
@@ -412,24 +417,33 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::Wire() {
+    WireFields();
+    WireCommands();
+    // A message box cannot be answered during a logout: the week is saved
+    // and the program ends without asking.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { EndWithoutAsking(); });
+}
+
+void FrmMain::WireMask(MaskField* field, Control control) {
     // Every mask hands its character keys to its editor through the one
     // dispatch the editing tests drive, and Enter to the default button.
-    auto wireMask = [this](MaskField* field, Control control) {
-        field->installEventFilter(this);
-        connect(field, &MaskField::characterTyped, this, [this, field, control](int code) {
-            const RefusalWatch watch(*this, field);
-            Run([&] {
-                int key = code;
-                ControlKeyPress(program_, control, key);
-            });
+    field->installEventFilter(this);
+    connect(field, &MaskField::characterTyped, this, [this, field, control](int code) {
+        const RefusalWatch watch(*this, field);
+        Run([&] {
+            int key = code;
+            ControlKeyPress(program_, control, key);
         });
-        connect(field, &MaskField::enterPressed, this, [this] {
-            if (calculateIsDefault_) cmdCalculate->click();
-        });
-    };
+    });
+    connect(field, &MaskField::enterPressed, this, [this] {
+        if (calculateIsDefault_) cmdCalculate->click();
+    });
+}
+
+void FrmMain::WireFields() {
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            wireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
+            WireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
             QComboBox* combo = selectors[k][d];
             combo->installEventFilter(this);
             connect(combo, &QComboBox::activated, this, [this, k, d](int index) {
@@ -445,9 +459,9 @@ void FrmMain::Wire() {
     connect(txtTotalHoursWorked, &ResultBox::clicked, this,
             [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
 
-    wireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
-    wireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});
-    wireMask(txtOvertime, {ControlId::txtOvertime, 0});
+    WireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
+    WireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});
+    WireMask(txtOvertime, {ControlId::txtOvertime, 0});
     connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
     connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
     connect(txtComment, &NotesField::refused, this, [this] {
@@ -455,7 +469,9 @@ void FrmMain::Wire() {
         FlashRefusal(txtComment);
     });
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
+}
 
+void FrmMain::WireCommands() {
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
@@ -472,10 +488,6 @@ void FrmMain::Wire() {
     connect(Action(MenuItem::mnuReadMe), &QAction::triggered, this,
             [this] { Run([&] { mnuReadMe_Click(program_); }); });
     connect(Action(MenuItem::mnuAbout), &QAction::triggered, this, [this] { Run([&] { mnuAbout_Click(program_); }); });
-
-    // A message box cannot be answered during a logout: the week is saved
-    // and the program ends without asking.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { EndWithoutAsking(); });
 }
 
 void FrmMain::CommentEdited() {

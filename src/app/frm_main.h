@@ -97,6 +97,8 @@ private:
     void BuildWidgets();
     // Makes one element of the window's table and keeps it under its name.
     QWidget* Build(const main_table::Element& element, const Look& look);
+    // The widget of an element's kind, with what only that kind has.
+    QWidget* New(const main_table::Element& element, const Look& look);
     void Keep(const main_table::Element& element, QWidget* widget);
     void LabelFields(const std::array<QWidget*, main_table::kElementCount>& built);
     // Shrinks the captions and the boxes' texts that do not fit their room
@@ -105,6 +107,10 @@ private:
     void BuildMenus();
     void SetTabOrder();
     void Wire();
+    void WireMask(MaskField* field, Control control);
+    // The fields' keys, clicks and edits; the buttons and menu items.
+    void WireFields();
+    void WireCommands();
     void CommentEdited();
     // Enables or disables one widget, noting where Qt hands the focus on.
     void SetEnabled(QWidget* widget, bool enabled);
