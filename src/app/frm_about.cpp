@@ -9,6 +9,7 @@
 
 #include "app/look.h"
 #include "app/program_icon.h"
+#include "app/window_table.h"
 
 namespace hrk::app {
 namespace {
@@ -29,10 +30,8 @@ constexpr int kFrameTwips[6][2] = {{360, 240}, {5520, 240}, {5520, 1440}, {3120,
 
 // The picture, and the room the name has beside it and above the rights
 // notice: the name is never drawn under the picture.
-constexpr int kPictureTwips[4] = {4490, 1540, 480, 480};
-constexpr int kNameTwips[4] = {3500, 1600, 4490 - 60 - 3500, 2300 - 1600};
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+constexpr TwipsRect kPictureTwips = {4490, 1540, 480, 480};
+constexpr TwipsRect kNameTwips = {3500, 1600, 4490 - 60 - 3500, 2300 - 1600};
 
 // A text of the box; the address breaks after its "@" and dots; the
 // picture is the program's icon.
@@ -41,7 +40,7 @@ enum class Kind : std::uint8_t { Text, Address, Picture };
 struct Element {
     Kind kind;
     std::string_view name;
-    int rect[4];  // left, top, width, height in twips
+    TwipsRect at;
     Face face;
     double points;
     bool bold;
@@ -75,24 +74,8 @@ constexpr Element kElements[] = {
     // The address is longer than the label the box was drawn with: it takes
     // the panel's width, as the label above does, and breaks after the "@".
     {Kind::Address, "lblEmail", {480, 2160, 2535, 330}, Face::Sans, 7, false, false, kEmail},
-    {Kind::Text,
-     "lblDecoration",
-     {kNameTwips[0], kNameTwips[1], kNameTwips[2], kNameTwips[3]},
-     Face::Fixed,
-     11.25,
-     true,
-     true,
-     kName,
-     false,
-     true},
-    {Kind::Picture,
-     "imgDecoration",
-     {kPictureTwips[0], kPictureTwips[1], kPictureTwips[2], kPictureTwips[3]},
-     Face::Sans,
-     8,
-     false,
-     false,
-     "Chronoweekhourreckoner icon"},
+    {Kind::Text, "lblDecoration", kNameTwips, Face::Fixed, 11.25, true, true, kName, false, true},
+    {Kind::Picture, "imgDecoration", kPictureTwips, Face::Sans, 8, false, false, "Chronoweekhourreckoner icon"},
     // Two lines: the holder's name does not fit on one, and in a wide face
     // the program's name in it breaks between its words too.
     {Kind::Text,
@@ -122,7 +105,7 @@ QLabel* NewElement(QDialog* box, const Element& e) {
     const Twips twips(box);
     QLabel* label = e.kind == Kind::Address ? new BreakingLabel(box, QStringLiteral("@.")) : new QLabel(box);
     label->setObjectName(Text(e.name));
-    label->setGeometry(twips.Rect(e.rect[0], e.rect[1], e.rect[2], e.rect[3]));
+    label->setGeometry(twips.Rect(e.at.left, e.at.top, e.at.width, e.at.height));
     if (e.kind == Kind::Picture) {
         label->setPixmap(box->windowIcon().pixmap(label->size()));
         label->setAlignment(Qt::AlignCenter);

@@ -179,8 +179,6 @@ using main_table::Element;
 using main_table::Kind;
 using main_table::Type;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 // What every element of the window is made with: the twips, the faces and

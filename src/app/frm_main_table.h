@@ -13,6 +13,7 @@
 
 #include "core/controls.h"
 #include "core/records.h"
+#include "app/window_table.h"
 
 namespace hrk::app::main_table {
 
@@ -31,13 +32,6 @@ enum class Kind : std::uint8_t {
 
 // The faces of the window; Inherited takes the client area's fixed-width face.
 enum class Type : std::uint8_t { Inherited, Plain, Bold, Result, Total };
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 struct Element {
     Kind kind = Kind::Caption;

@@ -26,8 +26,6 @@ using prefs_table::Element;
 using prefs_table::Kind;
 using prefs_table::Type;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 void SetChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker blocker(button);
     button->setChecked(checked);
@@ -85,7 +83,7 @@ struct FrmPrefs::Look {
 
     // Indicators of the platform's style may need more room than the
     // original layout gave; grow around the same centre line.
-    void Place(QWidget* widget, const prefs_table::TwipsRect& at) const {
+    void Place(QWidget* widget, const TwipsRect& at) const {
         const QRect r = twips.Rect(at.left, at.top, at.width, at.height);
         int h = r.height();
         int y = r.y();

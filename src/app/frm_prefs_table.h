@@ -10,6 +10,7 @@
 
 #include "core/controls.h"
 #include "core/records.h"
+#include "app/window_table.h"
 
 namespace hrk::app::prefs_table {
 
@@ -19,13 +20,6 @@ enum class Kind : std::uint8_t { Frame, Option, Check, Label, TextBox, Button };
 // captions, large and small; the text boxes' fixed-width one; the serif of
 // the note and the two buttons.
 enum class Type : std::uint8_t { Base, FrameCaption, SmallFrameCaption, Fixed, Times };
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 struct Element {
     Kind kind = Kind::Label;

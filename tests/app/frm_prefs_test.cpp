@@ -498,8 +498,17 @@ TEST_F(FrmPrefsTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
             }
             ASSERT_NE(widget, nullptr);
             EXPECT_TRUE(seen.insert(widget).second);
+            // By its name, as the window's table has it, it is the same widget.
+            EXPECT_EQ(w.Part(row.name, i), widget);
         }
     }
+    // Past either end of an array, and by a name the window does not have, there is none.
+    for (const Control control : {Control{ControlId::optAM, 4}, Control{ControlId::chkDayOfWeek, kDays},
+                                  Control{ControlId::chkDayOfWeek, -1}}) {
+        EXPECT_EQ(w.WidgetFor(control), nullptr);
+    }
+    EXPECT_EQ(w.Part("fraAMPM", 4), nullptr);
+    EXPECT_EQ(w.Part("txtComment"), nullptr);
 }
 
 }  // namespace
