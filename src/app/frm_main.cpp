@@ -40,8 +40,6 @@
 namespace hrk::app {
 namespace {
 
-constexpr int kMaxComment = 1000;  // characters of the notes as the session file stores them
-
 // The row of clockFields and selectors that holds a clock field's or a selector's widgets.
 int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
 
@@ -287,9 +285,7 @@ QWidget* FrmMain::New(const Element& e, const Look& look) {
             break;
         }
         case Kind::Notes: {
-            auto* notes = new NotesField(central);
-            notes->maxLength = kMaxComment;
-            widget = notes;
+            widget = new NotesField(central);
             break;
         }
         case Kind::Button: {
@@ -690,7 +686,7 @@ void FrmMain::RefreshControl(Control control) {
                 if (ToRecord(txtComment->toPlainText()) != s.txtComment) {
                     // Longer only through that CR LF form: the end goes, the
                     // rest is kept rather than lost at the next start.
-                    txtComment->setPlainText(CutToRecordLength(FromRecord(s.txtComment), kMaxComment));
+                    txtComment->setPlainText(CutToRecordLength(FromRecord(s.txtComment), txtComment->maxLength));
                     s.txtComment = ToRecord(txtComment->toPlainText());
                 }
                 break;

@@ -76,7 +76,7 @@ inline constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
 inline constexpr int kCaptionTop[2] = {260, 2660};  // the days' names above the upper and lower rows
 
 inline constexpr std::string_view kKindCaptions[4] = {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"};
-inline constexpr std::string_view kKindNames[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+inline constexpr std::array<std::string_view, 4> kKindNames = kEntryKindNames;
 inline constexpr std::string_view kSelectorNames[4] = {"Shift Start AM or PM", "Lunch Start AM or PM",
                                                        "Lunch End AM or PM", "Shift End AM or PM"};
 

@@ -60,7 +60,7 @@ inline constexpr std::string_view kTipI =  // the tip of the minutes to deduct a
 inline constexpr std::string_view kTipK =  // the tip of the two Display Format options
     "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.";
 
-inline constexpr std::string_view kAmPmCaptions[4] = {"Shift Start", "Lunch Start", "Lunch End", "Shift End"};
+inline constexpr std::array<std::string_view, 4> kAmPmCaptions = kEntryKindNames;
 inline constexpr std::string_view kAmNames[4] = {"Shift Start AM", "Lunch Start AM", "Lunch End AM", "Shift End AM"};
 inline constexpr std::string_view kPmNames[4] = {"Shift Start PM", "Lunch Start PM", "Lunch End PM", "Shift End PM"};
 inline constexpr int kAmPmFrameLeft[4] = {240, 1680, 240, 1680};

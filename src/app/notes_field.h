@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 
+#include "core/records.h"
+
 namespace hrk::app {
 
 // The weekly notes: freely editable up to maxLength characters as the session
@@ -16,7 +18,7 @@ class NotesField : public QPlainTextEdit {
 public:
     explicit NotesField(QWidget* parent = nullptr);
     bool enterRunsDefault = true;
-    int maxLength = 1000;
+    int maxLength = static_cast<int>(kMaxNotesCharacters);
 
 signals:
     void clicked();

@@ -1,5 +1,7 @@
 #include "core/clock_text.h"
 
+#include "core/records.h"
+
 namespace hrk {
 namespace {
 
@@ -19,6 +21,15 @@ std::string_view From(std::string_view t, std::size_t at, std::size_t count = st
 }
 
 }  // namespace
+
+bool IsClockText(std::string_view t) {
+    if (t == kBlankClock) return true;
+    if (t.size() != 5 || t[2] != ':') return false;
+    for (const std::size_t i : {0u, 1u, 3u, 4u}) {
+        if (t[i] < '0' || t[i] > '9') return false;
+    }
+    return TwoDigits(t, 0) <= 23 && t[3] <= '5';
+}
 
 std::string ToTwelveHour(std::string_view t) {
     const int h = TwoDigits(t, 0);

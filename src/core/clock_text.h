@@ -7,6 +7,10 @@
 
 namespace hrk {
 
+// "--:--" or hh:mm with an hour of 00 to 23 and minutes of 00 to 59: the
+// forms a clock field holds in either mode.
+bool IsClockText(std::string_view t);
+
 // 24-hour hh:mm to the 12-hour text with its suffix, e.g. 17:30 -> 05:30PM.
 std::string ToTwelveHour(std::string_view t);
 // 12-hour text with suffix to 24-hour hh:mm, e.g. 05:30PM -> 17:30. A missing

@@ -5,6 +5,7 @@
 // state, a day's lunch flag is txtLunchStart(d)'s, the pay flag txtOvertime's).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ inline constexpr std::string_view kNoPay = "--------";
 inline constexpr std::string_view kZeroDecimal = "00.00 hrs.";
 inline constexpr std::string_view kZeroHm = "00 h, 00 m";
 inline constexpr std::string_view kEmptyDate = "00/00/0000";
+// The weekly notes hold at most this many characters (code points), a line
+// break counting as two (CR LF), as hrk.ses stores them.
+inline constexpr std::size_t kMaxNotesCharacters = 1000;
 
 // The captions of lblDay(0) to lblDay(6); also the program's weekday names.
 inline constexpr std::array<std::string_view, kDays> lblDay = {"Monday", "Tuesday",  "Wednesday", "Thursday",
@@ -26,6 +30,9 @@ inline constexpr std::array<std::string_view, kDays> lblDay = {"Monday", "Tuesda
 enum class EntryKind : std::uint8_t { ShiftStart = 1, LunchStart = 2, LunchEnd = 3, ShiftEnd = 4 };
 inline constexpr std::array<EntryKind, 4> kEntryKinds = {EntryKind::ShiftStart, EntryKind::LunchStart,
                                                          EntryKind::LunchEnd, EntryKind::ShiftEnd};
+// Their names, in that order, as the windows, the log and the exports say them.
+inline constexpr std::array<std::string_view, 4> kEntryKindNames = {"Shift Start", "Lunch Start", "Lunch End",
+                                                                    "Shift End"};
 
 // Two options of which exactly one is selected. Holding one Boolean makes the
 // invariant impossible to break: selecting either member deselects the other.
@@ -91,7 +98,7 @@ struct WeekSheet {
     std::string txtWeekStart = std::string(kEmptyDate);
     std::string txtWeekEnd = std::string(kEmptyDate);
     std::array<std::string, 2> txtDayOfWeek{};
-    std::string txtComment;
+    std::string txtComment;  // at most kMaxNotesCharacters characters, a line break as CR LF
 
     // The selectors are parts of their clock entries; these give them their
     // control names.

@@ -1,5 +1,6 @@
 #include "storage/session_file.h"
 
+#include "core/clock_text.h"
 #include "storage/corrupt_file.h"
 #include "storage/record_file.h"
 
@@ -9,16 +10,6 @@ namespace {
 constexpr RecordFileKind kFile = RecordFileKind::Session;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsClockText(std::string_view t) {
-    if (t == kBlankClock) return true;
-    if (t.size() != 5 || t[2] != ':') return false;
-    for (const int i : {0, 1, 3, 4}) {
-        if (!IsDigit(t[i])) return false;
-    }
-    const int hour = (t[0] - '0') * 10 + (t[1] - '0');
-    return hour <= 23 && t[3] <= '5';
-}
 
 // The masks the date and overtime editors work on, position by position.
 bool FitsMask(std::string_view t, std::string_view mask) {
@@ -37,7 +28,7 @@ constexpr TextRule kDisplayRule{64, ""};
 constexpr TextRule kDateRule{10, kEmptyDate, IsDateText};
 // The notes are the user's own words: what cannot be kept whole is cut rather
 // than thrown away.
-constexpr TextRule kCommentRule{1000, "", nullptr, true};
+constexpr TextRule kCommentRule{kMaxNotesCharacters, "", nullptr, true};
 constexpr TextRule kOvertimeRule{10, kZeroHm, IsOvertimeText};
 
 // The day digit and kind digit of the clock field holding the focus marker,

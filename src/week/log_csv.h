@@ -1,47 +1,19 @@
 #pragma once
-// Export Log as CSV: hrklog.txt read back by its fixed layout (a ten-line
-// header, then 25-line weeks in 14-character zones) and written as one CSV
-// row per logged day.
+// Export Log as CSV: the entries of hrklog.txt (week/log_file.h) written as
+// one CSV row per logged day.
 
-#include <array>
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/records.h"
 #include "core/ui.h"
 #include "storage/file_io.h"
+#include "week/log_file.h"
 
 namespace hrk {
 
 inline constexpr const char* kCsvFileName = "hrklog.csv";
-
-struct LoggedDay {
-    // "08:00 AM", "17:00", or "" for a blank field.
-    std::array<std::string, 4> clocks;
-    std::string timeWorked;  // as logged: "08.50 hrs." or "08 h, 30 m"
-};
-
-struct LoggedWeek {
-    std::string weekStart;
-    std::string weekEnd;
-    std::array<LoggedDay, kDays> days;
-    std::string total;
-};
-
-struct LogReading {
-    bool ok = true;
-    std::size_t line = 0;  // the first line that does not fit, counted from 1
-    std::string problem;   // what that line should have been
-    std::vector<LoggedWeek> weeks;
-    explicit operator bool() const { return ok; }
-};
-
-// Lines end at CR LF (a lone LF is taken as well), and the spaces that pad
-// a line to its last zone may be missing, as after an editor that trims them.
-LogReading ReadLog(std::string_view bytes);
 
 // The CSV of the weeks: a heading row, then one row per day; RFC 4180 (CR LF
 // after every row, a field holding a comma, quote or line break is quoted).

@@ -73,7 +73,9 @@ std::string ShownClock(const ClockEntry& entry, bool twelveHour) {
 
 WeekTable BuildWeekTable(const WeekSheet& sheet) {
     WeekTable table;
-    table.heads = {"Day", "Date", "Shift Start", "Lunch Start", "Lunch End", "Shift End", "Time Worked"};
+    table.heads = {"Day", "Date"};
+    for (int k = 0; k < 4; ++k) table.heads[2 + k] = kEntryKindNames[k];
+    table.heads[6] = "Time Worked";
     const bool twelveHour = sheet.IsTwelveHourMode();
     for (int d = 0; d < kDays; ++d) {
         auto& row = table.days[d];

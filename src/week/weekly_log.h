@@ -1,6 +1,6 @@
 #pragma once
-// hrklog.txt: a readable fixed-column log of finished weeks, kept to the
-// number of weeks the preferences ask for.
+// What hrklog.txt keeps: finished weeks appended and trimmed to the number of
+// weeks the preferences ask for. Its layout is week/log_file.h's.
 
 #include <cstddef>
 #include <filesystem>
@@ -8,21 +8,13 @@
 
 #include "core/program.h"
 #include "storage/file_io.h"
+#include "week/log_file.h"
 
 namespace hrk {
 
-inline constexpr const char* kLogFileName = "hrklog.txt";
-
-// The sizes the log's layout implies: the header, an entry whose dates and
-// results have their usual ten characters, and the size below which a log
-// holds at most one entry and is deleted rather than trimmed.
-inline constexpr std::size_t kLogHeaderSize = 251;
-inline constexpr std::size_t kNominalEntrySize = 935;
+// Below this size a log holds at most one entry and is deleted rather than
+// trimmed.
 inline constexpr std::size_t kSmallLogSize = 1500;
-inline constexpr std::size_t kLogHeaderLines = 10;
-inline constexpr std::size_t kLogEntryLines = 25;
-// Items of an entry's rows start at columns 1, 15, 29 and 43.
-inline constexpr std::size_t kLogZoneWidth = 14;
 
 // What failed, and whether it failed while the log was being read or while it
 // was being written (or deleted). Converts to IoResult.
@@ -39,9 +31,5 @@ LogResult TrimLog(const std::filesystem::path& folder);
 
 // Beeps and shows the warning that names the log and the system's reason.
 void WarnLogFailure(Program& program, const LogResult& failure);
-
-// The bytes the log is made of.
-std::string LogHeader();
-std::string LogEntry(const WeekSheet& sheet);
 
 }  // namespace hrk

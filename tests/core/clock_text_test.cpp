@@ -133,3 +133,16 @@ TEST(ClockText, ShortAndGarbledTextsStayInBounds) {
 
 }  // namespace
 }  // namespace hrk
+
+namespace hrk {
+namespace {
+
+TEST(IsClockText, TheBlankAndEveryTimeOfTheDayOnly) {
+    for (const char* t : {"--:--", "00:00", "09:05", "12:59", "23:59"}) EXPECT_TRUE(IsClockText(t)) << t;
+    for (const char* t : {"", "24:00", "23:60", "9:05", "09:5", "09.05", "09:05 ", "--:-", "ab:cd", "-1:00", "09:0x"}) {
+        EXPECT_FALSE(IsClockText(t)) << t;
+    }
+}
+
+}  // namespace
+}  // namespace hrk
