@@ -6,15 +6,12 @@
 
 #include <string>
 
-#include "core/program.h"
-#include "quiet_ui.h"
 #include "storage/config_file.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
 
 namespace {
 
-using hrk::bench::QuietUi;
 using hrk::test::TempFolder;
 
 // A full week: every field filled, a long note.
@@ -42,15 +39,12 @@ void FillWeek(hrk::WeekSheet& s) {
 
 void BM_SessionSaveAndLoad(benchmark::State& state) {
     TempFolder folder;
-    QuietUi ui;
-    hrk::Program saving(ui);
-    saving.folder = folder.Path();
-    FillWeek(saving.sheet);
-    hrk::Program loading(ui);
-    loading.folder = folder.Path();
+    hrk::WeekSheet saving;
+    FillWeek(saving);
+    hrk::SessionRecord loading;
     for (auto _ : state) {
-        if (!hrk::SaveSession(saving)) state.SkipWithError("save failed");
-        if (!hrk::LoadSession(loading)) state.SkipWithError("load failed");
+        if (!hrk::SaveSession(folder.Path(), saving)) state.SkipWithError("save failed");
+        if (!hrk::LoadSession(folder.Path(), loading)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(loading.sheet.txtComment.data());
     }
 }
@@ -72,13 +66,11 @@ BENCHMARK(BM_ConfigurationLoad)->Unit(benchmark::kMicrosecond);
 
 // The encoding alone, without the file system, to show where the time goes.
 void BM_SessionEncodeAndDecode(benchmark::State& state) {
-    QuietUi ui;
-    hrk::Program program(ui);
-    FillWeek(program.sheet);
-    hrk::Program loading(ui);
+    hrk::WeekSheet sheet;
+    FillWeek(sheet);
     for (auto _ : state) {
-        const std::string bytes = hrk::WriteSession(program.sheet);
-        hrk::ReadSession(loading, bytes);
+        const std::string bytes = hrk::WriteSession(sheet);
+        const hrk::SessionRecord loading = hrk::ReadSession(bytes);
         benchmark::DoNotOptimize(loading.sheet.txtComment.data());
     }
 }

@@ -33,9 +33,11 @@
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "week/failure_messages.h"
 #include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
+#include "week/saved_preferences.h"
 
 namespace hrk::app {
 namespace {

@@ -21,20 +21,4 @@ void SetSelector(Program& program, EntryKind kind, int d, int listIndex) {
     if (program.selectorClicked) program.selectorClicked(kind, d);
 }
 
-void DisableLunchFields(WeekSheet& sheet, int d) {
-    for (ClockEntry* entry : {&sheet.txtLunchStart[d], &sheet.txtLunchEnd[d]}) {
-        entry->italic = true;
-        entry->selector.italic = true;
-    }
-    for (ClockEntry* entry : {&sheet.txtLunchStart[d], &sheet.txtLunchEnd[d]}) {
-        entry->enabled = false;
-        entry->selector.enabled = false;
-    }
-}
-
-void DisableAmPmSelectors(WeekSheet& sheet, int d) {
-    for (EntryKind kind : kEntryKinds) sheet.Entry(kind, d).selector.enabled = false;
-    for (EntryKind kind : kEntryKinds) sheet.Entry(kind, d).selector.italic = true;
-}
-
 }  // namespace hrk

@@ -58,9 +58,4 @@ Control SelectorControl(EntryKind kind, int d);
 // toolkit does for a user's choice.
 void SetSelector(Program& program, EntryKind kind, int d, int listIndex);
 
-// Italic, then disabled: txtLunchStart(d), txtLunchEnd(d), cboAMPM2(d), cboAMPM3(d).
-void DisableLunchFields(WeekSheet& sheet, int d);
-// Disabled, then italic: the day's four selectors.
-void DisableAmPmSelectors(WeekSheet& sheet, int d);
-
 }  // namespace hrk

@@ -38,4 +38,20 @@ void Preferences::DeriveEnabledStates() {
     for (bool& enabled : chkDayOfWeekEnabled) enabled = !deducting && !optLunchNo();
 }
 
+void DisableLunchFields(WeekSheet& sheet, int d) {
+    for (ClockEntry* entry : {&sheet.txtLunchStart[d], &sheet.txtLunchEnd[d]}) {
+        entry->italic = true;
+        entry->selector.italic = true;
+    }
+    for (ClockEntry* entry : {&sheet.txtLunchStart[d], &sheet.txtLunchEnd[d]}) {
+        entry->enabled = false;
+        entry->selector.enabled = false;
+    }
+}
+
+void DisableAmPmSelectors(WeekSheet& sheet, int d) {
+    for (EntryKind kind : kEntryKinds) sheet.Entry(kind, d).selector.enabled = false;
+    for (EntryKind kind : kEntryKinds) sheet.Entry(kind, d).selector.italic = true;
+}
+
 }  // namespace hrk

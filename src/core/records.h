@@ -122,6 +122,11 @@ struct WeekSheet {
     friend bool operator==(const WeekSheet&, const WeekSheet&) = default;
 };
 
+// Italic, then disabled: txtLunchStart(d), txtLunchEnd(d), cboAMPM2(d), cboAMPM3(d).
+void DisableLunchFields(WeekSheet& sheet, int d);
+// Disabled, then italic: the day's four selectors.
+void DisableAmPmSelectors(WeekSheet& sheet, int d);
+
 struct Preferences {
     std::array<OptionPair, 4> optAM_optPM{OptionPair(true), OptionPair(false), OptionPair(false),
                                           OptionPair(false)};  // first: optAM(k)

@@ -95,15 +95,4 @@ IoResult SavePreferences(const std::filesystem::path& folder, const Preferences&
     return WriteFileAtomically(folder / kConfigFileName, WritePreferences(prefs));
 }
 
-void InstallPreferencesLoader(Program& program) {
-    program.prefs.SetLoader([&program] {
-        IoResult failure;
-        Preferences prefs = LoadPreferences(program.folder, failure);
-        if (!failure) {
-            program.ui.Alert(IoFailureMessage(failure, false));
-        }
-        return prefs;
-    });
-}
-
 }  // namespace hrk

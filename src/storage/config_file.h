@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
+#include "core/records.h"
 #include "storage/file_io.h"
 
 namespace hrk {
@@ -19,9 +19,6 @@ inline constexpr const char* kConfigFileName = "hrk.cfg";
 Preferences LoadPreferences(const std::filesystem::path& folder);
 Preferences LoadPreferences(const std::filesystem::path& folder, IoResult& readFailure);
 IoResult SavePreferences(const std::filesystem::path& folder, const Preferences& prefs);
-// Makes program.prefs load from program.folder on first use; a file that
-// cannot be read is reported through the toolkit and the defaults are used.
-void InstallPreferencesLoader(Program& program);
 
 // The bytes of hrk.cfg and back (the latter throws CorruptFile).
 std::string WritePreferences(const Preferences& prefs);

@@ -3,10 +3,11 @@
 // fails and caught at the edge of the event handler, which then runs
 // ReportCorruptFile (week/main_window.h); files close on the way out.
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "core/program.h"
+#include "storage/file_io.h"
 
 namespace hrk {
 
@@ -20,10 +21,11 @@ struct CorruptFile : std::runtime_error {
 
 // Moves the corrupt file aside to hrk.ses.corrupt or hrk.cfg.corrupt
 // (replacing an older copy) so that its owner can mend it, or deletes it when
-// it cannot be moved; a file that stays is reported. The report of a corrupt
-// file (ReportCorruptFile, week/main_window.h) runs it after the warning.
-void SetCorruptFileAside(Program& program, RecordFileKind file);
-Message CorruptFileMessage(const CorruptFile& corrupt);
+// it cannot be moved. A file that stays gives the failure to delete it, with
+// the reason of each attempt; the report of a corrupt file
+// (ReportCorruptFile, week/main_window.h) runs it after the warning and
+// tells it.
+[[nodiscard]] IoResult SetCorruptFileAside(const std::filesystem::path& folder, RecordFileKind file);
 // hrk.ses.corrupt or hrk.cfg.corrupt.
 std::string CorruptCopyName(RecordFileKind file);
 

@@ -282,33 +282,4 @@ void RemoveStaleTemporaryFiles(const fs::path& folder, std::initializer_list<con
     }
 }
 
-std::string IoFailureLine(const IoResult& failure, bool writing) {
-    if (failure.folder) {
-        return "No file can be made in the folder \"" + failure.file + "\": " + failure.reason + ".";
-    }
-    return std::string("The file \"") + failure.file + "\" could not be " + (writing ? "written: " : "read: ") +
-           failure.reason + ".";
-}
-
-Message IoFailureMessage(const IoResult& failure, bool writing) {
-    Message m;
-    if (failure.folder) {
-        m.text = "No file can be made in the folder \"" + failure.file + "\":\r\n" + failure.reason + ".";
-    } else {
-        m.text = std::string("The file \"") + failure.file + "\" could not be " + (writing ? "written:" : "read:") +
-                 "\r\n" + failure.reason + ".";
-    }
-    m.title = "Warning";
-    m.icon = Icon::Exclamation;
-    return m;
-}
-
-Message DeleteFailureMessage(const IoResult& failure) {
-    Message m;
-    m.text = "The file \"" + failure.file + "\" could not be deleted:\r\n" + failure.reason + ".";
-    m.title = "Warning";
-    m.icon = Icon::Exclamation;
-    return m;
-}
-
 }  // namespace hrk

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes of the working directory. Failures travel as
-// values naming the file (or the folder) and the system's reason; the caller
-// shows them.
+// values naming the file (or the folder) and the system's reason; the
+// handlers above turn them into messages (week/failure_messages.h).
 //
 // This is the one place below the Qt shell that uses POSIX calls: the standard
 // library can neither flush a file or a folder to the disk (fsync) nor open a
@@ -13,8 +13,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include "core/ui.h"
 
 namespace hrk {
 
@@ -55,13 +53,6 @@ IoResult RenameFile(const std::filesystem::path& from, const std::filesystem::pa
 // Removes what a save cut short by a crash left behind: the temporary files
 // WriteFileAtomically makes for the given names (".hrk.ses.123.tmp").
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::initializer_list<const char*> names);
-
-// The warning shown for a failed read or write.
-Message IoFailureMessage(const IoResult& failure, bool writing);
-// The same, in one line, for where no box can be shown.
-std::string IoFailureLine(const IoResult& failure, bool writing);
-// The warning shown for a file that could not be deleted.
-Message DeleteFailureMessage(const IoResult& failure);
 
 // For tests: the steps a write is made of, and a hook that may make any of
 // them fail as the system would. The hook is called before each step with

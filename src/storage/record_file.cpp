@@ -272,11 +272,6 @@ long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, 
     return fallback;
 }
 
-void ReadAmPmSelector(RecordReader& file, Program& program, EntryKind kind, int d) {
-    const long index = ReadWholeNumberField(file, RecordFileKind::Session, -1, 1, -1);
-    SetSelector(program, kind, d, static_cast<int>(index));
-}
-
 std::string ReadFocusRecord(RecordReader& file) {
     if (file.AtEnd()) throw CorruptFile(RecordFileKind::Session, false);
     std::string record;

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
+#include "core/records.h"
 #include "storage/corrupt_file.h"
 
 namespace hrk {
@@ -124,9 +124,6 @@ void ReadTextField(RecordReader& file, RecordFileKind kind, std::string& field, 
 void ReadOptionPair(RecordReader& file, OptionPair& pair, RecordFileKind kind = RecordFileKind::Configuration);
 bool ReadFlagField(RecordReader& file, RecordFileKind kind, bool fallback);
 long ReadWholeNumberField(RecordReader& file, RecordFileKind kind, long lowest, long highest, long fallback);
-// Sets the selector through SetSelector, so its selection handler runs; an
-// index other than -1, 0 or 1 selects nothing.
-void ReadAmPmSelector(RecordReader& file, Program& program, EntryKind kind, int d);
 // The session file's focus record, as read; the caller decides what it names.
 std::string ReadFocusRecord(RecordReader& file);
 

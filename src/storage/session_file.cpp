@@ -44,26 +44,17 @@ std::string FocusRecord(const WeekSheet& sheet) {
     return {};
 }
 
-void RestoreFocusRecord(Program& program, std::string_view record) {
+// The day digit and kind digit of a clock field; anything else names none.
+std::optional<FocusedField> FocusedFieldOf(std::string_view record) {
     if (record.size() != 2 || record[0] < '0' || record[0] > '6' || record[1] < '1' || record[1] > '4') {
-        return;
+        return std::nullopt;
     }
-    const int d = record[0] - '0';
-    const auto kind = static_cast<EntryKind>(record[1] - '0');
-    if (program.sheet.Entry(kind, d).enabled) program.ui.SetFocus(ClockControl(kind, d));
+    return FocusedField{static_cast<EntryKind>(record[1] - '0'), record[0] - '0'};
 }
 
-// A newly opened main window has every field enabled; the file's flags only
-// switch fields off.
-void EnableAll(WeekSheet& sheet) {
-    for (int d = 0; d < kDays; ++d) {
-        for (const EntryKind kind : kEntryKinds) {
-            ClockEntry& entry = sheet.Entry(kind, d);
-            entry.enabled = entry.selector.enabled = true;
-            entry.italic = entry.selector.italic = false;
-        }
-    }
-    sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = true;
+// The selectors of hrk.ses hold -1, 0 or 1; any other index selects nothing.
+void ReadAmPmSelector(RecordReader& file, AmPmSelector& selector) {
+    selector.SetListIndex(static_cast<int>(ReadWholeNumberField(file, kFile, -1, 1, -1)));
 }
 
 }  // namespace
@@ -91,9 +82,11 @@ std::string WriteSession(const WeekSheet& sheet) {
     return bytes;
 }
 
-void ReadSession(Program& program, std::string_view bytes) {
-    WeekSheet& sheet = program.sheet;
-    EnableAll(sheet);
+SessionRecord ReadSession(std::string_view bytes) {
+    // A newly opened main window has every field enabled; the file's flags
+    // only switch fields off.
+    SessionRecord record;
+    WeekSheet& sheet = record.sheet;
     RecordReader file(bytes);
     const bool twelveHour = ReadFlagField(file, kFile, true);
     for (int d = 0; d < kDays; ++d) {
@@ -102,12 +95,12 @@ void ReadSession(Program& program, std::string_view bytes) {
         ReadTextField(file, kFile, sheet.txtLunchStart[d].text, kClockRule);
         ReadTextField(file, kFile, sheet.txtLunchEnd[d].text, kClockRule);
         ReadTextField(file, kFile, sheet.txtHoursWorked[d], kDisplayRule);
-        for (const EntryKind kind : kEntryKinds) ReadAmPmSelector(file, program, kind, d);
+        for (const EntryKind kind : kEntryKinds) ReadAmPmSelector(file, sheet.Entry(kind, d).selector);
         if (!ReadFlagField(file, kFile, true)) DisableLunchFields(sheet, d);
         if (!twelveHour) DisableAmPmSelectors(sheet, d);
     }
     ReadTextField(file, kFile, sheet.txtTotalHoursWorked, kDisplayRule);
-    RestoreFocusRecord(program, ReadFocusRecord(file));
+    record.focus = FocusedFieldOf(ReadFocusRecord(file));
     ReadTextField(file, kFile, sheet.txtWeekStart, kDateRule);
     ReadTextField(file, kFile, sheet.txtWeekEnd, kDateRule);
     ReadTextField(file, kFile, sheet.txtDayOfWeek[0], kDisplayRule);
@@ -116,16 +109,17 @@ void ReadSession(Program& program, std::string_view bytes) {
     ReadTextField(file, kFile, sheet.txtComment, kCommentRule);
     ReadTextField(file, kFile, sheet.txtOvertime, kOvertimeRule);
     if (!ReadFlagField(file, kFile, true)) sheet.txtOvertimeEnabled = sheet.lblOvertimeEnabled = false;
+    return record;
 }
 
-IoResult SaveSession(const Program& program) {
-    return WriteFileAtomically(program.folder / kSessionFileName, WriteSession(program.sheet));
+IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet) {
+    return WriteFileAtomically(folder / kSessionFileName, WriteSession(sheet));
 }
 
-IoResult LoadSession(Program& program) {
+IoResult LoadSession(const std::filesystem::path& folder, SessionRecord& record) {
     std::string bytes;
-    IoResult result = ReadWholeFile(program.folder / kSessionFileName, bytes);
-    if (result) ReadSession(program, bytes);
+    IoResult result = ReadWholeFile(folder / kSessionFileName, bytes);
+    if (result) record = ReadSession(bytes);
     return result;
 }
 

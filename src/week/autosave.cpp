@@ -11,7 +11,7 @@ Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
 
 Autosave::~Autosave() { program_.weekReplaced = nullptr; }
 
-IoResult Autosave::SaveSessionFile(const Program& program) { return SaveSession(program); }
+IoResult Autosave::SaveSessionFile(const Program& program) { return SaveSession(program.folder, program.sheet); }
 
 void Autosave::Begin() {
     written_ = seen_ = WriteSession(program_.sheet);

@@ -6,6 +6,7 @@
 #include "storage/session_file.h"
 #include "week/main_window_commands.h"
 #include "week/log_file.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "storage/config_file.h"
-#include "storage/session_file.h"
+#include "week/failure_messages.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
 
@@ -23,7 +23,54 @@ bool IsSetUp(const WeekSheet& sheet) {
     return false;
 }
 
+// The day's enabled and italic states of the read sheet.
+void TakeDayStates(WeekSheet& sheet, const WeekSheet& read, int d) {
+    for (const EntryKind kind : kEntryKinds) {
+        ClockEntry& entry = sheet.Entry(kind, d);
+        const ClockEntry& from = read.Entry(kind, d);
+        entry.enabled = from.enabled;
+        entry.italic = from.italic;
+        entry.selector.enabled = from.selector.enabled;
+        entry.selector.italic = from.selector.italic;
+    }
+}
+
 }  // namespace
+
+void ApplySession(Program& program, const SessionRecord& record) {
+    WeekSheet& sheet = program.sheet;
+    const WeekSheet& read = record.sheet;
+    // Everything but the focus markers, which only the focus handlers set,
+    // and the selectors, which follow with their handlers.
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) {
+            ClockEntry& entry = sheet.Entry(kind, d);
+            entry.text = read.Entry(kind, d).text;
+            entry.enabled = entry.selector.enabled = true;
+            entry.italic = entry.selector.italic = false;
+        }
+        sheet.txtHoursWorked[d] = read.txtHoursWorked[d];
+    }
+    sheet.txtTotalHoursWorked = read.txtTotalHoursWorked;
+    sheet.txtOvertime = read.txtOvertime;
+    sheet.txtOvertimeEnabled = read.txtOvertimeEnabled;
+    sheet.lblOvertimeEnabled = read.lblOvertimeEnabled;
+    sheet.txtPayEarned = read.txtPayEarned;
+    sheet.txtWeekStart = read.txtWeekStart;
+    sheet.txtWeekEnd = read.txtWeekEnd;
+    sheet.txtDayOfWeek = read.txtDayOfWeek;
+    sheet.txtComment = read.txtComment;
+    // A selector's handler moves the focus on to the next field while that is
+    // still enabled, as it was when the file was read field by field.
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds)
+            SetSelector(program, kind, d, read.Entry(kind, d).selector.ListIndex());
+        TakeDayStates(sheet, read, d);
+    }
+    if (record.focus && sheet.Entry(record.focus->kind, record.focus->d).enabled) {
+        program.ui.SetFocus(ClockControl(record.focus->kind, record.focus->d));
+    }
+}
 
 void Form_Load(MainWindow& window) {
     window.ui.SetFocus({ControlId::txtShiftStart, 0});
@@ -35,12 +82,15 @@ void Form_Load(MainWindow& window) {
         StartNewWeek(window);
         return;
     }
-    const IoResult loaded = LoadSession(window);
+    SessionRecord session;
+    const IoResult loaded = LoadSession(window.folder, session);
     if (!loaded) {
         window.ui.Alert(UnreadableSessionMessage(loaded));
         window.keepUnreadableSession = true;
         StartNewWeek(window);
+        return;
     }
+    ApplySession(window, session);
 }
 
 Message UnreadableSessionMessage(const IoResult& failure) {
@@ -59,7 +109,7 @@ IoResult SaveSessionAtClosing(MainWindow& window) {
     // start is not saved, or the file under the session's name was found
     // corrupt and is not written through.
     if (!SessionMayBeSaved(window)) return {};
-    return SaveSession(window);
+    return SaveSession(window.folder, window.sheet);
 }
 
 Message SaveFailedAtClosingMessage(const IoResult& failure) {
@@ -73,7 +123,7 @@ Message SaveFailedAtClosingMessage(const IoResult& failure) {
 }
 
 bool Form_QueryUnload(MainWindow& window) {
-    for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window)) {
+    for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window.folder, window.sheet)) {
         switch (window.ui.Alert(SaveFailedAtClosingMessage(saved))) {
             case Button::Retry: continue;
             case Button::CloseWithoutSaving: return true;
@@ -89,7 +139,9 @@ void ReportCorruptFile(MainWindow& window, const CorruptFile& corrupt) {
     // through the name that was just found corrupt: not the configuration
     // (which a later use would otherwise read again), and not the session,
     // which the closing below must leave alone.
-    SetCorruptFileAside(window, corrupt.file);
+    if (const IoResult aside = SetCorruptFileAside(window.folder, corrupt.file); !aside) {
+        window.ui.Alert(DeleteFailureMessage(aside));
+    }
     if (corrupt.file == RecordFileKind::Session) window.keepUnreadableSession = true;
     window.prefs.Discard();
     if (window.ui.IsShown(Window::Prefs)) window.ui.Close(Window::Prefs);

@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
+#include "storage/session_file.h"
 
 namespace hrk {
 
@@ -26,6 +27,13 @@ struct MainWindow : Program {
 // A session that cannot be read is reported and a new week begins. A corrupt
 // file throws CorruptFile; the caller reports it and ends the program.
 void Form_Load(MainWindow& window);
+
+// Puts a session read from hrk.ses in front of the user, as a newly opened
+// window takes it: every field enabled, the texts in, each selector set
+// through SetSelector (so its selection handler runs) and the day's fields
+// switched off as the file says, day by day, then the focus back in the
+// clock field the file names, if it is enabled.
+void ApplySession(Program& program, const SessionRecord& record);
 
 // The warning at the start when hrk.ses is there but cannot be read: it is
 // kept, and the week begun in its place is not saved over it.

@@ -9,6 +9,7 @@
 #include "storage/session_file.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {

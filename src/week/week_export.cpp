@@ -1,32 +1,11 @@
 #include "week/week_export.h"
 
-#include <optional>
-
 #include "core/calendar.h"
-#include "core/program.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
 
 namespace hrk {
 namespace {
-
-// A toolkit that shows nothing: reading the session outside the window moves
-// no focus and asks nothing.
-class SilentUi : public Ui {
-public:
-    void Beep() override {}
-    Button Ask(const Message& m) override { return m.defaultButton; }
-    void SetFocus(Control) override {}
-    int Caret(Control) override { return 0; }
-    void SetCaret(Control, int) override {}
-    bool IsShown(Window) override { return false; }
-    void SetDefaultButton(std::optional<Control>) override {}
-    void OpenInViewer(const std::string&) override {}
-    Date Today() override { return {}; }
-    void Show(Window) override {}
-    void Hide(Window) override {}
-    void Close(Window) override {}
-};
 
 // Results come from a file the user may have edited; a tab or line break in
 // one would split the row of the pasted table.
@@ -179,11 +158,9 @@ SessionSheet ReadSessionSheet(const std::filesystem::path& folder, WeekSheet& sh
         result.reason = error.message();
         return result;
     }
-    SilentUi ui;
-    Program program(ui);
-    program.folder = folder;
+    SessionRecord record;
     try {
-        const IoResult loaded = LoadSession(program);
+        const IoResult loaded = LoadSession(folder, record);
         if (!loaded) {
             result.status = SessionSheet::Status::Unreadable;
             result.reason = loaded.reason;
@@ -193,7 +170,7 @@ SessionSheet ReadSessionSheet(const std::filesystem::path& folder, WeekSheet& sh
         result.status = SessionSheet::Status::Corrupt;
         return result;
     }
-    sheet = program.sheet;
+    sheet = std::move(record.sheet);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/number_format.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {

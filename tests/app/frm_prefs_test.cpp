@@ -32,6 +32,7 @@
 #include "storage/config_file.h"
 #include "temp_folder.h"
 #include "week/preferences_window.h"
+#include "week/saved_preferences.h"
 
 namespace hrk::app {
 namespace {

@@ -17,7 +17,6 @@
 #include "app/mask_field.h"
 #include "app/notes_field.h"
 #include "app/single_copy.h"
-#include "fake_ui.h"
 #include "main_window_fixture.h"
 #include "qt_app.h"
 #include "storage/session_file.h"
@@ -39,12 +38,7 @@ protected:
     static void Type(QWidget* target, const char* keys) { QTest::keyClicks(target, QString::fromLatin1(keys)); }
 
     bool SessionSaved() const { return fs::exists(folder / kSessionFileName); }
-    WeekSheet SessionSheet() const {
-        test::FakeUi ui;
-        Program program(ui);
-        ReadSession(program, test::ReadBytes(folder / kSessionFileName));
-        return program.sheet;
-    }
+    WeekSheet SessionSheet() const { return ReadSession(test::ReadBytes(folder / kSessionFileName)).sheet; }
 };
 
 TEST_F(KeepingTheWeek, TypingIsSavedAfterAPauseNotAtEveryKey) {

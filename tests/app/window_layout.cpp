@@ -23,6 +23,7 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
 #include "window_layout.h"

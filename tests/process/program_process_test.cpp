@@ -33,7 +33,6 @@
 #include "app/notes_field.h"
 #include "app/result_box.h"
 #include "app/single_copy.h"
-#include "fake_ui.h"
 #include "full_week.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -169,12 +168,7 @@ protected:
     }
 
     // The week in hrk.ses, read back as the program reads it.
-    WeekSheet SessionSheet() const {
-        test::FakeUi ui;
-        Program program(ui);
-        ReadSession(program, test::ReadBytes(folder / kSessionFileName));
-        return program.sheet;
-    }
+    WeekSheet SessionSheet() const { return ReadSession(test::ReadBytes(folder / kSessionFileName)).sheet; }
 
     static bool EndedNormally(std::optional<int> status) {
         return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;

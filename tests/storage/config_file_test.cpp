@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_ui.h"
 #include "storage/corrupt_file.h"
 #include "temp_folder.h"
 
@@ -180,37 +179,6 @@ TEST(ConfigFile, EighteenLinesAreACorruptConfigurationFile) {
     } catch (const CorruptFile& corrupt) {
         EXPECT_EQ(corrupt.file, RecordFileKind::Configuration);
     }
-}
-
-TEST(ConfigFile, LoaderReadsOnFirstUseAndAgainAfterADiscard) {
-    TempFolder folder;
-    test::FakeUi ui;
-    Program program(ui);
-    program.folder = folder.Path();
-    InstallPreferencesLoader(program);
-    EXPECT_TRUE(program.prefs.Get().optTwelveHr());
-
-    ASSERT_TRUE(SavePreferences(folder.Path(), Unusual()));
-    EXPECT_TRUE(program.prefs.Get().optTwelveHr()) << "the held record is not reloaded";
-    program.prefs.Discard();
-    EXPECT_TRUE(program.prefs.Get().optTwentyFourHr());
-    EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST(ConfigFile, AFileThatCannotBeReadIsReportedAndTheDefaultsApply) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder / "hrk.cfg");
-    test::FakeUi ui;
-    Program program(ui);
-    program.folder = folder.Path();
-    InstallPreferencesLoader(program);
-
-    Preferences expected;
-    expected.DeriveEnabledStates();
-    EXPECT_EQ(program.prefs.Get(), expected);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.beeps, 1);
-    EXPECT_EQ(ui.messages[0], IoFailureMessage(IoResult{false, "hrk.cfg", "Is a directory"}, false));
 }
 
 TEST(ConfigFile, AFailedSaveNamesTheFileAndTheReason) {

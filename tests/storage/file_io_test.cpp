@@ -85,17 +85,6 @@ TEST_F(FileIo, ReadingRefusesWhatIsNotASmallRegularFile) {
     EXPECT_EQ(bytes, "a\r\nb");
 }
 
-TEST_F(FileIo, TheWarningsNameTheFileAndTheReason) {
-    const IoResult failure{false, "hrklog.txt", "Permission denied"};
-    EXPECT_EQ(IoFailureMessage(failure, true).text,
-              "The file \"hrklog.txt\" could not be written:\r\nPermission denied.");
-    EXPECT_EQ(IoFailureMessage(failure, false).text,
-              "The file \"hrklog.txt\" could not be read:\r\nPermission denied.");
-    EXPECT_EQ(DeleteFailureMessage(failure).text,
-              "The file \"hrklog.txt\" could not be deleted:\r\nPermission denied.");
-    EXPECT_EQ(DeleteFailureMessage(failure).title, "Warning");
-}
-
 // Only the names a save leaves behind go: the file itself and anything else
 // beside it stay.
 std::vector<std::string> Names(const fs::path& folder) {
@@ -150,8 +139,7 @@ TEST_F(FileIo, AFolderThatTakesNoNewFileIsSavedIntoInPlaceOrNamed) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.folder);
     EXPECT_EQ(saved.file, fs::absolute(folder).lexically_normal().string());
-    EXPECT_EQ(IoFailureMessage(saved, true).text,
-              "No file can be made in the folder \"" + saved.file + "\":\r\nPermission denied.");
+    EXPECT_EQ(saved.reason, "Permission denied");
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
 }
 

@@ -121,7 +121,7 @@ void ExpectUsable(const WeekSheet& s, const std::string& bytes) {
             ASSERT_FALSE(s.cboAMPM4(d).enabled);
         }
     }
-    ASSERT_LE(CountCharacters(s.txtComment), 1000u);
+    ASSERT_LE(CountCharacters(s.txtComment), kMaxNotesCharacters);
     ASSERT_EQ(s.txtWeekStart.size(), 10u);
     ASSERT_EQ(s.txtWeekEnd.size(), 10u);
     ASSERT_EQ(s.txtOvertime.size(), 10u);
@@ -133,29 +133,24 @@ TEST(ReadersMutation, SessionReaderEndsWithAUsableSheetOrCorruptFile) {
     int corrupt = 0;
     for (int round = 0; round < kRounds; ++round) {
         const std::string bytes = Mutate(seeds[round % seeds.size()], random);
-        test::FakeUi ui;
-        Program program(ui);
-        ui.onFocus = [&](Control c) { test::MarkClockFocus(program, c); };
+        SessionRecord record;
         try {
-            ReadSession(program, bytes);
+            record = ReadSession(bytes);
         } catch (const CorruptFile& e) {
             ASSERT_EQ(e.file, RecordFileKind::Session);
             ++corrupt;
             continue;
         }
-        ASSERT_NO_FATAL_FAILURE(ExpectUsable(program.sheet, bytes));
-        if (ui.focus) {
-            // The clock controls come first, in EntryKind order.
-            const EntryKind kind = kEntryKinds.at(static_cast<std::size_t>(ui.focus->id));
-            ASSERT_TRUE(program.sheet.Entry(kind, ui.focus->index).enabled);
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(record.sheet, bytes));
+        if (record.focus) {
+            // A field of the week, whatever the bytes said.
+            ASSERT_GE(record.focus->d, 0);
+            ASSERT_LT(record.focus->d, kDays);
+            ASSERT_NE(std::find(kEntryKinds.begin(), kEntryKinds.end(), record.focus->kind), kEntryKinds.end());
         }
 
         // What was read is written and read back unchanged.
-        test::FakeUi ui2;
-        Program again(ui2);
-        ui2.onFocus = [&](Control c) { test::MarkClockFocus(again, c); };
-        ReadSession(again, WriteSession(program.sheet));
-        ASSERT_EQ(again.sheet, program.sheet) << ::testing::PrintToString(bytes);
+        ASSERT_EQ(ReadSession(WriteSession(record.sheet)).sheet, record.sheet) << ::testing::PrintToString(bytes);
     }
     // Both outcomes were exercised.
     EXPECT_GT(corrupt, kRounds / 20);
@@ -210,12 +205,10 @@ TEST(FuzzCorpus, EachSeedIsReadOrCorruptAsItsNameSays) {
             }
             continue;
         }
-        test::FakeUi ui;
-        Program program(ui);
         if (reads) {
-            EXPECT_NO_THROW(ReadSession(program, bytes));
+            EXPECT_NO_THROW((void)ReadSession(bytes));
         } else {
-            EXPECT_THROW(ReadSession(program, bytes), CorruptFile);
+            EXPECT_THROW((void)ReadSession(bytes), CorruptFile);
         }
     }
 }

@@ -6,8 +6,6 @@
 #include <streambuf>
 #include <vector>
 
-#include "fake_ui.h"
-
 namespace hrk {
 namespace {
 
@@ -200,8 +198,6 @@ TEST(DecodeText, KeepsUtf8AndReadsOtherBytesAsLatin1) {
 }
 
 TEST(FieldReaders, ThrowForTheFileBeingReadWhenTheFieldIsMissing) {
-    test::FakeUi ui;
-    Program program(ui);
     std::string text;
     OptionPair pair;
     const TextRule any{100, ""};
@@ -243,7 +239,7 @@ TEST(FieldReaders, ThrowForTheFileBeingReadWhenTheFieldIsMissing) {
         }
     }
     RecordReader selector("");
-    EXPECT_THROW(ReadAmPmSelector(selector, program, EntryKind::ShiftEnd, 3), CorruptFile);
+    EXPECT_THROW(ReadWholeNumberField(selector, RecordFileKind::Session, -1, 1, -1), CorruptFile);
 }
 
 TEST(FieldReaders, FallBackOnContentTheWriterNeverProduces) {
@@ -280,22 +276,6 @@ TEST(FieldReaders, FallBackOnContentTheWriterNeverProduces) {
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), -1);
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), -1);
     EXPECT_EQ(ReadWholeNumberField(numbers, RecordFileKind::Configuration, -1, 1, -1), 0);
-}
-
-TEST(FieldReaders, SelectorIndexGoesThroughItsHandler) {
-    test::FakeUi ui;
-    Program program(ui);
-    std::vector<std::pair<EntryKind, int>> clicked;
-    program.selectorClicked = [&](EntryKind kind, int d) { clicked.emplace_back(kind, d); };
-    RecordReader reader("1,5\r\n");
-    ReadAmPmSelector(reader, program, EntryKind::LunchEnd, 2);
-    EXPECT_EQ(program.sheet.cboAMPM3(2).ListIndex(), 1);
-    EXPECT_EQ(program.sheet.cboAMPM3(2).Text(), "PM");
-    ReadAmPmSelector(reader, program, EntryKind::ShiftEnd, 6);
-    EXPECT_EQ(program.sheet.cboAMPM4(6).ListIndex(), -1);
-    EXPECT_EQ(program.sheet.cboAMPM4(6).Text(), "");
-    const std::vector<std::pair<EntryKind, int>> expected = {{EntryKind::LunchEnd, 2}, {EntryKind::ShiftEnd, 6}};
-    EXPECT_EQ(clicked, expected);
 }
 
 }  // namespace

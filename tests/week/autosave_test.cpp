@@ -81,7 +81,7 @@ protected:
     IoResult nextResult{};
     Autosave autosave{program, timer, [this](const Program& p) {
                           ++saves;
-                          return nextResult ? SaveSession(p) : nextResult;
+                          return nextResult ? SaveSession(p.folder, p.sheet) : nextResult;
                       }};
 };
 

@@ -10,10 +10,18 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 #include "week/main_window.h"
+#include "week/saved_preferences.h"
 
 namespace hrk {
 namespace {
+
+// The start's read of hrk.ses, up to where a corrupt file throws.
+IoResult Load(MainWindow& window) {
+    SessionRecord record;
+    return LoadSession(window.folder, record);
+}
 
 using test::FakeUi;
 using test::ReadBytes;
@@ -119,11 +127,11 @@ TEST(CorruptFile, ASessionCutAfterAnyFieldIsReportedInTheWordingOfTheFieldDueAnd
         Closing closing;
         WriteBytes(closing.folder / "hrk.ses", whole.substr(0, boundaries[field]));
         try {
-            (void)LoadSession(closing.program);
+            (void)Load(closing.program);
             ADD_FAILURE() << "cut before field " << field << " was read";
             continue;
         } catch (const CorruptFile& corrupt) {
-            closing.ui.events.clear();  // the focus restored before the cut
+            closing.ui.events.clear();
             ReportCorruptFile(closing.program, corrupt);
         }
         ASSERT_EQ(closing.ui.messages.size(), 1u) << field;
@@ -153,7 +161,7 @@ TEST(CorruptFile, ASessionCutInsideAFieldIsCorruptToo) {
         WriteBytes(closing.folder / "hrk.ses", whole.substr(0, c.keep));
         bool reported = false;
         try {
-            (void)LoadSession(closing.program);
+            (void)Load(closing.program);
         } catch (const CorruptFile& corrupt) {
             ReportCorruptFile(closing.program, corrupt);
             reported = true;
@@ -221,6 +229,22 @@ TEST(CorruptFile, AFileThatCannotBeMovedAsideNorDeletedIsReported) {
     EXPECT_TRUE(std::filesystem::exists(closing.folder / "hrk.ses")) << "the closing still ran";
 }
 
+// Where the move and the deletion fail for different reasons, both are told.
+TEST(CorruptFile, BothReasonsAreToldWhenTheyDiffer) {
+    Closing closing;
+    WriteBytes(closing.folder / "hrk.ses", "#TRUE#\r\n");
+    SetIoFaultHook([](IoStep step, const std::filesystem::path&) {
+        return step == IoStep::Rename ? EROFS : step == IoStep::Remove ? EACCES : 0;
+    });
+    ReportCorruptFile(closing.program, CorruptFile(RecordFileKind::Session, false));
+    SetIoFaultHook({});
+    ASSERT_EQ(closing.ui.messages.size(), 2u);
+    EXPECT_EQ(closing.ui.messages[1].text,
+              "The file \"hrk.ses\" could not be deleted:\r\n"
+              "Permission denied (moving it aside: Read-only file system).");
+    EXPECT_TRUE(std::filesystem::exists(closing.folder / "hrk.ses"));
+}
+
 // An older copy is replaced; a link is moved aside as a link, and neither the
 // file it names nor the name itself is written through afterwards.
 TEST(CorruptFile, TheCopyReplacesAnOlderOneAndALinkIsMovedNeverItsTarget) {
@@ -229,7 +253,7 @@ TEST(CorruptFile, TheCopyReplacesAnOlderOneAndALinkIsMovedNeverItsTarget) {
     WriteBytes(closing.folder / "notes.txt", "not a session\r\n");
     std::filesystem::create_symlink("notes.txt", closing.folder / "hrk.ses");
     try {
-        (void)LoadSession(closing.program);
+        (void)Load(closing.program);
         FAIL() << "a text file was read as a session";
     } catch (const CorruptFile& corrupt) {
         ReportCorruptFile(closing.program, corrupt);
@@ -268,7 +292,7 @@ TEST(CorruptFile, ShiftedTruncatedAndTypeSwappedSessionsAreKeptAsideNotLoaded) {
         closing.program.sheet = SetUpSheet();
         WriteBytes(closing.folder / "hrk.ses", c.bytes);
         try {
-            (void)LoadSession(closing.program);
+            (void)Load(closing.program);
             ADD_FAILURE() << "was read";
             continue;
         } catch (const CorruptFile& corrupt) {

@@ -11,6 +11,7 @@
 #include "monday_worked.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {
@@ -84,7 +85,8 @@ TEST(MainWindowClosing, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks
     session.program.sheet = MondayWorked();
     const std::string old = "#TRUE#\r\nthe week of the last run\r\n";
     WriteBytes(session.folder / "hrk.ses", old);
-    const int steps = test::CountSteps([&] { ASSERT_TRUE(SaveSession(session.program)); });
+    const int steps =
+        test::CountSteps([&] { ASSERT_TRUE(SaveSession(session.program.folder, session.program.sheet)); });
     for (int step = 1; step < steps; ++step) {  // the last step, the folder's sync, comes after the rename
         SCOPED_TRACE("step " + std::to_string(step));
         WriteBytes(session.folder / "hrk.ses", old);

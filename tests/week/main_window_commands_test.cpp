@@ -12,6 +12,7 @@
 #include "fake_ui.h"
 #include "full_week.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 #include "week/weekly_log.h"
 
 namespace hrk {

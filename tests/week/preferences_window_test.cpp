@@ -13,6 +13,7 @@
 #include "storage/config_file.h"
 #include "temp_folder.h"
 #include "week/weekly_log.h"
+#include "week/saved_preferences.h"
 
 namespace hrk {
 namespace {

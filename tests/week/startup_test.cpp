@@ -13,6 +13,8 @@
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
+#include "week/saved_preferences.h"
 
 namespace hrk {
 namespace {

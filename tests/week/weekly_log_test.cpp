@@ -18,6 +18,7 @@
 #include "fake_ui.h"
 #include "io_faults.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fake_ui.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
@@ -16,14 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         hrk::ReadPreferences(bytes);
     } catch (const hrk::CorruptFile&) {}
-    hrk::test::FakeUi ui;
-    hrk::Program program(ui);
-    ui.onFocus = [&](hrk::Control c) { hrk::test::MarkClockFocus(program, c); };
     try {
-        hrk::ReadSession(program, bytes);
+        const hrk::SessionRecord record = hrk::ReadSession(bytes);
         // What was read must write and read back without a fault.
-        hrk::Program again(ui);
-        hrk::ReadSession(again, hrk::WriteSession(program.sheet));
+        (void)hrk::ReadSession(hrk::WriteSession(record.sheet));
     } catch (const hrk::CorruptFile&) {}
     return 0;
 }

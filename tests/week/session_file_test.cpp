@@ -1,3 +1,6 @@
+// hrk.ses as the program writes it, reads it back (storage/session_file.h)
+// and puts it in front of the user at the start (week/main_window.h).
+
 #include "storage/session_file.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "io_faults.h"
 #include "monday_worked.h"
 #include "temp_folder.h"
+#include "week/main_window.h"
 
 namespace hrk {
 namespace {
@@ -36,6 +40,16 @@ struct Session {
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
         program.selectorClicked = [this](EntryKind kind, int d) { clicked.emplace_back(kind, d); };
     }
+
+    IoResult Save() { return SaveSession(program.folder, program.sheet); }
+    // As the start reads and applies it.
+    IoResult Load() {
+        SessionRecord record;
+        IoResult loaded = LoadSession(program.folder, record);
+        if (loaded) ApplySession(program, record);
+        return loaded;
+    }
+    void Read(std::string_view bytes) { ApplySession(program, ReadSession(bytes)); }
 };
 
 // A 24-hour week with pay on, a day without lunch, selectors left unset,
@@ -74,7 +88,7 @@ std::string ReplaceLine(std::string_view bytes, int line, std::string_view conte
 TEST(SessionFile, SavedSessionIsTheFileByteForByte) {
     Session session;
     session.program.sheet = MondayWorked();
-    ASSERT_TRUE(SaveSession(session.program));
+    ASSERT_TRUE(session.Save());
     EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
 }
 
@@ -98,11 +112,11 @@ TEST(SessionFile, RoundTripsTheSheetItsStatesAndTheFocus) {
     for (const auto& [name, saved] : sheets) {
         Session before;
         before.program.sheet = saved;
-        ASSERT_TRUE(SaveSession(before.program)) << name;
+        ASSERT_TRUE(before.Save()) << name;
 
         Session after;
         std::filesystem::copy_file(before.folder / "hrk.ses", after.folder / "hrk.ses");
-        ASSERT_TRUE(LoadSession(after.program)) << name;
+        ASSERT_TRUE(after.Load()) << name;
         EXPECT_EQ(after.program.sheet, saved) << name;
         ASSERT_EQ(after.clicked.size(), 28u) << name;
         EXPECT_EQ(after.clicked.front(), std::make_pair(EntryKind::ShiftStart, 0));
@@ -131,7 +145,7 @@ TEST(SessionFile, FocusRecordNamesTheMarkedFieldByDayAndKind) {
         EXPECT_EQ(ReplaceLine(bytes, 45, c.record), bytes);
 
         Session after;
-        ReadSession(after.program, bytes);
+        after.Read(bytes);
         if (c.marked) {
             EXPECT_EQ(after.ui.focus, ClockControl(c.marked->first, c.marked->second));
         } else {
@@ -146,7 +160,7 @@ TEST(SessionFile, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
     for (const std::string_view record :
          {"\"02\"", "\"03\"", "\"71\"", "\"05\"", "\"0\"", "\"011\"", "\"a1\"", "\"\"", "\"15\""}) {
         Session session;
-        ReadSession(session.program, ReplaceLine(WriteSession(noLunchMonday), 45, record));
+        session.Read(ReplaceLine(WriteSession(noLunchMonday), 45, record));
         EXPECT_FALSE(session.ui.focus.has_value()) << record;
         EXPECT_EQ(session.program.sheet.txtWeekStart, "12/21/2026") << record;
     }
@@ -201,7 +215,7 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
     };
     for (const Case& c : cases) {
         Session session;
-        ReadSession(session.program, ReplaceLine(kMondayWorked, c.line, c.content));
+        session.Read(ReplaceLine(kMondayWorked, c.line, c.content));
         WeekSheet expected = MondayWorked();
         c.expect(expected);
         EXPECT_EQ(session.program.sheet, expected) << "line " << c.line << ": " << c.content.substr(0, 40);
@@ -211,10 +225,25 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
 TEST(SessionFile, AFileThatCannotBeReadLeavesTheSheetAndNamesTheFile) {
     Session session;
     std::filesystem::create_directory(session.folder / "hrk.ses");
-    const IoResult loaded = LoadSession(session.program);
+    const IoResult loaded = session.Load();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(loaded.file, "hrk.ses");
     EXPECT_EQ(session.program.sheet, WeekSheet{});
+}
+
+// Each selector index goes through SetSelector, so its handler runs, in the
+// file's order; an index the writer never produces selects nothing.
+TEST(SessionFile, SelectorIndexesGoThroughTheirHandlers) {
+    Session session;
+    session.Read(ReplaceLine(kMondayWorked, 5, "1,5"));
+    EXPECT_EQ(session.program.sheet.cboAMPM(0).ListIndex(), 1);
+    EXPECT_EQ(session.program.sheet.cboAMPM(0).Text(), "PM");
+    EXPECT_EQ(session.program.sheet.cboAMPM2(0).ListIndex(), -1);
+    EXPECT_EQ(session.program.sheet.cboAMPM2(0).Text(), "");
+    ASSERT_EQ(session.clicked.size(), 28u);
+    EXPECT_EQ(session.clicked[0], std::make_pair(EntryKind::ShiftStart, 0));
+    EXPECT_EQ(session.clicked[1], std::make_pair(EntryKind::LunchStart, 0));
+    EXPECT_EQ(session.clicked[7], std::make_pair(EntryKind::ShiftEnd, 1));
 }
 
 }  // namespace

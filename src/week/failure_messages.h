@@ -1,0 +1,23 @@
+#pragma once
+// What a failure below the handlers says to the user: the boxes the handlers
+// show and the lines that go to stderr where no box can be shown. The layers
+// below give failures as values (IoResult, CorruptFile) and never word them.
+
+#include <string>
+
+#include "core/ui.h"
+#include "storage/corrupt_file.h"
+#include "storage/file_io.h"
+
+namespace hrk {
+
+// The warning shown for a failed read or write.
+Message IoFailureMessage(const IoResult& failure, bool writing);
+// The same, in one line, for where no box can be shown.
+std::string IoFailureLine(const IoResult& failure, bool writing);
+// The warning shown for a file that could not be deleted.
+Message DeleteFailureMessage(const IoResult& failure);
+// The warning that a record file is corrupt and is set aside.
+Message CorruptFileMessage(const CorruptFile& corrupt);
+
+}  // namespace hrk

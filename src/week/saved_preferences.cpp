@@ -1,0 +1,19 @@
+#include "week/saved_preferences.h"
+
+#include "storage/config_file.h"
+#include "week/failure_messages.h"
+
+namespace hrk {
+
+Preferences LoadSavedPreferences(Program& program) {
+    IoResult failure;
+    Preferences prefs = LoadPreferences(program.folder, failure);
+    if (!failure) program.ui.Alert(IoFailureMessage(failure, false));
+    return prefs;
+}
+
+void InstallPreferencesLoader(Program& program) {
+    program.prefs.SetLoader([&program] { return LoadSavedPreferences(program); });
+}
+
+}  // namespace hrk

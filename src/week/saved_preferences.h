@@ -1,0 +1,18 @@
+#pragma once
+// The preferences record's loading on first use, for the main window's
+// program: hrk.cfg read, or the defaults without it.
+
+#include "core/program.h"
+
+namespace hrk {
+
+// The saved preferences of program.folder. A file that cannot be read is
+// reported with a box and gives the defaults; a corrupt one throws
+// CorruptFile.
+Preferences LoadSavedPreferences(Program& program);
+
+// Makes program.prefs load through LoadSavedPreferences. The loader refers
+// to `program`, which must outlive it and stay where it is.
+void InstallPreferencesLoader(Program& program);
+
+}  // namespace hrk
