@@ -37,7 +37,6 @@
 #include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
-#include "week/saved_preferences.h"
 
 namespace hrk::app {
 namespace {
@@ -140,10 +139,8 @@ void ForEachShownPart(WeekSheet& shown, const WeekSheet& record, Control control
 
 }  // namespace
 
-FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_) {
+FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_, handlers_) {
     program_.folder = folder;
-    InstallPreferencesLoader(program_);
-    InstallSelectorHandlers(program_);
     setWindowTitle(QStringLiteral("Chronoweekhourreckoner"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/frm_main_table.h"
+#include "app/main_window_handlers.h"
 #include "app/qt_ui.h"
 #include "core/program.h"
 #include "week/autosave.h"
@@ -137,6 +138,7 @@ private:
     std::array<QAction*, main_table::kMenuItemCount> actions_{};
 
     QtUi ui_;
+    MainWindowHandlers handlers_{autosave_};
     MainWindow program_;
     AutosaveQTimer autosaveTimer_;
     Autosave autosave_{program_, autosaveTimer_};

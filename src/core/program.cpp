@@ -4,9 +4,26 @@
 
 namespace hrk {
 
+namespace {
+
+class Unwired final : public HandlerPort {
+public:
+    void SelectorClicked(Program&, EntryKind, int) override {}
+    void RestoreFocus(Program&, int) override {}
+    Preferences LoadPreferences(Program&) override { return {}; }
+    void WeekReplaced(Program&) override {}
+};
+
+}  // namespace
+
+HandlerPort& NoHandlers() {
+    static Unwired none;
+    return none;
+}
+
 Preferences& PreferencesHolder::Get() {
     if (!record_) {
-        Preferences loaded = loader_ ? loader_() : Preferences{};
+        Preferences loaded = owner_.handlers.LoadPreferences(owner_);
         record_ = std::move(loaded);
     }
     return *record_;
@@ -18,7 +35,7 @@ Control SelectorControl(EntryKind kind, int d) { return {kSelectorIds[KindIndex(
 
 void SetSelector(Program& program, EntryKind kind, int d, int listIndex) {
     program.sheet.Entry(kind, d).selector.SetListIndex(listIndex);
-    if (program.selectorClicked) program.selectorClicked(kind, d);
+    program.handlers.SelectorClicked(program, kind, d);
 }
 
 }  // namespace hrk

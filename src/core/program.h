@@ -3,7 +3,6 @@
 // holder and the toolkit.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "core/records.h"
@@ -11,51 +10,77 @@
 
 namespace hrk {
 
+struct Program;
+
+// What a handler asks of a layer it may not include: the focus code's
+// selector handlers and the focus's return (editing/focus_memory.h), the
+// preferences' loading and saving as you go (week/). The one object for the
+// main window is made in app/ (MainWindowHandlers), where every layer is in
+// view, and given to its Program when that is made; it never changes.
+class HandlerPort {
+public:
+    // The selection handler of a selector (cboAMPM_Click ... cboAMPM4_Click).
+    // It runs for a user's choice and whenever the program sets a selector
+    // (SetSelector).
+    virtual void SelectorClicked(Program& program, EntryKind kind, int d) = 0;
+    // Gives the focus back to day d's clock field that holds the focus
+    // marker, if it is enabled (RestoreFocus).
+    virtual void RestoreFocus(Program& program, int d) = 0;
+    // The saved preferences, for the record's first use. May throw
+    // CorruptFile.
+    virtual Preferences LoadPreferences(Program& program) = 0;
+    // The week has been replaced as a whole (a new week after CLEAR ALL,
+    // preferences applied to the week): hrk.ses follows at once, so that it
+    // always agrees with the log.
+    virtual void WeekReplaced(Program& program) = 0;
+
+protected:
+    ~HandlerPort() = default;
+};
+
+// A port for a Program without a window: no selector handlers, no focus,
+// the default preferences, nothing saved.
+HandlerPort& NoHandlers();
+
 // The preferences record is held only part of the time. It is loaded on first
-// use and forgotten at fixed points (the preferences window closing, a new week
-// set up, the main window closing, a corrupt file reported); nobody else
-// keeps a copy.
+// use (HandlerPort::LoadPreferences) and forgotten at fixed points (the
+// preferences window closing, a new week set up, the main window closing, a
+// corrupt file reported); nobody else keeps a copy.
 class PreferencesHolder {
 public:
-    // Returns the saved preferences (hrk.cfg or the defaults). May throw when
-    // the file is corrupt; nothing is held then.
-    using Loader = std::function<Preferences()>;
+    explicit PreferencesHolder(Program& owner) : owner_(owner) {}
+    PreferencesHolder(const PreferencesHolder&) = delete;
+    PreferencesHolder& operator=(const PreferencesHolder&) = delete;
 
-    explicit PreferencesHolder(Loader loader = {}) : loader_(std::move(loader)) {}
-
-    // The record, loaded first when none is held.
+    // The record, loaded first when none is held. Nothing is held when the
+    // loading throws.
     Preferences& Get();
     bool IsHeld() const { return record_.has_value(); }
     void Discard() { record_.reset(); }
-    void SetLoader(Loader loader) { loader_ = std::move(loader); }
 
 private:
-    Loader loader_;
+    Program& owner_;
     std::optional<Preferences> record_;
 };
 
 struct Program {
-    explicit Program(Ui& toolkit) : ui(toolkit) {}
+    explicit Program(Ui& toolkit, HandlerPort& port = NoHandlers()) : ui(toolkit), handlers(port) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     WeekSheet sheet;
-    PreferencesHolder prefs;
+    PreferencesHolder prefs{*this};
     Ui& ui;
+    HandlerPort& handlers;
     // The working directory, where hrk.cfg, hrk.ses, hrklog.txt and hrk.txt live.
     std::filesystem::path folder = ".";
-    // The selection handler of a selector (cboAMPM_Click ... cboAMPM4_Click).
-    // It runs for a user's choice and whenever the program sets a selector.
-    std::function<void(EntryKind kind, int d)> selectorClicked;
-    // Runs where the week has been replaced as a whole (a new week after
-    // CLEAR ALL, preferences applied to the week), so that hrk.ses follows at
-    // once and always agrees with the log.
-    std::function<void()> weekReplaced;
 };
 
 Control ClockControl(EntryKind kind, int d);
 Control SelectorControl(EntryKind kind, int d);
 
-// Sets a selector as the program does and runs its selection handler, as the
-// toolkit does for a user's choice.
+// Sets a selector as the program does and runs its selection handler
+// (HandlerPort::SelectorClicked), as the toolkit does for a user's choice.
 void SetSelector(Program& program, EntryKind kind, int d, int listIndex);
 
 }  // namespace hrk

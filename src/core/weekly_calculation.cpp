@@ -78,16 +78,6 @@ float OvertimeHours(const WeekSheet& sheet) {
     return static_cast<float>(digits(0) + digits(6) / 60.0);
 }
 
-void RestoreFocus(Program& program, int d) {
-    for (EntryKind kind : kEntryKinds) {
-        const ClockEntry& entry = program.sheet.Entry(kind, d);
-        if (entry.tag == FocusMarker(kind, d) && entry.enabled) {
-            program.ui.SetFocus(ClockControl(kind, d));
-            return;
-        }
-    }
-}
-
 void CalculateWeek(Program& program) {
     WeekSheet& sheet = program.sheet;
     const Preferences& prefs = program.prefs.Get();
@@ -103,7 +93,7 @@ void CalculateWeek(Program& program) {
         const ClockEntry& shiftEnd = sheet.txtShiftEnd[d];
         if (shiftStart.text == kBlankClock || shiftEnd.text == kBlankClock) {
             sheet.txtHoursWorked[d] = std::string(decimal ? kZeroDecimal : kZeroHm);
-            RestoreFocus(program, d);
+            program.handlers.RestoreFocus(program, d);
             continue;
         }
         const int s = ReadEntry(shiftStart, twelveHourEntry);
@@ -138,7 +128,7 @@ void CalculateWeek(Program& program) {
         }
         sheet.txtHoursWorked[d] = DayText(v, decimal);
         total = static_cast<float>(static_cast<double>(total) + v);
-        RestoreFocus(program, d);
+        program.handlers.RestoreFocus(program, d);
     }
 
     const auto deduction = static_cast<float>(LeadingNumber(prefs.txtMinutesToDeduct) / 60.0);

@@ -10,9 +10,6 @@ namespace hrk {
 void CalculateWeek(Program& program);
 // The overtime text "hh h, mm m" as hours.
 float OvertimeHours(const WeekSheet& sheet);
-// Gives the focus back to day d's clock field that holds the focus marker, if
-// it is enabled.
-void RestoreFocus(Program& program, int d);
 
 // The texts of the warnings, lines joined by CR LF.
 Message DayWarning(float hours, int d);

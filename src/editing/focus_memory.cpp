@@ -58,15 +58,23 @@ void ControlGotFocus(Program& program, Control control) {
     }
 }
 
-void InstallSelectorHandlers(Program& program) {
-    program.selectorClicked = [&program](EntryKind kind, int d) {
-        switch (kind) {
-            case EntryKind::ShiftStart: cboAMPM_Click(program, d); break;
-            case EntryKind::LunchStart: cboAMPM2_Click(program, d); break;
-            case EntryKind::LunchEnd: cboAMPM3_Click(program, d); break;
-            case EntryKind::ShiftEnd: cboAMPM4_Click(program, d); break;
+void SelectorClicked(Program& program, EntryKind kind, int d) {
+    switch (kind) {
+        case EntryKind::ShiftStart: cboAMPM_Click(program, d); break;
+        case EntryKind::LunchStart: cboAMPM2_Click(program, d); break;
+        case EntryKind::LunchEnd: cboAMPM3_Click(program, d); break;
+        case EntryKind::ShiftEnd: cboAMPM4_Click(program, d); break;
+    }
+}
+
+void RestoreFocus(Program& program, int d) {
+    for (const EntryKind kind : kEntryKinds) {
+        const ClockEntry& entry = program.sheet.Entry(kind, d);
+        if (entry.tag == FocusMarker(kind, d) && entry.enabled) {
+            program.ui.SetFocus(ClockControl(kind, d));
+            return;
         }
-    };
+    }
 }
 
 }  // namespace hrk

@@ -34,9 +34,14 @@ void cboAMPM4_Click(Program& program, int d);
 // every control that receives the focus.
 void ControlGotFocus(Program& program, Control control);
 
-// Routes program.selectorClicked (run by SetSelector and by the toolkit for a
-// user's choice) to the four selector handlers. The hook refers to `program`,
-// which must outlive it and stay where it is.
-void InstallSelectorHandlers(Program& program);
+// The selection handler of the selector of `kind` on day d: one of the four
+// above. The main window's HandlerPort runs it for SetSelector and for a
+// user's choice.
+void SelectorClicked(Program& program, EntryKind kind, int d);
+
+// Gives the focus back to day d's clock field that holds the focus marker, if
+// it is enabled. CALCULATE! runs it day by day and CLEAR ALL, when the week
+// stays, for the whole week (through the HandlerPort).
+void RestoreFocus(Program& program, int d);
 
 }  // namespace hrk

@@ -5,11 +5,7 @@
 namespace hrk {
 
 Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
-    : program_(window), timer_(timer), save_(std::move(save)) {
-    program_.weekReplaced = [this] { SaveNow(); };
-}
-
-Autosave::~Autosave() { program_.weekReplaced = nullptr; }
+    : program_(window), timer_(timer), save_(std::move(save)) {}
 
 IoResult Autosave::SaveSessionFile(const Program& program) { return SaveSession(program.folder, program.sheet); }
 

@@ -33,9 +33,9 @@ public:
     // success, so the user is told once and not at every pause.
     using FailureHandler = std::function<void(const IoResult& failure, bool first)>;
 
-    // Installs itself as program.weekReplaced. Saves nothing until Begin().
+    // Saves nothing until Begin(). The window's HandlerPort calls SaveNow
+    // where the week is replaced as a whole.
     Autosave(MainWindow& window, AutosaveTimer& timer, Saver save = SaveSessionFile);
-    ~Autosave();
     Autosave(const Autosave&) = delete;
     Autosave& operator=(const Autosave&) = delete;
 

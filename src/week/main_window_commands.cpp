@@ -36,7 +36,7 @@ void OpenOrReport(Program& program, const char* name, const Message& missing) {
 }
 
 void RestoreFocusOfWeek(Program& program) {
-    for (int d = 0; d < kDays; ++d) RestoreFocus(program, d);
+    for (int d = 0; d < kDays; ++d) program.handlers.RestoreFocus(program, d);
 }
 
 Message Info(std::string text, std::string title) {
@@ -114,7 +114,7 @@ void cmdClearAll_Click(Program& program) {
     program.sheet.txtOvertime = std::string(kZeroHm);
     // The logged week must not come back from hrk.ses after a crash, to be
     // logged a second time.
-    if (program.weekReplaced) program.weekReplaced();
+    program.handlers.WeekReplaced(program);
 }
 
 void cmdExit_Click(Program& program) { program.ui.Close(Window::Main); }

@@ -68,7 +68,7 @@ void ApplyToCurrentWeek(Program& program) {
     program.ui.Show(Window::Main);
     const bool totalsChanged = RecalculateTotals(program);
     // The converted week is saved before anything waits for the user.
-    if (program.weekReplaced) program.weekReplaced();
+    program.handlers.WeekReplaced(program);
     if (totalsChanged) {
         program.ui.Alert(TotalsUpdatedMessage());
     }

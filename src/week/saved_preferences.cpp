@@ -12,8 +12,4 @@ Preferences LoadSavedPreferences(Program& program) {
     return prefs;
 }
 
-void InstallPreferencesLoader(Program& program) {
-    program.prefs.SetLoader([&program] { return LoadSavedPreferences(program); });
-}
-
 }  // namespace hrk

@@ -6,13 +6,9 @@
 
 namespace hrk {
 
-// The saved preferences of program.folder. A file that cannot be read is
-// reported with a box and gives the defaults; a corrupt one throws
-// CorruptFile.
+// The saved preferences of program.folder, as the main window's HandlerPort
+// loads them on first use. A file that cannot be read is reported with a box
+// and gives the defaults; a corrupt one throws CorruptFile.
 Preferences LoadSavedPreferences(Program& program);
-
-// Makes program.prefs load through LoadSavedPreferences. The loader refers
-// to `program`, which must outlive it and stay where it is.
-void InstallPreferencesLoader(Program& program);
 
 }  // namespace hrk

@@ -28,6 +28,7 @@
 #include "app/look.h"
 #include "app/refusal_flash.h"
 #include "core/controls.h"
+#include "handlers.h"
 #include "qt_app.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
@@ -95,9 +96,9 @@ protected:
     static void SetUpTestSuite() { test::EnsureQApplication(); }
 
     void SetUp() override {
-        program = std::make_unique<Program>(ui);
+        handlers.loader = LoadSavedPreferences;
+        program = std::make_unique<Program>(ui, handlers);
         program->folder = folder;
-        InstallPreferencesLoader(*program);
         ui.program = program.get();
     }
 
@@ -132,6 +133,7 @@ protected:
     const test::TempFolder temp;
     const fs::path folder = temp.Path();
     PrefsUi ui;
+    test::Handlers handlers;
     std::unique_ptr<Program> program;
     std::unique_ptr<FrmPrefs> window;
 };

@@ -10,6 +10,7 @@
 
 #include "core/program.h"
 #include "fake_ui.h"
+#include "handlers.h"
 
 namespace hrk {
 namespace {
@@ -144,31 +145,36 @@ TEST(Preferences, DeriveEnabledStates) {
 }
 
 TEST(PreferencesHolder, LoadsOnFirstUseAndAgainAfterDiscard) {
-    int loads = 0;
-    PreferencesHolder holder([&] {
-        ++loads;
+    test::FakeUi ui;
+    test::Handlers handlers;
+    handlers.loader = [&](Program&) {
         Preferences p;
-        p.txtPay = std::to_string(loads);
+        p.txtPay = std::to_string(handlers.loads);
         return p;
-    });
+    };
+    Program program(ui, handlers);
+    PreferencesHolder& holder = program.prefs;
     EXPECT_FALSE(holder.IsHeld());
     EXPECT_EQ(holder.Get().txtPay, "1");
     holder.Get().txtPay = "edited";
     EXPECT_EQ(holder.Get().txtPay, "edited");
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(handlers.loads, 1);
     holder.Discard();
     EXPECT_FALSE(holder.IsHeld());
     EXPECT_EQ(holder.Get().txtPay, "2");
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(handlers.loads, 2);
 }
 
 TEST(PreferencesHolder, DefaultsWithoutLoaderAndNothingHeldAfterAFailedLoad) {
-    PreferencesHolder defaults;
-    EXPECT_EQ(defaults.Get(), Preferences{});
+    test::FakeUi ui;
+    Program unwired(ui);
+    EXPECT_EQ(unwired.prefs.Get(), Preferences{});
 
-    PreferencesHolder failing([]() -> Preferences { throw std::runtime_error("corrupt"); });
-    EXPECT_THROW(failing.Get(), std::runtime_error);
-    EXPECT_FALSE(failing.IsHeld());
+    test::Handlers handlers;
+    handlers.loader = [](Program&) -> Preferences { throw std::runtime_error("corrupt"); };
+    Program failing(ui, handlers);
+    EXPECT_THROW(failing.prefs.Get(), std::runtime_error);
+    EXPECT_FALSE(failing.prefs.IsHeld());
 }
 
 TEST(Program, ControlsOfTheClockFieldsAndSelectors) {
@@ -188,21 +194,21 @@ TEST(Program, ControlsOfTheClockFieldsAndSelectors) {
 
 TEST(Program, SetSelectorRunsTheSelectionHandler) {
     test::FakeUi ui;
-    Program program(ui);
-    std::vector<std::pair<EntryKind, int>> clicks;
-    program.selectorClicked = [&](EntryKind kind, int d) {
+    test::Handlers handlers;
+    Program program(ui, handlers);
+    handlers.onSelector = [&](Program& p, EntryKind kind, int d) {
         // The handler already sees the new selection.
+        EXPECT_EQ(&p, &program);
         EXPECT_EQ(program.sheet.Entry(kind, d).selector.Text(), "PM");
-        clicks.emplace_back(kind, d);
     };
     SetSelector(program, EntryKind::LunchEnd, 5, 1);
     EXPECT_EQ(program.sheet.cboAMPM3(5).ListIndex(), 1);
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0], std::make_pair(EntryKind::LunchEnd, 5));
+    ASSERT_EQ(handlers.clicked.size(), 1u);
+    EXPECT_EQ(handlers.clicked[0], std::make_pair(EntryKind::LunchEnd, 5));
 
-    program.selectorClicked = nullptr;
-    SetSelector(program, EntryKind::ShiftStart, 0, 0);  // no handler: just sets
-    EXPECT_EQ(program.sheet.cboAMPM(0).Text(), "AM");
+    Program unwired(ui);
+    SetSelector(unwired, EntryKind::ShiftStart, 0, 0);  // no handler: just sets
+    EXPECT_EQ(unwired.sheet.cboAMPM(0).Text(), "AM");
 }
 
 TEST(Program, DisablingLunchFieldsAndSelectorsTouchesOnlyThatDay) {

@@ -10,7 +10,9 @@
 
 #include "core/program.h"
 #include "core/records.h"
+#include "editing/focus_memory.h"
 #include "fake_ui.h"
+#include "handlers.h"
 
 namespace hrk {
 namespace {
@@ -118,11 +120,15 @@ std::vector<std::string> BeepsAndBoxes(const FakeUi& ui) {
     return out;
 }
 
+// The focus goes back through the main window's port, to the focus code's
+// RestoreFocus.
 struct Fixture : ::testing::Test {
     FakeUi ui;
-    Program program{ui};
+    test::Handlers handlers;
+    Program program{ui, handlers};
 
     Fixture() {
+        handlers.onRestoreFocus = RestoreFocus;
         BlankWeek(program.sheet);
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
     }
@@ -584,16 +590,13 @@ TEST(CalculateWeek, ReadsTheClockTextsInTheSheetsModeNotThePreferences) {
 
 TEST(CalculateWeek, LoadsThePreferencesOnFirstUseAndKeepsThem) {
     FakeUi ui;
-    Program program(ui);
+    test::Handlers handlers;
+    Program program(ui, handlers);
     BlankWeek(program.sheet);
-    int loads = 0;
-    program.prefs.SetLoader([&] {
-        ++loads;
-        return MakePreferences({.decimal = false});
-    });
+    handlers.loader = [](Program&) { return MakePreferences({.decimal = false}); };
     CalculateWeek(program);
     CalculateWeek(program);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(handlers.loads, 1);
     EXPECT_TRUE(program.prefs.IsHeld());
     EXPECT_EQ(program.sheet.txtTotalHoursWorked, "00 h, 00 m");
 }
@@ -610,41 +613,6 @@ TEST(OvertimeHours, HoursPlusMinutes) {
         sheet.txtOvertime = text;
         EXPECT_EQ(OvertimeHours(sheet), hours) << text;
     }
-}
-
-// ---------------------------------------------------------------------------
-// RestoreFocus and the result boxes.
-
-TEST_F(Fixture, RestoreFocusGoesToTheMarkedFieldOfThatDayOnly) {
-    for (EntryKind kind : kEntryKinds) {
-        for (int d = 0; d < kDays; ++d) {
-            test::MarkClockFocus(program, ClockControl(kind, d));
-            ui.events.clear();
-            for (int other = 0; other < kDays; ++other) {
-                if (other != d) RestoreFocus(program, other);
-            }
-            EXPECT_TRUE(ui.events.empty()) << FocusMarker(kind, d);
-            RestoreFocus(program, d);
-            EXPECT_EQ(ui.events, (std::vector<std::string>{"focus " + test::Name(ClockControl(kind, d))}));
-            EXPECT_EQ(program.sheet.Entry(kind, d).tag, FocusMarker(kind, d));
-        }
-    }
-}
-
-TEST_F(Fixture, RestoreFocusComparesTheMarkerExactly) {
-    for (const std::string tag :
-         {"23 Focused", "23 focused ", "33 focused", "24 focused", "3 focused", " 23 focused"}) {
-        program.sheet.txtLunchEnd[2].tag = tag;
-        RestoreFocus(program, 2);
-        EXPECT_TRUE(ui.events.empty()) << "'" << tag << "'";
-    }
-}
-
-TEST_F(Fixture, RestoreFocusPassesOverADisabledMarkedField) {
-    program.sheet.txtLunchEnd[2].tag = FocusMarker(EntryKind::LunchEnd, 2);
-    DisableLunchFields(program.sheet, 2);
-    RestoreFocus(program, 2);
-    EXPECT_TRUE(ui.events.empty());
 }
 
 }  // namespace

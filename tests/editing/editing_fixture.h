@@ -15,6 +15,7 @@
 #include "editing/focus_memory.h"
 #include "editing/key_dispatch.h"
 #include "fake_ui.h"
+#include "handlers.h"
 
 namespace hrk::test {
 
@@ -34,7 +35,8 @@ protected:
             for (EntryKind kind : kEntryKinds) program.sheet.Entry(kind, d).text = "--:--";
         }
         ui.onFocus = [this](Control control) { ControlGotFocus(program, control); };
-        InstallSelectorHandlers(program);
+        handlers.onSelector = SelectorClicked;
+        handlers.onRestoreFocus = RestoreFocus;
     }
 
     void TwentyFourHourMode() {
@@ -84,7 +86,8 @@ protected:
     }
 
     FakeUi ui;
-    Program program{ui};
+    Handlers handlers;  // the main window's: the selector handlers and the focus's return
+    Program program{ui, handlers};
 };
 
 }  // namespace hrk::test

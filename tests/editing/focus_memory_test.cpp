@@ -148,5 +148,40 @@ TEST_F(FocusMemoryTest, SelectorChoiceMovesOnToTheNextClockField) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// RestoreFocus, field by field.
+
+TEST_F(FocusMemoryTest, RestoreFocusGoesToTheMarkedFieldOfThatDayOnly) {
+    for (EntryKind kind : kEntryKinds) {
+        for (int d = 0; d < kDays; ++d) {
+            test::MarkClockFocus(program, ClockControl(kind, d));
+            ui.events.clear();
+            for (int other = 0; other < kDays; ++other) {
+                if (other != d) RestoreFocus(program, other);
+            }
+            EXPECT_TRUE(ui.events.empty()) << FocusMarker(kind, d);
+            RestoreFocus(program, d);
+            EXPECT_EQ(ui.events, (std::vector<std::string>{"focus " + test::Name(ClockControl(kind, d))}));
+            EXPECT_EQ(program.sheet.Entry(kind, d).tag, FocusMarker(kind, d));
+        }
+    }
+}
+
+TEST_F(FocusMemoryTest, RestoreFocusComparesTheMarkerExactly) {
+    for (const std::string tag :
+         {"23 Focused", "23 focused ", "33 focused", "24 focused", "3 focused", " 23 focused"}) {
+        program.sheet.txtLunchEnd[2].tag = tag;
+        RestoreFocus(program, 2);
+        EXPECT_TRUE(ui.events.empty()) << "'" << tag << "'";
+    }
+}
+
+TEST_F(FocusMemoryTest, RestoreFocusPassesOverADisabledMarkedField) {
+    program.sheet.txtLunchEnd[2].tag = FocusMarker(EntryKind::LunchEnd, 2);
+    DisableLunchFields(program.sheet, 2);
+    RestoreFocus(program, 2);
+    EXPECT_TRUE(ui.events.empty());
+}
+
 }  // namespace
 }  // namespace hrk::test

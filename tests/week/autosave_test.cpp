@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_ui.h"
+#include "handlers.h"
 #include "full_week.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -54,6 +55,7 @@ protected:
         program.folder = folder.Path();
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
         timer.onTimeout = [this] { autosave.TimerFired(); };
+        handlers.onWeekReplaced = [this](Program&) { autosave.SaveNow(); };
     }
 
     // The week on screen, as the start leaves it.
@@ -75,7 +77,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeUi ui;
-    MainWindow program{ui};
+    test::Handlers handlers;  // the week replaced goes to saving as you go, as in the window
+    MainWindow program{ui, handlers};
     FakeTimer timer;
     int saves = 0;
     IoResult nextResult{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
@@ -53,11 +54,12 @@ constexpr std::string_view kConfiguration =
 struct Closing {
     TempFolder folder;
     FakeUi ui;
-    MainWindow program{ui};
+    test::Handlers handlers;
+    MainWindow program{ui, handlers};
 
     Closing() {
         program.folder = folder.Path();
-        InstallPreferencesLoader(program);
+        handlers.loader = LoadSavedPreferences;
         ui.onClose = [this](Window w) {
             if (w == Window::Main) Form_QueryUnload(program);
         };

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "editing/focus_memory.h"
 #include "fake_ui.h"
+#include "handlers.h"
 #include "full_week.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
@@ -17,6 +19,14 @@
 
 namespace hrk {
 namespace {
+
+// The main window's port as far as these commands use it: the focus goes
+// back through the focus code.
+test::Handlers FocusReturns() {
+    test::Handlers handlers;
+    handlers.onRestoreFocus = RestoreFocus;
+    return handlers;
+}
 
 namespace fs = std::filesystem;
 
@@ -82,7 +92,8 @@ protected:
     const test::TempFolder temp;
     const fs::path folder = temp.Path();
     test::FakeUi ui;
-    Program program{ui};
+    test::Handlers handlers = FocusReturns();
+    Program program{ui, handlers};
 };
 
 TEST_F(MainWindowCommands, ClearAllCancelledChangesNothingAndGivesTheFocusBack) {
@@ -289,7 +300,8 @@ TEST_F(MainWindowCommands, ExitClosesTheMainWindowAndAboutShowsTheBox) {
 // The result boxes take no caret; a click gives the focus back.
 struct ResultBoxClicks : ::testing::Test {
     test::FakeUi ui;
-    Program program{ui};
+    test::Handlers handlers = FocusReturns();
+    Program program{ui, handlers};
 
     ResultBoxClicks() {
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };

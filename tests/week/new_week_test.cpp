@@ -6,6 +6,7 @@
 
 #include "editing/focus_memory.h"
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/corrupt_file.h"
 
 namespace hrk {
@@ -17,10 +18,11 @@ using test::FakeUi;
 // are recorded.
 struct Week {
     FakeUi ui;
-    Program program{ui};
+    test::Handlers handlers;
+    Program program{ui, handlers};
     Preferences prefs;
-    int loads = 0;
-    std::vector<std::pair<EntryKind, int>> clicked;
+    const int& loads = handlers.loads;
+    const std::vector<std::pair<EntryKind, int>>& clicked = handlers.clicked;
 
     // A set-up week: blank clock texts, the default halves selected.
     Week() {
@@ -30,11 +32,7 @@ struct Week {
                 program.sheet.Entry(kind, d).selector.SetListIndex(kind == EntryKind::ShiftStart ? 0 : 1);
             }
         }
-        program.prefs.SetLoader([this] {
-            ++loads;
-            return prefs;
-        });
-        program.selectorClicked = [this](EntryKind kind, int d) { clicked.emplace_back(kind, d); };
+        handlers.loader = [this](Program&) { return prefs; };
     }
     WeekSheet& sheet() { return program.sheet; }
 };
@@ -144,16 +142,18 @@ TEST(NewWeek, BlanksTheSheetAppliesThePreferencesAndDiscardsThem) {
 
 TEST(NewWeek, ACorruptConfigurationLeavesTheSheetUntouched) {
     FakeUi ui;
-    Program program(ui);
-    program.prefs.SetLoader([]() -> Preferences { throw CorruptFile(RecordFileKind::Configuration, false); });
+    test::Handlers handlers;
+    handlers.loader = [](Program&) -> Preferences { throw CorruptFile(RecordFileKind::Configuration, false); };
+    Program program(ui, handlers);
     EXPECT_THROW(StartNewWeek(program), CorruptFile);
     EXPECT_EQ(program.sheet, WeekSheet{});
 }
 
 TEST(NewWeek, TheSelectorHandlersLeaveTheFocusOnMondaysShiftStart) {
     FakeUi ui;
-    Program program(ui);
-    InstallSelectorHandlers(program);
+    test::Handlers handlers;
+    handlers.onSelector = SelectorClicked;
+    Program program(ui, handlers);
     ui.onFocus = [&](Control c) { ControlGotFocus(program, c); };
     StartNewWeek(program);
     EXPECT_EQ(ui.focus, (Control{ControlId::txtShiftStart, 0}));

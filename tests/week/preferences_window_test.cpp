@@ -10,6 +10,7 @@
 
 #include "core/weekly_calculation.h"
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
 #include "week/weekly_log.h"
@@ -126,7 +127,7 @@ class PreferencesWindowTest : public ::testing::Test {
 protected:
     PreferencesWindowTest() {
         program.folder = folder_;
-        InstallPreferencesLoader(program);
+        handlers.loader = LoadSavedPreferences;
         program.sheet = NewTwelveHourWeek();
     }
 
@@ -138,7 +139,8 @@ protected:
     const test::TempFolder temp_;
     const fs::path folder_ = temp_.Path();
     FakeUi ui;
-    Program program{ui};
+    test::Handlers handlers;
+    Program program{ui, handlers};
 };
 
 TEST_F(PreferencesWindowTest, OpeningLoadsTheSavedRecordWithItsEnabledStates) {

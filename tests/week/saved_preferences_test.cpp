@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
@@ -19,9 +20,10 @@ using test::TempFolder;
 TEST(SavedPreferences, LoaderReadsOnFirstUseAndAgainAfterADiscard) {
     TempFolder folder;
     test::FakeUi ui;
-    Program program(ui);
+    test::Handlers handlers;
+    handlers.loader = LoadSavedPreferences;
+    Program program(ui, handlers);
     program.folder = folder.Path();
-    InstallPreferencesLoader(program);
     EXPECT_TRUE(program.prefs.Get().optTwelveHr());
 
     Preferences unusual;
@@ -37,9 +39,10 @@ TEST(SavedPreferences, AFileThatCannotBeReadIsReportedAndTheDefaultsApply) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "hrk.cfg");
     test::FakeUi ui;
-    Program program(ui);
+    test::Handlers handlers;
+    handlers.loader = LoadSavedPreferences;
+    Program program(ui, handlers);
     program.folder = folder.Path();
-    InstallPreferencesLoader(program);
 
     Preferences expected;
     expected.DeriveEnabledStates();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/corrupt_file.h"
 #include "io_faults.h"
 #include "monday_worked.h"
@@ -32,13 +33,13 @@ using test::WriteBytes;
 struct Session {
     TempFolder folder;
     FakeUi ui;
-    Program program{ui};
-    std::vector<std::pair<EntryKind, int>> clicked;
+    test::Handlers handlers;  // records the selector handlers that run
+    Program program{ui, handlers};
+    const std::vector<std::pair<EntryKind, int>>& clicked = handlers.clicked;
 
     Session() {
         program.folder = folder.Path();
         ui.onFocus = [this](Control c) { test::MarkClockFocus(program, c); };
-        program.selectorClicked = [this](EntryKind kind, int d) { clicked.emplace_back(kind, d); };
     }
 
     IoResult Save() { return SaveSession(program.folder, program.sheet); }

@@ -9,6 +9,7 @@
 
 #include "editing/focus_memory.h"
 #include "fake_ui.h"
+#include "handlers.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
@@ -29,12 +30,14 @@ using test::WriteBytes;
 // Form_QueryUnload.
 struct ProgramRun {
     FakeUi ui;
-    MainWindow program{ui};
+    test::Handlers handlers;
+    MainWindow program{ui, handlers};
 
     explicit ProgramRun(const fs::path& folder) {
         program.folder = folder;
-        InstallPreferencesLoader(program);
-        InstallSelectorHandlers(program);
+        handlers.loader = LoadSavedPreferences;
+        handlers.onSelector = SelectorClicked;
+        handlers.onRestoreFocus = RestoreFocus;
         ui.onFocus = [this](Control c) { ControlGotFocus(program, c); };
         ui.onClose = [this](Window w) {
             if (w == Window::Main) Form_QueryUnload(program);
