@@ -18,6 +18,10 @@ inline constexpr std::string_view kNoPay = "--------";
 inline constexpr std::string_view kZeroDecimal = "00.00 hrs.";
 inline constexpr std::string_view kZeroHm = "00 h, 00 m";
 inline constexpr std::string_view kEmptyDate = "00/00/0000";
+// The forms of the masked fields, '9' where a digit goes.
+inline constexpr std::string_view kClockMask = "99:99";
+inline constexpr std::string_view kDateMask = "99/99/9999";
+inline constexpr std::string_view kOvertimeMask = "99 h, 99 m";
 // The weekly notes hold at most this many characters (code points), a line
 // break counting as two (CR LF), as hrk.ses stores them.
 inline constexpr std::size_t kMaxNotesCharacters = 1000;

@@ -1,9 +1,9 @@
 #include "editing/clock_editor.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/controls.h"
+#include "editing/caret_walk.h"
 
 namespace hrk {
 namespace {
@@ -12,6 +12,9 @@ ClockEntry* ClockEntryOf(WeekSheet& sheet, Control control) {
     const ControlRow& row = RowOf(control.id);
     return row.part == EntryPart::Clock ? &sheet.Entry(row.kind, control.index) : nullptr;
 }
+
+// Space stops behind the minutes before it leaves the field.
+constexpr CaretWalk kWalk(kClockMask, true);
 
 constexpr bool InRange(char c, char low, char high) { return c >= low && c <= high; }
 
@@ -93,36 +96,28 @@ void EditClockEntry(Program& program, Control current, Control next, Control pre
             entry->text = std::string(kBlankClock);
             ui.SetFocus(next);
             return;
-        case ' ': {
-            int p = std::clamp(ui.Caret(current), 0, 5);
-            if (p == 5) {
+        case ' ':
+            if (const auto to = kWalk.Forward(kWalk.Clamp(ui.Caret(current)))) {
+                ui.SetCaret(current, *to);
+            } else {
                 ui.SetFocus(next);
-                return;
             }
-            ++p;
-            if (p == 2) p = 3;
-            ui.SetCaret(current, p);
             return;
-        }
-        case kBackspace: {
-            int p = std::clamp(ui.Caret(current), 0, 5);
-            if (p == 0) {
+        case kBackspace:
+            if (const auto to = kWalk.Back(kWalk.Clamp(ui.Caret(current)))) {
+                ui.SetCaret(current, *to);
+            } else {
                 ui.SetFocus(previous);
                 ui.SetCaret(previous, 4);
-                return;
             }
-            --p;
-            if (p == 2) p = 1;
-            ui.SetCaret(current, p);
             return;
-        }
         default: break;
     }
     if (typed < '0' || typed > '9') {
         ui.Beep();
         return;
     }
-    const int p = std::clamp(ui.Caret(current), 0, 5);
+    const int p = kWalk.Clamp(ui.Caret(current));
     if (!TypeClockDigit(program, entry->text, p, static_cast<char>(typed), twelveHour, current, next)) {
         ui.Beep();
     }

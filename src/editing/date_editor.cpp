@@ -1,10 +1,10 @@
 #include "editing/date_editor.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "core/calendar.h"
+#include "editing/caret_walk.h"
 
 namespace hrk {
 namespace {
@@ -12,6 +12,8 @@ namespace {
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 constexpr Control kMondayShiftStart{ControlId::txtShiftStart, 0};
+// Space stops behind the year before it leaves the field.
+constexpr CaretWalk kWalk(kDateMask, true);
 
 std::string* DateTextOf(WeekSheet& sheet, Control control) {
     switch (control.id) {
@@ -114,25 +116,16 @@ void EditDateEntry(Program& program, Control current, Control other, int& key, i
     Ui& ui = program.ui;
 
     switch (typed) {
-        case ' ': {
-            int p = std::clamp(ui.Caret(current), 0, 10);
-            if (p == 10) {
+        case ' ':
+            if (const auto to = kWalk.Forward(kWalk.Clamp(ui.Caret(current)))) {
+                ui.SetCaret(current, *to);
+            } else {
                 ui.SetFocus(kMondayShiftStart);
-                return;
             }
-            ++p;
-            if (p == 2 || p == 5) ++p;
-            ui.SetCaret(current, p);
             return;
-        }
-        case kBackspace: {
-            int p = std::clamp(ui.Caret(current), 0, 10);
-            if (p == 0) return;
-            --p;
-            if (p == 2 || p == 5) --p;
-            ui.SetCaret(current, p);
+        case kBackspace:
+            if (const auto to = kWalk.Back(kWalk.Clamp(ui.Caret(current)))) ui.SetCaret(current, *to);
             return;
-        }
         default: break;
     }
     if (typed < '0' || typed > '9') {
@@ -141,7 +134,7 @@ void EditDateEntry(Program& program, Control current, Control other, int& key, i
     }
     // The field always holds ten characters; this only guards the indexing.
     if (text->size() != 10) *text = std::string(kEmptyDate);
-    const int p = std::clamp(ui.Caret(current), 0, 10);
+    const int p = kWalk.Clamp(ui.Caret(current));
     if (!TypeDateDigit(program, *text, p, static_cast<char>(typed), current)) ui.Beep();
     CheckDate(program.sheet, *text, *otherText, side);
 }

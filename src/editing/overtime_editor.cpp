@@ -1,13 +1,16 @@
 #include "editing/overtime_editor.h"
 
-#include <algorithm>
 #include <string>
+
+#include "editing/caret_walk.h"
 
 namespace hrk {
 namespace {
 
 constexpr Control kOvertime{ControlId::txtOvertime, 0};
 constexpr Control kCalculate{ControlId::cmdCalculate, 0};
+// Space leaves the field from the minutes' last digit.
+constexpr CaretWalk kWalk(kOvertimeMask, false);
 
 }  // namespace
 
@@ -16,26 +19,19 @@ void txtOvertime_KeyPress(Program& program, int& key) {
     key = 0;
     Ui& ui = program.ui;
     std::string& text = program.sheet.txtOvertime;
-    const int p = std::clamp(ui.Caret(kOvertime), 0, 10);
+    const int p = kWalk.Clamp(ui.Caret(kOvertime));
 
     if (typed == ' ') {
-        if (p >= 7) {
-            ui.SetFocus(kCalculate);
+        // From the hours the caret jumps over " h, " to the minutes.
+        if (const auto to = kWalk.Forward(p)) {
+            ui.SetCaret(kOvertime, *to);
         } else {
-            // From the hours the caret jumps over " h, " to the minutes.
-            ui.SetCaret(kOvertime, p + 1 >= 2 && p + 1 <= 5 ? 6 : p + 1);
+            ui.SetFocus(kCalculate);
         }
         return;
     }
     if (typed == kBackspace) {
-        if (p == 0) return;
-        if (p >= 3 && p <= 6) {
-            ui.SetCaret(kOvertime, 1);
-        } else if (p >= 9) {
-            ui.SetCaret(kOvertime, 7);
-        } else {
-            ui.SetCaret(kOvertime, p - 1);
-        }
+        if (const auto to = kWalk.Back(p)) ui.SetCaret(kOvertime, *to);
         return;
     }
     const bool digit = typed >= '0' && typed <= '9';

@@ -19,8 +19,8 @@ bool FitsMask(std::string_view t, std::string_view mask) {
     }
     return true;
 }
-bool IsDateText(std::string_view t) { return FitsMask(t, "99/99/9999"); }
-bool IsOvertimeText(std::string_view t) { return FitsMask(t, "99 h, 99 m"); }
+bool IsDateText(std::string_view t) { return FitsMask(t, kDateMask); }
+bool IsOvertimeText(std::string_view t) { return FitsMask(t, kOvertimeMask); }
 
 constexpr TextRule kClockRule{5, kBlankClock, IsClockText};
 // Results, totals, pay and weekday names are short renderings.
