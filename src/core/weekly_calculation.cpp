@@ -78,6 +78,92 @@ float OvertimeHours(const WeekSheet& sheet) {
     return static_cast<float>(digits(0) + digits(6) / 60.0);
 }
 
+namespace {
+
+// Day d's time worked, written to its result box; a day more than 24 hours
+// long is shown as it stands and warned about first. 0 for a day without
+// both shift times.
+float CalculateDay(Program& program, int d, bool twelveHourEntry, bool decimal) {
+    WeekSheet& sheet = program.sheet;
+    const ClockEntry& shiftStart = sheet.txtShiftStart[d];
+    const ClockEntry& shiftEnd = sheet.txtShiftEnd[d];
+    if (shiftStart.text == kBlankClock || shiftEnd.text == kBlankClock) {
+        sheet.txtHoursWorked[d] = std::string(decimal ? kZeroDecimal : kZeroHm);
+        return 0;
+    }
+    const int s = ReadEntry(shiftStart, twelveHourEntry);
+    const int e = ReadEntry(shiftEnd, twelveHourEntry);
+    const ClockEntry& lunchStart = sheet.txtLunchStart[d];
+    const ClockEntry& lunchEnd = sheet.txtLunchEnd[d];
+
+    float v = 0;
+    if (lunchStart.text != kBlankClock && lunchEnd.text != kBlankClock && lunchStart.enabled) {
+        const int ls = ReadEntry(lunchStart, twelveHourEntry);
+        const int le = ReadEntry(lunchEnd, twelveHourEntry);
+        int before = ls - s;
+        if (before < 0) before += 1440;
+        int after = e - le;
+        if (after < 0) after += 1440;
+        const auto minutes = static_cast<std::int16_t>(before + after);
+        v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
+        if (v > 24) {
+            program.ui.Beep();
+            sheet.txtHoursWorked[d] = GeneralForm(v) + " hrs.";
+            program.ui.Ask(DayWarning(v, d));
+        }
+    } else {
+        const auto minutes = static_cast<std::int16_t>(e - s);
+        if (minutes >= 0) {
+            v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
+        } else {
+            // Across midnight: kept unrounded, so three such nights add up
+            // to the exact minutes rather than to three rounded values.
+            v = static_cast<float>((minutes + 1440) / 60.0);
+        }
+    }
+    sheet.txtHoursWorked[d] = DayText(v, decimal);
+    return v;
+}
+
+// The week's total less the lunch minutes taken off each week; a deduction
+// larger than a total that is not 0 leaves 0 and a warning.
+float DeductLunch(Program& program, float total, const Preferences& prefs) {
+    const auto deduction = static_cast<float>(LeadingNumber(prefs.txtMinutesToDeduct) / 60.0);
+    if (deduction > total) {
+        if (total != 0) program.ui.Alert(DeductionWarning());
+        return 0;
+    }
+    return static_cast<float>(static_cast<double>(total) - deduction);
+}
+
+// The pay for the total, overtime at its own rate, when the sheet's pay flag
+// is on; overtime beyond the total is warned about.
+void CalculatePay(Program& program, float total, const Preferences& prefs) {
+    WeekSheet& sheet = program.sheet;
+    if (!sheet.txtOvertimeEnabled) {
+        sheet.txtPayEarned = std::string(kNoPay);
+        sheet.lblOvertimeEnabled = false;
+        return;
+    }
+    const double rate = LeadingNumber(prefs.txtPay);
+    float pay = 0;
+    if (sheet.txtOvertime == kZeroHm) {
+        pay = static_cast<float>(rate * total);
+    } else {
+        const float overtime = OvertimeHours(sheet);
+        const double overtimeRate = LeadingNumber(prefs.txtOvertimePay);
+        pay = static_cast<float>(rate * (static_cast<double>(total) - overtime));
+        pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * overtime);
+        if (static_cast<float>(static_cast<double>(overtime) - 0.01) > total) {
+            program.ui.Alert(OvertimeWarning());
+        }
+    }
+    sheet.txtPayEarned = RenderPay(pay);
+    sheet.lblOvertimeEnabled = true;
+}
+
+}  // namespace
+
 void CalculateWeek(Program& program) {
     WeekSheet& sheet = program.sheet;
     const Preferences& prefs = program.prefs.Get();
@@ -89,79 +175,12 @@ void CalculateWeek(Program& program) {
 
     float total = 0;
     for (int d = 0; d < kDays; ++d) {
-        const ClockEntry& shiftStart = sheet.txtShiftStart[d];
-        const ClockEntry& shiftEnd = sheet.txtShiftEnd[d];
-        if (shiftStart.text == kBlankClock || shiftEnd.text == kBlankClock) {
-            sheet.txtHoursWorked[d] = std::string(decimal ? kZeroDecimal : kZeroHm);
-            program.handlers.RestoreFocus(program, d);
-            continue;
-        }
-        const int s = ReadEntry(shiftStart, twelveHourEntry);
-        const int e = ReadEntry(shiftEnd, twelveHourEntry);
-        const ClockEntry& lunchStart = sheet.txtLunchStart[d];
-        const ClockEntry& lunchEnd = sheet.txtLunchEnd[d];
-
-        float v = 0;
-        if (lunchStart.text != kBlankClock && lunchEnd.text != kBlankClock && lunchStart.enabled) {
-            const int ls = ReadEntry(lunchStart, twelveHourEntry);
-            const int le = ReadEntry(lunchEnd, twelveHourEntry);
-            int before = ls - s;
-            if (before < 0) before += 1440;
-            int after = e - le;
-            if (after < 0) after += 1440;
-            const auto minutes = static_cast<std::int16_t>(before + after);
-            v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
-            if (v > 24) {
-                program.ui.Beep();
-                sheet.txtHoursWorked[d] = GeneralForm(v) + " hrs.";
-                program.ui.Ask(DayWarning(v, d));
-            }
-        } else {
-            const auto minutes = static_cast<std::int16_t>(e - s);
-            if (minutes >= 0) {
-                v = static_cast<float>(LeadingNumber(Render(minutes / 60.0, 2, 2)));
-            } else {
-                // Across midnight: kept unrounded, so three such nights add up
-                // to the exact minutes rather than to three rounded values.
-                v = static_cast<float>((minutes + 1440) / 60.0);
-            }
-        }
-        sheet.txtHoursWorked[d] = DayText(v, decimal);
-        total = static_cast<float>(static_cast<double>(total) + v);
+        total = static_cast<float>(static_cast<double>(total) + CalculateDay(program, d, twelveHourEntry, decimal));
+        // The focus goes back as soon as the marked field's day is done.
         program.handlers.RestoreFocus(program, d);
     }
-
-    const auto deduction = static_cast<float>(LeadingNumber(prefs.txtMinutesToDeduct) / 60.0);
-    if (deduction > total) {
-        if (total != 0) {
-            total = 0;
-            program.ui.Alert(DeductionWarning());
-        }
-    } else {
-        total = static_cast<float>(static_cast<double>(total) - deduction);
-    }
-
-    if (sheet.txtOvertimeEnabled) {
-        const double rate = LeadingNumber(prefs.txtPay);
-        float pay = 0;
-        if (sheet.txtOvertime == kZeroHm) {
-            pay = static_cast<float>(rate * total);
-        } else {
-            const float overtime = OvertimeHours(sheet);
-            const double overtimeRate = LeadingNumber(prefs.txtOvertimePay);
-            pay = static_cast<float>(rate * (static_cast<double>(total) - overtime));
-            pay = static_cast<float>(static_cast<double>(pay) + overtimeRate * overtime);
-            if (static_cast<float>(static_cast<double>(overtime) - 0.01) > total) {
-                program.ui.Alert(OvertimeWarning());
-            }
-        }
-        sheet.txtPayEarned = RenderPay(pay);
-        sheet.lblOvertimeEnabled = true;
-    } else {
-        sheet.txtPayEarned = std::string(kNoPay);
-        sheet.lblOvertimeEnabled = false;
-    }
-
+    total = DeductLunch(program, total, prefs);
+    CalculatePay(program, total, prefs);
     sheet.txtTotalHoursWorked = TotalText(total, decimal);
 }
 
