@@ -64,12 +64,6 @@ QString FromRecord(const std::string& text) {
         .replace(QChar('\r'), QChar('\n'));
 }
 
-std::string ToRecord(const QString& text) {
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    return normalised.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
-}
-
 void SetTextKeepingCaret(QLineEdit* field, const std::string& text) {
     const QString wanted = QString::fromStdString(text);
     if (field->text() == wanted) return;

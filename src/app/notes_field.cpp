@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "app/field_keys.h"
+#include "core/notes_text.h"
 
 namespace hrk::app {
 
@@ -24,26 +25,32 @@ bool NotesField::event(QEvent* event) {
     return QPlainTextEdit::event(event);
 }
 
-int RecordLength(const QString& text) {
-    int length = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        length += text[i] == QChar('\n') || text[i] == QChar::ParagraphSeparator ? 2 : 1;
-    }
-    return length;
+std::string ToRecord(const QString& text) {
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QChar('\r'), QChar('\n'))
+        .replace(QChar::ParagraphSeparator, QChar('\n'));
+    return normalised.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
 }
 
+int RecordLength(const QString& text) { return static_cast<int>(CountCharacters(ToRecord(text))); }
+
 QString CutToRecordLength(const QString& text, int limit) {
-    int length = 0;
-    int i = 0;
-    while (i < text.size()) {
-        const int step = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const int cost = text[i] == QChar('\n') || text[i] == QChar::ParagraphSeparator ? 2 : 1;
-        if (length + cost > limit) break;
-        length += cost;
-        i += step;
+    // The longest start that fits, found by halving: a start's length only
+    // grows with it.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size() + 1;
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (RecordLength(text.left(middle)) <= limit) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
     }
-    return text.left(i);
+    // Never half a surrogate pair.
+    if (fits > 0 && fits < text.size() && text[fits - 1].isHighSurrogate() && text[fits].isLowSurrogate()) --fits;
+    return text.left(fits);
 }
 
 int NotesField::Room() const {

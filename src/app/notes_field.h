@@ -2,6 +2,7 @@
 // The main window's weekly notes.
 
 #include <QPlainTextEdit>
+#include <string>
 
 #include "core/records.h"
 
@@ -38,8 +39,12 @@ private:
     int Room() const;
 };
 
-// The length of notes as the session file stores them: a character beyond
-// the basic plane counts once, a line break twice (CR LF).
+// The notes as the sheet and hrk.ses hold them: UTF-8, every line break (LF,
+// CR, CR LF, or a selection's paragraph separator) as CR LF.
+std::string ToRecord(const QString& text);
+// The length of notes as the session file stores them (CountCharacters of
+// core/notes_text.h): a character beyond the basic plane counts once, a line
+// break twice (CR LF).
 int RecordLength(const QString& text);
 // The longest start of text whose record length is at most limit.
 QString CutToRecordLength(const QString& text, int limit);

@@ -3,6 +3,7 @@
 set(hrk_core_sources
     calendar.cpp
     clock_text.cpp
+    notes_text.cpp
     number_format.cpp
     program.cpp
     records.cpp

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/notes_text.h"
 #include "core/records.h"
 #include "storage/corrupt_file.h"
 
@@ -102,10 +103,6 @@ private:
 
 // The valid UTF-8 sequences unchanged; every other byte read as Latin-1.
 std::string DecodeText(std::string_view bytes);
-// Characters (code points) of a UTF-8 text.
-std::size_t CountCharacters(std::string_view utf8);
-// The text's first maxCharacters characters; a CR LF is not split.
-std::string CutToCharacters(std::string text, std::size_t maxCharacters);
 
 // What a text box may hold. A text the writer never produces (too long, a NUL
 // byte, or the wrong form) reads as the fallback; a free text (the notes)
