@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ui.h"
+
 namespace hrk {
 
 class CaretWalk {
@@ -36,7 +38,16 @@ public:
         return std::nullopt;
     }
 
+    // The steps on the field's caret as the toolkit reports it; false, with
+    // the caret left alone, where there is no step.
+    bool StepForward(Ui& ui, Control field) const { return Step(ui, field, Forward(Clamp(ui.Caret(field)))); }
+    bool StepBack(Ui& ui, Control field) const { return Step(ui, field, Back(Clamp(ui.Caret(field)))); }
+
 private:
+    static bool Step(Ui& ui, Control field, std::optional<int> to) {
+        if (to) ui.SetCaret(field, *to);
+        return to.has_value();
+    }
     constexpr int Size() const { return static_cast<int>(mask_.size()); }
     constexpr bool IsDigitPlace(int at) const { return mask_[static_cast<std::size_t>(at)] == '9'; }
 

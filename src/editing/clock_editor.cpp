@@ -97,16 +97,10 @@ void EditClockEntry(Program& program, Control current, Control next, Control pre
             ui.SetFocus(next);
             return;
         case ' ':
-            if (const auto to = kWalk.Forward(kWalk.Clamp(ui.Caret(current)))) {
-                ui.SetCaret(current, *to);
-            } else {
-                ui.SetFocus(next);
-            }
+            if (!kWalk.StepForward(ui, current)) ui.SetFocus(next);
             return;
         case kBackspace:
-            if (const auto to = kWalk.Back(kWalk.Clamp(ui.Caret(current)))) {
-                ui.SetCaret(current, *to);
-            } else {
+            if (!kWalk.StepBack(ui, current)) {
                 ui.SetFocus(previous);
                 ui.SetCaret(previous, 4);
             }

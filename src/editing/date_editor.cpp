@@ -117,15 +117,9 @@ void EditDateEntry(Program& program, Control current, Control other, int& key, i
 
     switch (typed) {
         case ' ':
-            if (const auto to = kWalk.Forward(kWalk.Clamp(ui.Caret(current)))) {
-                ui.SetCaret(current, *to);
-            } else {
-                ui.SetFocus(kMondayShiftStart);
-            }
+            if (!kWalk.StepForward(ui, current)) ui.SetFocus(kMondayShiftStart);
             return;
-        case kBackspace:
-            if (const auto to = kWalk.Back(kWalk.Clamp(ui.Caret(current)))) ui.SetCaret(current, *to);
-            return;
+        case kBackspace: kWalk.StepBack(ui, current); return;
         default: break;
     }
     if (typed < '0' || typed > '9') {

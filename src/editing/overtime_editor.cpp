@@ -23,15 +23,11 @@ void txtOvertime_KeyPress(Program& program, int& key) {
 
     if (typed == ' ') {
         // From the hours the caret jumps over " h, " to the minutes.
-        if (const auto to = kWalk.Forward(p)) {
-            ui.SetCaret(kOvertime, *to);
-        } else {
-            ui.SetFocus(kCalculate);
-        }
+        if (!kWalk.StepForward(ui, kOvertime)) ui.SetFocus(kCalculate);
         return;
     }
     if (typed == kBackspace) {
-        if (const auto to = kWalk.Back(p)) ui.SetCaret(kOvertime, *to);
+        kWalk.StepBack(ui, kOvertime);
         return;
     }
     const bool digit = typed >= '0' && typed <= '9';
