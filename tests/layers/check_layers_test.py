@@ -24,6 +24,11 @@ CASES = [
     ("storage/file_io.cpp", "#include <QtCore/QFile>", True),
     ("core/calendar.cpp", "#  include <QDate>", True),
     ("week/weekly_log.cpp", '#include "../editing/key_dispatch.h"', True),
+    ("storage/session_file.cpp", '#include "core/program.h"', True),
+    ("storage/corrupt_file.h", '#include "core/ui.h"', True),
+    ("storage/record_file.cpp", '#include "../core/ui.h"', True),
+    ("storage/session_file.cpp", '#include "core/records.h"', False),
+    ("week/main_window.cpp", '#include "core/ui.h"', False),
     ("week/weekly_log.cpp", '#include "tools/helper.h"', True),
     ("week/weekly_log.cpp", '#include "week/log_file.h"', False),
     ("week/weekly_log.cpp", '#include "log_file.h"', False),
@@ -38,7 +43,7 @@ CASES = [
 
 # Every header a case names, so that a quoted include resolves.
 HEADERS = [
-    "app/frm_main.h", "app/qt_ui.h", "core/controls.h", "core/program.h", "editing/focus_memory.h",
+    "app/frm_main.h", "app/qt_ui.h", "core/controls.h", "core/program.h", "core/records.h", "core/ui.h", "editing/focus_memory.h",
     "editing/key_dispatch.h", "storage/config_file.h", "storage/file_io.h", "week/log_file.h",
     "week/main_window.h", "week/new_week.h", "tools/helper.h",
 ]
