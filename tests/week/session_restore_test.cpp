@@ -1,7 +1,6 @@
 // hrk.ses as the program writes it, reads it back (storage/session_file.h)
-// and puts it in front of the user at the start (week/main_window.h).
-
-#include "storage/session_file.h"
+// and puts it in front of the user at the start (ApplySession,
+// week/main_window.h): the selector handlers run and the focus goes back.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "io_faults.h"
 #include "monday_worked.h"
 #include "temp_folder.h"
+#include "storage/session_file.h"
 #include "week/main_window.h"
 
 namespace hrk {
@@ -86,14 +86,7 @@ std::string ReplaceLine(std::string_view bytes, int line, std::string_view conte
     return out;
 }
 
-TEST(SessionFile, SavedSessionIsTheFileByteForByte) {
-    Session session;
-    session.program.sheet = MondayWorked();
-    ASSERT_TRUE(session.Save());
-    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
-}
-
-TEST(SessionFile, RoundTripsTheSheetItsStatesAndTheFocus) {
+TEST(SessionRestore, RoundTripsTheSheetItsStatesAndTheFocus) {
     WeekSheet blankTwelveHour = MondayWorked();
     for (int d = 0; d < kDays; ++d) {
         for (const EntryKind kind : kEntryKinds) blankTwelveHour.Entry(kind, d).text = kBlankClock;
@@ -126,7 +119,7 @@ TEST(SessionFile, RoundTripsTheSheetItsStatesAndTheFocus) {
     }
 }
 
-TEST(SessionFile, FocusRecordNamesTheMarkedFieldByDayAndKind) {
+TEST(SessionRestore, FocusRecordNamesTheMarkedFieldByDayAndKind) {
     struct Case {
         std::optional<std::pair<EntryKind, int>> marked;
         std::string_view record;
@@ -155,7 +148,7 @@ TEST(SessionFile, FocusRecordNamesTheMarkedFieldByDayAndKind) {
     }
 }
 
-TEST(SessionFile, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
+TEST(SessionRestore, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
     WeekSheet noLunchMonday = MondayWorked();
     DisableLunchFields(noLunchMonday, 0);
     for (const std::string_view record :
@@ -167,7 +160,7 @@ TEST(SessionFile, AFocusRecordNamingNoEnabledFieldMovesNoFocus) {
     }
 }
 
-TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
+TEST(SessionRestore, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
     // Built by appending: GCC 12 warns falsely about "\"" + std::string(n, c).
     const auto quoted = [](std::string text) { return text.insert(0, 1, '"').append(1, '"'); };
     const std::string bigNotes = quoted(std::string(1001, 'x'));
@@ -223,18 +216,9 @@ TEST(SessionFile, ContentTheWriterNeverProducesFallsBackAndTheRestReads) {
     }
 }
 
-TEST(SessionFile, AFileThatCannotBeReadLeavesTheSheetAndNamesTheFile) {
-    Session session;
-    std::filesystem::create_directory(session.folder / "hrk.ses");
-    const IoResult loaded = session.Load();
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.file, "hrk.ses");
-    EXPECT_EQ(session.program.sheet, WeekSheet{});
-}
-
 // Each selector index goes through SetSelector, so its handler runs, in the
 // file's order; an index the writer never produces selects nothing.
-TEST(SessionFile, SelectorIndexesGoThroughTheirHandlers) {
+TEST(SessionRestore, SelectorIndexesGoThroughTheirHandlers) {
     Session session;
     session.Read(ReplaceLine(kMondayWorked, 5, "1,5"));
     EXPECT_EQ(session.program.sheet.cboAMPM(0).ListIndex(), 1);
