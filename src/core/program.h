@@ -1,6 +1,6 @@
 #pragma once
 // What every handler works on: the main window's sheet, the preferences
-// holder and the toolkit.
+// holder, the toolkit and the port to the handlers of the other layers.
 
 #include <filesystem>
 #include <optional>

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "fake_ui.h"
 #include "storage/config_file.h"
 #include "storage/corrupt_file.h"
 #include "storage/record_file.h"

@@ -9,11 +9,11 @@
 
 #include "fake_ui.h"
 #include "handlers.h"
-#include "storage/corrupt_file.h"
 #include "io_faults.h"
 #include "monday_worked.h"
-#include "temp_folder.h"
+#include "storage/corrupt_file.h"
 #include "storage/session_file.h"
+#include "temp_folder.h"
 #include "week/main_window.h"
 
 namespace hrk {
