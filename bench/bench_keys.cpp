@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the main window's start ended the program\n");
         return 1;
     }
-    both.main->Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0))->setFocus();
-    both.main->Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0))->setCursorPosition(0);
+    both.main->Widget<hrk::app::MaskField>(hrk::ClockControl(hrk::EntryKind::ShiftStart, 0))->setFocus();
+    both.main->Widget<hrk::app::MaskField>(hrk::ClockControl(hrk::EntryKind::ShiftStart, 0))->setCursorPosition(0);
     both.plain = std::make_unique<hrk::bench::PlainWindow>(hrk::bench::ShapeOf(*both.main));
     both.plain->move(both.main->frameGeometry().topRight());
     both.plain->show();
