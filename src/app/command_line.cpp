@@ -11,6 +11,7 @@
 
 #include "app/print_week.h"
 #include "week/log_csv.h"
+#include "week/unseen_calculation.h"
 #include "week/week_export.h"
 
 namespace hrk::app {
@@ -43,6 +44,11 @@ int PrintPdf(const std::filesystem::path& file) {
     }
     if (IsProgramFile(".", file)) {
         Say(file.filename().string() + " is one of the program's own files; choose another name");
+        return 1;
+    }
+    // The page shows what CALCULATE! would show now, never the results saved with the week.
+    if (!CalculateUnseenWeek(".", sheet, [](const Message& warning) { Say("warning: " + WarningLine(warning)); })) {
+        Say("hrk.cfg is corrupt; nothing was printed and the file was left as it is");
         return 1;
     }
     // No window is ever shown, so no display is needed either.

@@ -1,5 +1,6 @@
 #include "app/print_week.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPointer>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -221,7 +223,25 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file)
     return WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+namespace {
+
+// Only results CALCULATE! would show now are handed in: the same
+// calculation first, its warnings and results on screen, then the focus
+// where the user left it (a menu or shortcut does not move it, as the
+// button does). A corrupt hrk.cfg refuses it by throwing, so nothing stale
+// is handed in.
+void CalculateFirst(Program& program) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    cmdCalculate_Click(program);
+    if (focused && focused->isEnabled() && focused->isVisible() && QApplication::focusWidget() != focused) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace
+
 void mnuCopyWeek_Click(Program& program) {
+    CalculateFirst(program);
     auto* data = new QMimeData;
     data->setText(Q(WeekPlainText(program.sheet)));
     data->setHtml(Q(WeekHtml(program.sheet)));
@@ -229,6 +249,7 @@ void mnuCopyWeek_Click(Program& program) {
 }
 
 void mnuPrintWeek_Click(Program& program, QWidget* parent) {
+    CalculateFirst(program);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(PaperSize());
     printer.setDocName(DocumentName(program.sheet));

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <set>
@@ -23,6 +24,7 @@
 #include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
+#include "core/weekly_calculation.h"
 #include "week/week_export.h"
 
 namespace hrk::app {
@@ -92,6 +94,60 @@ TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
     }
     EXPECT_TRUE(w.Widget<NotesField>({ControlId::txtComment})->toPlainText().isEmpty());
     EXPECT_TRUE(recorder.asked.empty());
+}
+
+// What is handed in is what CALCULATE! shows now: a clock time changed
+// since the last calculation is copied with its new result, the window shows
+// it too, and the focus stays where the user was.
+TEST_F(PrintWeekTest, CopyWeekCalculatesFirstAndLeavesTheFocusWhereItWas) {
+    FrmMain& w = Open();
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0800");
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftEnd, 0)), "0500");
+    w.Widget<QPushButton>({ControlId::cmdCalculate})->click();
+    ASSERT_EQ(w.program().sheet.txtHoursWorked[0], "09.00 hrs.");
+    w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0))->setFocus();
+    QTest::keyClick(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), Qt::Key_Home);
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "07");
+    ASSERT_EQ(w.program().sheet.txtShiftStart[0].text, "07:00");
+    w.Widget<NotesField>({ControlId::txtComment})->setFocus();
+    QApplication::clipboard()->clear();
+    w.Action(MenuItem::mnuCopyWeek)->trigger();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains("Monday\t12/21/2026\t07:00 AM\t--:--\t--:--\t05:00 PM\t10.00 hrs.\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Time Worked This Week:\t\t\t\t\t\t10.00 hrs.\n")) << text.toStdString();
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, 0})->text(), "10.00 hrs.");
+    EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text(), "10.00 hrs.");
+    EXPECT_EQ(QApplication::focusWidget(), w.Widget<NotesField>({ControlId::txtComment}));
+    EXPECT_TRUE(recorder.asked.empty());
+}
+
+// The calculation's warnings come up as they do for CALCULATE!, and the week
+// is still handed in with the result the warning was about.
+TEST_F(PrintWeekTest, CopyWeekShowsTheCalculationsWarningThenCopies) {
+    FrmMain& w = Open();
+    // A lunch that ends after the shift: 4 hours before it and 23 after.
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0800");
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::LunchStart, 0)), "1200");
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::LunchEnd, 0)), "0600");
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftEnd, 0)), "0500");
+    recorder.SetNextAnswer(Button::Ok);
+    QApplication::clipboard()->clear();
+    w.Action(MenuItem::mnuCopyWeek)->trigger();
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0], DayWarning(27, 0));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\t05:00 PM\t27.00 hrs.\n"));
+}
+
+// A corrupt hrk.cfg refuses the calculation, and then nothing is copied.
+TEST_F(PrintWeekTest, AWeekTheCalculationRefusesIsNotCopied) {
+    FrmMain& w = Open();
+    TypeInto(w.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0800");
+    test::WriteBytes(folder / "hrk.cfg", "#TRUE#\r\n");
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    recorder.SetNextAnswer(Button::Ok);
+    w.Action(MenuItem::mnuCopyWeek)->trigger();
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
 }
 
 TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {

@@ -2,7 +2,8 @@
 # The two command-line options, run as a script would run them, each in a
 # scratch folder of its own:
 #   check_cli.sh PROGRAM FIXTURES print|csv|usage
-# FIXTURES holds hrk.ses (a typed week with pay and notes), hrklog.txt (three
+# FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
+# rates: 10.00, overtime 15.00), hrklog.txt (three
 # weeks: 12-hour, more than 100 hours, 24-hour) and hrklog.csv (its export).
 set -eu
 program=$1
@@ -12,6 +13,7 @@ part=$3
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/hrk-cli-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/run" "$scratch/home"
+chmod 700 "$scratch/home"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/home" LC_ALL=C.UTF-8 TZ=UTC
 cd "$scratch/run"
 
@@ -37,7 +39,7 @@ expect_only_new() {
 
 case $part in
 print)
-    cp "$fixtures/hrk.ses" .
+    cp "$fixtures/hrk.ses" "$fixtures/hrk.cfg" .
     before=$(snapshot)
     snapshot >"$scratch/before"
     run --print-pdf week.pdf
@@ -54,10 +56,45 @@ print)
     for text in "Time Sheet" "Week of Monday 12/21/2026 to Sunday 12/27/2026" "Shift Start" "Lunch Start" \
         "Lunch End" "Shift End" "Time Worked" "Wednesday" "12/23/2026" "08:00 AM" "12:30 PM" "05:00 PM" \
         "09:00 AM" "01:00 PM" "08.50 hrs." "04.00 hrs." "Time Worked This Week:" "46.50 hrs." "Overtime:" \
-        "05 h, 30 m" "Pay Earned This Week:" "480.00" "Weekly Notes / Reminders:" \
+        "05 h, 30 m" "Pay Earned This Week:" "492.50" "Weekly Notes / Reminders:" \
         'Site visit <b>Acme & Sons</b>, "north" gate.' "Bring badge and keys"; do
         grep -qF -- "$text" "$scratch/text" || fail "the PDF does not hold \"$text\""
     done
+
+    # The saved results are never printed: Monday changed to 07:00 without
+    # CALCULATE! prints as calculated now (09.50, not the saved 08.50).
+    sed '2s/"08:00"/"07:00"/' "$fixtures/hrk.ses" >hrk.ses
+    before=$(snapshot)
+    snapshot >"$scratch/before"
+    run --print-pdf changed.pdf
+    [ "$code" -eq 0 ] || fail "--print-pdf of a changed week ended with $code: $(cat "$scratch/stderr")"
+    expect_only_new changed.pdf
+    pdftotext changed.pdf "$scratch/text"
+    for text in "07:00 AM" "09.50 hrs." "47.50 hrs." "502.50"; do
+        grep -qF -- "$text" "$scratch/text" || fail "the changed week's PDF does not hold \"$text\""
+    done
+    ! grep -qF "46.50 hrs." "$scratch/text" || fail "the changed week's PDF holds the saved total"
+    [ ! -s "$scratch/stderr" ] || fail "a warning for a plain week: $(cat "$scratch/stderr")"
+
+    # A warning goes to stderr and the page is still written: Monday's lunch
+    # ending at 06:00 PM makes a shift of 27 hours.
+    sed '3s/"12:30"/"06:00"/' "$fixtures/hrk.ses" >hrk.ses
+    run --print-pdf warned.pdf
+    [ "$code" -eq 0 ] || fail "--print-pdf with a warning ended with $code: $(cat "$scratch/stderr")"
+    grep -qF "warning: OOPS! Did you really work a 27 hour shift on Monday?" "$scratch/stderr" ||
+        fail "no warning on stderr: $(cat "$scratch/stderr")"
+    pdftotext warned.pdf - | grep -qF "27.00 hrs." || fail "the warned day's result is not printed"
+
+    # A corrupt hrk.cfg refuses the calculation: nothing is printed and the file stays.
+    cp "$fixtures/hrk.ses" .
+    head -c 20 "$fixtures/hrk.cfg" >hrk.cfg
+    cp hrk.cfg "$scratch/cut.cfg"
+    run --print-pdf refused.pdf
+    [ "$code" -ne 0 ] || fail "a week was printed with a corrupt hrk.cfg"
+    grep -q 'hrk.cfg' "$scratch/stderr" || fail "the message does not name hrk.cfg: $(cat "$scratch/stderr")"
+    [ ! -e refused.pdf ] || fail "a PDF was written with a corrupt hrk.cfg"
+    cmp -s hrk.cfg "$scratch/cut.cfg" || fail "the corrupt hrk.cfg was changed"
+    rm -f hrk.cfg changed.pdf warned.pdf
 
     # Notes of a thousand characters in 500 lines still make one page.
     python3 - "$fixtures/hrk.ses" <<'PY'
