@@ -16,8 +16,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <system_error>
 
 #include "week/log_csv.h"
@@ -62,138 +65,203 @@ QString DocumentName(const WeekSheet& sheet) {
         .replace(QChar('/'), QChar('-'));
 }
 
-// The notes at the largest size from 10.5 points down to 7 that fits the
-// room left; at 7 points what does not fit is cut and marked.
-struct FittedNotes {
-    QFont font;
-    QString text;
+// The notes are set at the largest size from 10.5 points down to 9 at which
+// they fit below the table; at 9 points they go on over further pages.
+constexpr double kLargestNotesPoints = 10.5;
+constexpr double kSmallestNotesPoints = 9;
+// Tabs stop every half inch, so what the user lined up with tabs stays lined up.
+constexpr double kTabStopInches = 0.5;
+
+// The notes laid out for a width: every character kept, lines broken at
+// spaces where they can be and anywhere inside a word too long for a line.
+struct NoteLayout {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;  // one per line of the notes
     double height = 0;
 };
 
-FittedNotes FitNotes(QPaintDevice& device, const QString& notes, double width, double room) {
-    FittedNotes fitted;
-    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-    auto heightAt = [&](const QFont& font, const QString& text) {
-        return QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
-    };
-    for (double size = 10.5; size >= 7; size -= 0.5) {
-        fitted.font = PaperFont(size);
-        fitted.text = notes;
-        fitted.height = heightAt(fitted.font, notes);
-        if (fitted.height <= room) return fitted;
+NoteLayout LayOutNotes(QPaintDevice& device, const std::vector<std::string>& lines, const QFont& font, double width) {
+    NoteLayout notes;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // In device independent pixels, 96 to the inch, whatever the device's resolution.
+    option.setTabStopDistance(kTabStopInches * 96);
+    for (const std::string& text : lines) {
+        auto paragraph = std::make_unique<QTextLayout>(Q(text), font, &device);
+        paragraph->setTextOption(option);
+        paragraph->beginLayout();
+        double y = 0;
+        for (QTextLine line = paragraph->createLine(); line.isValid(); line = paragraph->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        paragraph->endLayout();
+        notes.height += y;
+        notes.paragraphs.push_back(std::move(paragraph));
     }
-    QString cut = notes;
-    while (!cut.isEmpty()) {
-        cut.chop(std::min<qsizetype>(8, cut.size()));
-        fitted.text = cut.trimmed() + QStringLiteral(" \u2026");
-        fitted.height = heightAt(fitted.font, fitted.text);
-        if (fitted.height <= room) return fitted;
-    }
-    fitted.text.clear();
-    fitted.height = 0;
-    return fitted;
+    return notes;
 }
 
-bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
-    const WeekPage page = BuildWeekPage(sheet);
-    QPainter p;
-    if (!p.begin(&device)) return false;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const double dpi = device.logicalDpiY();
-    auto mm = [dpi](double v) { return v * dpi / 25.4; };
-    const double width = device.width();
-    const double bottom = device.height();
-    double y = 0;
+// "Weekly Notes / Reminders (continued):" at the top of a further page.
+QString ContinuedCaption(QString caption) {
+    const bool colon = caption.endsWith(QChar(':'));
+    if (colon) caption.chop(1);
+    return caption + QStringLiteral(" (continued)") + (colon ? QStringLiteral(":") : QString());
+}
 
-    auto line = [&](const QString& text, const QFont& font, const QColor& colour, double after) {
-        const QFontMetricsF metrics(font, &device);
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(QRectF(0, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
-        y += metrics.height() + after;
-    };
-    line(QStringLiteral("Chronoweekhourreckoner"), PaperFont(9), kQuiet, mm(1.5));
-    line(Q(page.heading), PaperFont(20, true), kInk, mm(1));
-    line(Q(page.weekLine), PaperFont(13), kInk, mm(8));
+// Draws the page top to bottom, starting a new page when the notes run past
+// the bottom of one.
+class PagePainter {
+public:
+    explicit PagePainter(QPagedPaintDevice& device)
+        : device_(device), dpi_(device.logicalDpiY()), width_(device.width()), bottom_(device.height()) {}
 
-    // The day table.
-    std::array<double, kWeekColumns + 1> x{};
-    for (int c = 0; c < kWeekColumns; ++c) x[c + 1] = x[c] + kColumnShares[c] * width;
-    x[kWeekColumns] = width;
-    const double pad = mm(1.5);
+    bool Paint(const WeekPage& page) {
+        if (!p_.begin(&device_)) return false;
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setRenderHint(QPainter::TextAntialiasing);
+        PaintHeading(page);
+        PaintDayTable(page.table);
+        PaintTotals(page.table);
+        PaintNotes(page);
+        return p_.end();
+    }
+
+private:
+    double Mm(double v) const { return v * dpi_ / 25.4; }
+    QPen GridPen() const { return QPen(kGrid, Mm(0.25)); }
+
+    void Line(const QString& text, const QFont& font, const QColor& colour, double after) {
+        const QFontMetricsF metrics(font, &device_);
+        p_.setFont(font);
+        p_.setPen(colour);
+        p_.drawText(QRectF(0, y_, width_, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
+        y_ += metrics.height() + after;
+    }
+
+    void PaintHeading(const WeekPage& page) {
+        Line(QStringLiteral("Chronoweekhourreckoner"), PaperFont(9), kQuiet, Mm(1.5));
+        Line(Q(page.heading), PaperFont(20, true), kInk, Mm(1));
+        Line(Q(page.weekLine), PaperFont(13), kInk, Mm(8));
+    }
+
     // The headings and the cells take the largest size, up to their own, at
     // which every text fits its column: wider faces than the usual one get
     // smaller type rather than overflowing cells.
-    auto fitted = [&](QFont font, auto&& rows) {
+    template <typename Rows>
+    QFont Fitted(QFont font, const Rows& rows) const {
         for (bool fits = false; !fits && font.pointSizeF() > 7;) {
-            const QFontMetricsF metrics(font, &device);
+            const QFontMetricsF metrics(font, &device_);
             fits = true;
             for (const auto& cells : rows) {
                 for (int c = 0; c < kWeekColumns; ++c) {
-                    if (metrics.horizontalAdvance(Q(cells[c])) > x[c + 1] - x[c] - 2 * pad) fits = false;
+                    if (metrics.horizontalAdvance(Q(cells[c])) > x_[c + 1] - x_[c] - 2 * Pad()) fits = false;
                 }
             }
             if (!fits) font.setPointSizeF(font.pointSizeF() - 0.25);
         }
         return font;
-    };
-    const QFont headFont =
-        fitted(PaperFont(10.5, true), std::array<std::array<std::string, kWeekColumns>, 1>{page.table.heads});
-    const QFont cellFont = fitted(PaperFont(11), page.table.days);
-    const double rowHeight = QFontMetricsF(PaperFont(11), &device).height() * 1.9;
-    const QPen gridPen(kGrid, mm(0.25));
-    auto cell = [&](int c, const QString& text, const QFont& font) {
-        p.setFont(font);
-        p.setPen(kInk);
-        const QRectF box(x[c] + pad, y, x[c + 1] - x[c] - 2 * pad, rowHeight);
-        p.drawText(box, (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
-    };
-    auto row = [&](const std::array<std::string, kWeekColumns>& cells, const QFont& font, bool head) {
-        if (head) p.fillRect(QRectF(0, y, width, rowHeight), kHeadFill);
-        p.setPen(gridPen);
-        p.drawRect(QRectF(0, y, width, rowHeight));
-        for (int c = 1; c < kWeekColumns; ++c) p.drawLine(QPointF(x[c], y), QPointF(x[c], y + rowHeight));
-        for (int c = 0; c < kWeekColumns; ++c) cell(c, Q(cells[c]), font);
-        y += rowHeight;
-    };
-    row(page.table.heads, headFont, true);
-    for (const auto& day : page.table.days) row(day, cellFont, false);
+    }
+
+    double Pad() const { return Mm(1.5); }
+
+    void Cell(int c, const QString& text, const QFont& font) {
+        p_.setFont(font);
+        p_.setPen(kInk);
+        const QRectF box(x_[c] + Pad(), y_, x_[c + 1] - x_[c] - 2 * Pad(), rowHeight_);
+        p_.drawText(box, (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+    }
+
+    void Row(const std::array<std::string, kWeekColumns>& cells, const QFont& font, bool head) {
+        if (head) p_.fillRect(QRectF(0, y_, width_, rowHeight_), kHeadFill);
+        p_.setPen(GridPen());
+        p_.drawRect(QRectF(0, y_, width_, rowHeight_));
+        for (int c = 1; c < kWeekColumns; ++c) p_.drawLine(QPointF(x_[c], y_), QPointF(x_[c], y_ + rowHeight_));
+        for (int c = 0; c < kWeekColumns; ++c) Cell(c, Q(cells[c]), font);
+        y_ += rowHeight_;
+    }
+
+    void PaintDayTable(const WeekTable& table) {
+        for (int c = 0; c < kWeekColumns; ++c) x_[c + 1] = x_[c] + kColumnShares[c] * width_;
+        x_[kWeekColumns] = width_;
+        const QFont headFont =
+            Fitted(PaperFont(10.5, true), std::array<std::array<std::string, kWeekColumns>, 1>{table.heads});
+        const QFont cellFont = Fitted(PaperFont(11), table.days);
+        rowHeight_ = QFontMetricsF(PaperFont(11), &device_).height() * 1.9;
+        Row(table.heads, headFont, true);
+        for (const auto& day : table.days) Row(day, cellFont, false);
+    }
 
     // The week's figures, their values in the Time Worked column.
-    y += mm(3);
-    bool first = true;
-    for (const auto& [label, value] : page.table.totals) {
-        const QFont labelFont = PaperFont(first ? 12 : 11, true);
-        const QFont valueFont = PaperFont(first ? 12 : 11, first);
-        p.setFont(labelFont);
-        p.setPen(kInk);
-        p.drawText(QRectF(0, y, x[kWeekColumns - 1] - mm(3), rowHeight), Qt::AlignRight | Qt::AlignVCenter, Q(label));
-        p.setPen(gridPen);
-        p.drawRect(QRectF(x[kWeekColumns - 1], y, x[kWeekColumns] - x[kWeekColumns - 1], rowHeight));
-        cell(kWeekColumns - 1, Q(value), valueFont);
-        y += rowHeight + mm(1.5);
-        first = false;
+    void PaintTotals(const WeekTable& table) {
+        y_ += Mm(3);
+        bool first = true;
+        for (const auto& [label, value] : table.totals) {
+            const QFont labelFont = PaperFont(first ? 12 : 11, true);
+            const QFont valueFont = PaperFont(first ? 12 : 11, first);
+            p_.setFont(labelFont);
+            p_.setPen(kInk);
+            p_.drawText(QRectF(0, y_, x_[kWeekColumns - 1] - Mm(3), rowHeight_), Qt::AlignRight | Qt::AlignVCenter,
+                        Q(label));
+            p_.setPen(GridPen());
+            p_.drawRect(QRectF(x_[kWeekColumns - 1], y_, x_[kWeekColumns] - x_[kWeekColumns - 1], rowHeight_));
+            Cell(kWeekColumns - 1, Q(value), valueFont);
+            y_ += rowHeight_ + Mm(1.5);
+            first = false;
+        }
     }
 
-    // The notes, in a box that takes what they need of the room left.
-    if (!page.noteLines.empty()) {
-        y += mm(6);
-        line(Q(page.notesCaption), PaperFont(11, true), kInk, mm(2));
-        QStringList lines;
-        for (const std::string& noteLine : page.noteLines) lines << Q(noteLine);
-        const double inner = width - 2 * mm(3);
-        const FittedNotes notes = FitNotes(device, lines.join(QChar('\n')), inner, bottom - y - 2 * mm(3));
-        const QRectF box(0, y, width, notes.height + 2 * mm(3));
-        p.setPen(gridPen);
-        p.drawRect(box);
-        p.setFont(notes.font);
-        p.setPen(kInk);
-        p.drawText(box.adjusted(mm(3), mm(3), -mm(3), -mm(3)), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                   notes.text);
+    // The notes in a box, line by line; a line that would cross the bottom
+    // goes to the top of a new page, where the box goes on under a caption
+    // that says so.
+    void PaintNotes(const WeekPage& page) {
+        if (page.noteLines.empty()) return;
+        y_ += Mm(6);
+        Line(Q(page.notesCaption), PaperFont(11, true), kInk, Mm(2));
+        const double margin = Mm(3);
+        const double inner = width_ - 2 * margin;
+        NoteLayout notes;
+        for (double size = kLargestNotesPoints; size >= kSmallestNotesPoints; size -= 0.5) {
+            notes = LayOutNotes(device_, page.noteLines, PaperFont(size), inner);
+            if (y_ + notes.height + 2 * margin <= bottom_) break;
+        }
+        p_.setPen(kInk);
+        double boxTop = y_;
+        y_ += margin;
+        auto closeBox = [&] {
+            p_.setPen(GridPen());
+            p_.drawRect(QRectF(0, boxTop, width_, y_ + margin - boxTop));
+            p_.setPen(kInk);
+        };
+        for (const auto& paragraph : notes.paragraphs) {
+            for (int i = 0; i < paragraph->lineCount(); ++i) {
+                const QTextLine line = paragraph->lineAt(i);
+                if (y_ + line.height() + margin > bottom_) {
+                    closeBox();
+                    device_.newPage();
+                    y_ = 0;
+                    Line(ContinuedCaption(Q(page.notesCaption)), PaperFont(11, true), kInk, Mm(2));
+                    boxTop = y_;
+                    y_ += margin;
+                }
+                line.draw(&p_, QPointF(margin, y_ - line.y()));
+                y_ += line.height();
+            }
+        }
+        closeBox();
     }
-    return p.end();
-}
+
+    QPagedPaintDevice& device_;
+    QPainter p_;
+    const double dpi_;
+    const double width_;
+    const double bottom_;
+    double y_ = 0;
+    std::array<double, kWeekColumns + 1> x_{};
+    double rowHeight_ = 0;
+};
+
+bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) { return PagePainter(device).Paint(BuildWeekPage(sheet)); }
 
 }  // namespace
 
@@ -256,7 +324,8 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     printer.setCreator(QStringLiteral("Chronoweekhourreckoner"));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Week"));
-    // One page: no page range or copies in reverse to choose.
+    // The notes may go on over further pages, but the week is always printed
+    // whole: no page range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return;
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);

@@ -21,9 +21,10 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent);
 // A save dialog (hrklog.csv in the working folder), then the export.
 void mnuExportCsv_Click(Program& program, QWidget* parent);
 
-// The week's page, on the device's current page within its margins.
+// The week's page, on the device's current page within its margins; notes
+// that do not fit below the table go on over further pages.
 void PaintWeekPage(QPagedPaintDevice& device, const WeekSheet& sheet);
-// The page as a one-page PDF file, A4 or Letter by the locale, written in one piece.
+// The page as a PDF file, A4 or Letter by the locale, written in one piece.
 IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file);
 
 }  // namespace hrk::app

@@ -159,15 +159,28 @@ TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// The page goes on one sheet of paper whatever the notes hold.
-TEST_F(PrintWeekTest, ThePageIsOnePageEvenWithFullNotes) {
+// The week takes one sheet of paper unless its notes do not fit below the
+// table: a word of 1000 letters and 500 empty lines do, 59 lines do not.
+TEST_F(PrintWeekTest, NotesGoOnToAFurtherPageOnlyWhenTheyDoNotFit) {
     FrmMain& w = Open();
-    for (const std::string& notes : {std::string(), std::string(1000, 'x'), [] {
-                                         std::string lines;
-                                         for (int i = 0; i < 500; ++i) lines += "\r\n";
-                                         return lines;
-                                     }()}) {
-        w.program().sheet.txtComment = notes;
+    std::string lines;
+    for (int i = 0; i < 59; ++i) lines += "Task " + std::to_string(i) + "\r\n";
+    const struct {
+        std::string notes;
+        int pages;
+    } cases[] = {
+        {std::string(), 1},
+        {std::string(1000, 'x'), 1},
+        {[] {
+             std::string empty;
+             for (int i = 0; i < 500; ++i) empty += "\r\n";
+             return empty;
+         }(),
+         1},
+        {lines, 2},
+    };
+    for (const auto& c : cases) {
+        w.program().sheet.txtComment = c.notes;
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -176,8 +189,8 @@ TEST_F(PrintWeekTest, ThePageIsOnePageEvenWithFullNotes) {
             writer.setPageSize(QPageSize(QPageSize::Letter));
             PaintWeekPage(writer, w.program().sheet);
         }
-        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), 1)
-            << notes.size();
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), c.pages)
+            << c.notes.size();
     }
 }
 

@@ -96,22 +96,19 @@ print)
     cmp -s hrk.cfg "$scratch/cut.cfg" || fail "the corrupt hrk.cfg was changed"
     rm -f hrk.cfg changed.pdf warned.pdf
 
-    # Notes of a thousand characters in 500 lines still make one page.
-    python3 - "$fixtures/hrk.ses" <<'PY'
-import sys
-data = open(sys.argv[1], 'rb').read().decode()
-lines = data.split('\r\n')
-lines[47] = '"' + '\r\n'.join(['x'] * 500)[:1000] + '"'
-lines = lines[:48] + lines[49:]
-open('hrk.ses', 'wb').write('\r\n'.join(lines).encode())
-PY
-    run --print-pdf long.pdf
-    [ "$code" -eq 0 ] || fail "--print-pdf with long notes ended with $code: $(cat "$scratch/stderr")"
-    pdfinfo long.pdf | grep -q '^Pages: *1$' || fail "long notes spill onto a second page"
+    # The notes come out whole: 59 lines going on to a second page, a word
+    # longer than a line broken inside, tabs that keep their columns.
+    for kind in lines word tabs; do
+        python3 "$fixtures/notes_on_paper.py" write $kind "$fixtures/hrk.ses"
+        run --print-pdf notes.pdf
+        [ "$code" -eq 0 ] || fail "--print-pdf with $kind notes ended with $code: $(cat "$scratch/stderr")"
+        python3 "$fixtures/notes_on_paper.py" check $kind notes.pdf || fail "the $kind notes are not printed whole"
+        rm notes.pdf
+    done
 
     # A corrupt hrk.ses is reported and kept; no PDF is written.
     head -c 300 "$fixtures/hrk.ses" >hrk.ses
-    rm -f week.pdf long.pdf
+    rm -f week.pdf
     before=$(snapshot)
     snapshot >"$scratch/before"
     run --print-pdf week.pdf
