@@ -35,13 +35,16 @@ void AddHtmlRow(std::string& out, const std::array<std::string, kWeekColumns>& c
 
 std::string DateOfDay(std::string_view start, std::string_view end, int d) {
     const int weekday = d + 1;  // 1 Monday to 7 Sunday, as Weekday counts
+    std::optional<Date> date;
     if (const std::optional<Date> first = ParseMdy(start)) {
-        return FormatMdy(AddDays(*first, (weekday - Weekday(*first) + 7) % 7));
+        date = AddDays(*first, (weekday - Weekday(*first) + 7) % 7);
+    } else if (const std::optional<Date> last = ParseMdy(end)) {
+        date = AddDays(*last, -((Weekday(*last) - weekday + 7) % 7));
     }
-    if (const std::optional<Date> last = ParseMdy(end)) {
-        return FormatMdy(AddDays(*last, -((Weekday(*last) - weekday + 7) % 7)));
-    }
-    return {};
+    // A day past 12/31/9999 has no mm/dd/yyyy of its own; it is left out
+    // rather than written as a date of the year 0000.
+    if (!date || date->year < 0 || date->year > 9999) return {};
+    return FormatMdy(*date);
 }
 
 std::string ShownClock(const ClockEntry& entry, bool twelveHour) {
@@ -124,8 +127,10 @@ std::string WeekHtml(const WeekSheet& sheet) {
 WeekPage BuildWeekPage(const WeekSheet& sheet) {
     WeekPage page;
     page.heading = "Time Sheet";
+    // The dates as the window shows them; a weekday only beside a real date,
+    // since the one the window last worked out may belong to another.
     auto dated = [](const std::string& weekday, const std::string& date) {
-        return weekday.empty() ? date : weekday + " " + date;
+        return weekday.empty() || !ParseMdy(date) ? date : weekday + " " + date;
     };
     page.weekLine = "Week of " + dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart) + " to " +
                     dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd);

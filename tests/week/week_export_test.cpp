@@ -254,6 +254,10 @@ TEST(DateOfDay, EachRowTakesTheDateOfItsWeekdayWithinTheWeek) {
         {"00/00/0000", "12/27/2026", 0, "12/21/2026"},  // only the end is a date
         {"00/00/0000", "00/00/0000", 3, ""},
         {"02/30/2026", "", 0, ""},
+        {"12/27/9999", "01/02/0000", 4, "12/31/9999"},  // the last day there is
+        {"12/27/9999", "01/02/0000", 5, ""},            // past it, not 01/01/0000
+        {"12/27/9999", "01/02/0000", 6, ""},
+        {"02/30/2026", "00/00/0000", 6, ""},
     };
     for (const DateCase& c : cases) {
         EXPECT_EQ(DateOfDay(c.start, c.end, c.day), c.date) << c.start << " day " << c.day;
@@ -276,6 +280,27 @@ TEST(WeekPage, HoldsTheWeekTheFiguresAndTheNotesLineByLine) {
     const WeekPage bare = BuildWeekPage(sheet);
     EXPECT_TRUE(bare.noteLines.empty());
     EXPECT_EQ(bare.weekLine, "Week of 00/00/0000 to 00/00/0000");
+
+    // Impossible dates as the window shows them, without the weekdays the
+    // window last worked out for other dates; blank Date cells.
+    const struct {
+        const char* start;
+        const char* end;
+        const char* line;
+    } impossible[] = {
+        {"02/30/2026", "00/00/0000", "Week of 02/30/2026 to 00/00/0000"},
+        {"02/30/2026", "12/27/2026", "Week of 02/30/2026 to Friday 12/27/2026"},
+        {"", "", "Week of  to "},
+    };
+    for (const auto& c : impossible) {
+        sheet.txtDayOfWeek = {"Monday", "Friday"};
+        sheet.txtWeekStart = c.start;
+        sheet.txtWeekEnd = c.end;
+        EXPECT_EQ(BuildWeekPage(sheet).weekLine, c.line);
+    }
+    sheet.txtWeekStart = "02/30/2026";
+    sheet.txtWeekEnd = "00/00/0000";
+    for (const auto& day : BuildWeekTable(sheet).days) EXPECT_EQ(day[1], "") << day[0];
 }
 
 // The week for --print-pdf comes from hrk.ses; a corrupt file is reported,
