@@ -4,7 +4,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +18,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTextLayout>
 
 #include <array>
@@ -261,11 +265,41 @@ private:
     double rowHeight_ = 0;
 };
 
+// The folder a hand-in was last saved to in this run; hrk.cfg, the only
+// settings file, keeps no such thing.
+QString& LastHandInFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Print to File and the exports offer one folder: the last one used, or the
+// user's documents, never the program's working folder.
+void RememberHandInFolder(const QString& file) { LastHandInFolder() = QFileInfo(file).absolutePath(); }
+
 bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) { return PagePainter(device).Paint(BuildWeekPage(sheet)); }
 
 }  // namespace
 
 void PaintWeekPage(QPagedPaintDevice& device, const WeekSheet& sheet) { PaintPage(device, sheet); }
+
+QString SuggestedHandInFile(const QString& name) {
+    QString folder = LastHandInFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(name);
+}
+
+void PreparePrinter(QPrinter& printer, const WeekSheet& sheet) {
+    printer.setPageSize(PaperSize());
+    printer.setDocName(DocumentName(sheet));
+    printer.setCreator(QStringLiteral("Chronoweekhourreckoner"));
+    // The name Print to File offers; setting it makes the printer a PDF
+    // file, so a real printer, where there is one, is chosen again after.
+    printer.setOutputFileName(SuggestedHandInFile(DocumentName(sheet) + QStringLiteral(".pdf")));
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) printer.setOutputFormat(QPrinter::NativeFormat);
+}
 
 IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file) {
     QByteArray bytes;
@@ -319,9 +353,7 @@ void mnuCopyWeek_Click(Program& program) {
 void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     CalculateFirst(program);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(PaperSize());
-    printer.setDocName(DocumentName(program.sheet));
-    printer.setCreator(QStringLiteral("Chronoweekhourreckoner"));
+    PreparePrinter(printer, program.sheet);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Week"));
     // The notes may go on over further pages, but the week is always printed
@@ -331,6 +363,10 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     if (!PaintPage(printer, program.sheet)) {
         program.ui.Alert({"The week could not be printed.", "Print Week", Icon::Exclamation, Buttons::Ok, Button::Ok});
+        return;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        RememberHandInFolder(printer.outputFileName());
     }
 }
 
@@ -341,15 +377,16 @@ void mnuExportCsv_Click(Program& program, QWidget* parent) {
         program.ui.Alert(NoLogMessage());
         return;
     }
-    const std::filesystem::path suggested = std::filesystem::absolute(program.folder, error) / kCsvFileName;
     const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Log as CSV"),
-                                                        QFile::decodeName(suggested.string().c_str()),
+                                                        SuggestedHandInFile(QString::fromUtf8(kCsvFileName)),
                                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (chosen.isEmpty()) return;
     const CsvExport result = ExportLogAsCsv(program.folder, QFile::encodeName(chosen).toStdString());
     if (!result) {
         program.ui.Alert(CsvExportMessage(result));
+        return;
     }
+    RememberHandInFolder(chosen);
 }
 
 }  // namespace hrk::app

@@ -10,6 +10,7 @@
 #include "storage/file_io.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace hrk::app {
@@ -18,8 +19,15 @@ namespace hrk::app {
 void mnuCopyWeek_Click(Program& program);
 // The print dialog, with Qt's Print to PDF among the printers.
 void mnuPrintWeek_Click(Program& program, QWidget* parent);
-// A save dialog (hrklog.csv in the working folder), then the export.
+// A save dialog (hrklog.csv, where the last hand-in was saved), then the export.
 void mnuExportCsv_Click(Program& program, QWidget* parent);
+
+// Where a save dialog for a hand-in starts: name in the folder the user last
+// saved one to in this run, or in the user's documents folder before that.
+QString SuggestedHandInFile(const QString& name);
+// A printer set up for the week: paper by the locale, the document's name,
+// and the PDF file Print to File offers.
+void PreparePrinter(QPrinter& printer, const WeekSheet& sheet);
 
 // The week's page, on the device's current page within its margins; notes
 // that do not fit below the table go on over further pages.

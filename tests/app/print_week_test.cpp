@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <set>
 
@@ -26,6 +30,7 @@
 #include "temp_folder.h"
 #include "core/weekly_calculation.h"
 #include "week/week_export.h"
+#include "week/weekly_log.h"
 
 namespace hrk::app {
 namespace {
@@ -148,6 +153,51 @@ TEST_F(PrintWeekTest, AWeekTheCalculationRefusesIsNotCopied) {
     w.Action(MenuItem::mnuCopyWeek)->trigger();
     ASSERT_EQ(recorder.asked.size(), 1u);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+// Both save dialogs start in one place: the user's documents folder at
+// first, then the folder the last hand-in went to, with the names as before.
+TEST_F(PrintWeekTest, SaveDialogsStartWhereTheLastHandInWasSaved) {
+    const test::TempFolder home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / "config").string()));
+    std::filesystem::create_directory(home / "Documents");
+    std::filesystem::create_directory(home / "handed-in");
+    auto q = [](const std::filesystem::path& path) { return QString::fromStdString(path.string()); };
+
+    FrmMain& w = Open();
+    test::WriteBytes(folder / "hrklog.txt", LogHeader() + LogEntry(w.program().sheet));
+    const QString pdfName = QStringLiteral("Time Sheet 12-21-2026 to 12-27-2026.pdf");
+    EXPECT_EQ(SuggestedHandInFile("hrklog.csv"), q(home / "Documents" / "hrklog.csv"));
+    QPrinter first;
+    PreparePrinter(first, w.program().sheet);
+    EXPECT_EQ(first.outputFileName(), q(home / "Documents") + "/" + pdfName);
+
+    // The export's dialog offers the same, and the folder it saves to is the
+    // next start of both.
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = QDir(dialog->directory()).filePath(dialog->selectedFiles().value(0).section('/', -1));
+        dialog->selectFile(q(home / "handed-in" / "mine.csv"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    w.Action(MenuItem::mnuExportCsv)->trigger();
+    EXPECT_EQ(offered, q(home / "Documents" / "hrklog.csv"));
+    EXPECT_TRUE(std::filesystem::exists(home / "handed-in" / "mine.csv"));
+    EXPECT_EQ(SuggestedHandInFile("hrklog.csv"), q(home / "handed-in" / "hrklog.csv"));
+    QPrinter next;
+    PreparePrinter(next, w.program().sheet);
+    EXPECT_EQ(next.outputFileName(), q(home / "handed-in") + "/" + pdfName);
+
+    // A folder that has gone since is not offered.
+    std::filesystem::remove_all(home / "handed-in");
+    EXPECT_EQ(SuggestedHandInFile("hrklog.csv"), q(home / "Documents" / "hrklog.csv"));
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST_F(PrintWeekTest, ExportWithoutALogSaysSoAndOpensNoDialog) {
