@@ -33,6 +33,26 @@ void AddHtmlRow(std::string& out, const std::array<std::string, kWeekColumns>& c
 
 }  // namespace
 
+std::vector<std::string> NoteLines(std::string_view notes) {
+    // The notes keep CR LF between lines; an edited file may hold a lone CR or LF.
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const char c = notes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty() || !lines.empty()) lines.push_back(line);
+    // Empty lines at the end only push the bottom down.
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 std::string DateOfDay(std::string_view start, std::string_view end, int d) {
     const int weekday = d + 1;  // 1 Monday to 7 Sunday, as Weekday counts
     std::optional<Date> date;
@@ -90,6 +110,13 @@ std::string WeekPlainText(const WeekSheet& sheet) {
         // The value goes under Time Worked, so a spreadsheet can line it up.
         addRow({label, "", "", "", "", "", value});
     }
+    // The notes under the table after an empty row, one line to a row.
+    if (const std::vector<std::string> notes = NoteLines(sheet.txtComment); !notes.empty()) {
+        out += '\n';
+        out += kNotesCaption;
+        out += '\n';
+        for (const std::string& line : notes) out += line + '\n';
+    }
     return out;
 }
 
@@ -120,7 +147,14 @@ std::string WeekHtml(const WeekSheet& sheet) {
         out += "<tr><th colspan=\"6\" align=\"right\">" + EscapeHtml(label) + "</th><td>" + EscapeHtml(value) +
                "</td></tr>\n";
     }
-    out += "</table>\n</body></html>\n";
+    out += "</table>\n";
+    // The notes as typed: their spaces and tabs kept, their lines as lines.
+    if (const std::vector<std::string> notes = NoteLines(sheet.txtComment); !notes.empty()) {
+        out += "<p><b>" + EscapeHtml(kNotesCaption) + "</b></p>\n<p style=\"white-space: pre-wrap\">";
+        for (std::size_t i = 0; i < notes.size(); ++i) out += (i > 0 ? "<br>\n" : "") + EscapeHtml(notes[i]);
+        out += "</p>\n";
+    }
+    out += "</body></html>\n";
     return out;
 }
 
@@ -135,23 +169,8 @@ WeekPage BuildWeekPage(const WeekSheet& sheet) {
     page.weekLine = "Week of " + dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart) + " to " +
                     dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd);
     page.table = BuildWeekTable(sheet);
-    page.notesCaption = "Weekly Notes / Reminders:";
-    // The notes keep CR LF between lines; an edited file may hold a lone CR or LF.
-    const std::string& notes = sheet.txtComment;
-    std::string line;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        const char c = notes[i];
-        if (c == '\r' || c == '\n') {
-            page.noteLines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty() || !page.noteLines.empty()) page.noteLines.push_back(line);
-    // Empty lines at the end only push the page's bottom down.
-    while (!page.noteLines.empty() && page.noteLines.back().empty()) page.noteLines.pop_back();
+    page.notesCaption = kNotesCaption;
+    page.noteLines = NoteLines(sheet.txtComment);
     return page;
 }
 

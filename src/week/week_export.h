@@ -1,7 +1,8 @@
 #pragma once
-// The week as it leaves the program: the table that Copy Week puts on the
-// clipboard (tab-separated text and HTML) and the content of the printed
-// page. All texts are those the window shows; nothing is recalculated.
+// The week as it leaves the program: the table and notes that Copy Week puts
+// on the clipboard (tab-separated text and HTML) and the content of the
+// printed page. All texts are those the window shows; the commands
+// calculate the week first, so the results are current.
 
 #include <array>
 #include <filesystem>
@@ -37,9 +38,17 @@ std::string DateOfDay(std::string_view start, std::string_view end, int d);
 // in 24-hour mode, "--:--" with no half for a blank field.
 std::string ShownClock(const ClockEntry& entry, bool twelveHour);
 
+inline constexpr const char* kNotesCaption = "Weekly Notes / Reminders:";
+
+// The notes' lines, split at CR LF (or a lone CR or LF), without the empty
+// lines at the end; none for empty notes.
+std::vector<std::string> NoteLines(std::string_view notes);
+
 // Copy Week's two forms. Plain text: cells separated by tabs, rows ended by
-// LF, the week's figures with their value in the Time Worked column. HTML: a
-// table of the same, every text escaped.
+// LF, the week's figures with their value in the Time Worked column, then
+// after an empty row the notes' caption and lines. HTML: a table of the
+// same, then the notes in a paragraph that keeps their spaces, every text
+// escaped.
 std::string WeekPlainText(const WeekSheet& sheet);
 std::string WeekHtml(const WeekSheet& sheet);
 std::string EscapeHtml(std::string_view text);

@@ -55,7 +55,6 @@ WeekSheet TypedWeek(Form form) {
     s.txtOvertime = form.pay ? "05 h, 30 m" : "00 h, 00 m";
     s.txtOvertimeEnabled = s.lblOvertimeEnabled = form.pay;
     s.txtPayEarned = form.pay ? "480.00" : "--------";
-    s.txtComment = "Not copied: <b>notes</b>";
     return s;
 }
 
@@ -229,6 +228,25 @@ TEST(CopyWeek, EditedTextsCannotInjectMarkupOrSplitRows) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
 }
 
+// The notes follow the table in both forms: every line, tabs and spaces as
+// typed, escaped in the HTML; empty lines at the end left off.
+TEST(CopyWeek, TheNotesFollowTheTable) {
+    WeekSheet sheet = TypedWeek({false, true, false});
+    sheet.txtComment = "Site <b>A & B</b>\r\n\tbadge  \"1\"\r\n\r\nlast\r\n\r\n";
+    const std::string text = WeekPlainText(sheet);
+    const std::string tableEnd = "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n";
+    EXPECT_EQ(text.substr(text.find(tableEnd) + tableEnd.size()),
+              "\nWeekly Notes / Reminders:\nSite <b>A & B</b>\n\tbadge  \"1\"\n\nlast\n");
+    const std::string html = WeekHtml(sheet);
+    EXPECT_EQ(html.substr(html.find("</table>\n")),
+              "</table>\n<p><b>Weekly Notes / Reminders:</b></p>\n<p style=\"white-space: pre-wrap\">"
+              "Site &lt;b&gt;A &amp; B&lt;/b&gt;<br>\n\tbadge  &quot;1&quot;<br>\n<br>\nlast</p>\n</body></html>\n");
+
+    sheet.txtComment = "\r\n\r\n";
+    EXPECT_EQ(WeekPlainText(sheet).substr(WeekPlainText(sheet).size() - tableEnd.size()), tableEnd);
+    EXPECT_EQ(WeekHtml(sheet).find("<p>"), std::string::npos);
+}
+
 TEST(CopyWeek, ASelectorThatShowsNothingAddsNoHalf) {
     WeekSheet sheet = TypedWeek({true, true, false});
     sheet.cboAMPM(0).SetListIndex(-1);
@@ -310,7 +328,8 @@ TEST(ReadSessionSheet, ReadsTheSavedWeekAndLeavesEveryFileAlone) {
     WeekSheet sheet;
     EXPECT_EQ(ReadSessionSheet(folder.Path(), sheet).status, SessionSheet::Status::Missing);
 
-    const WeekSheet saved = TypedWeek({false, false, true});
+    WeekSheet saved = TypedWeek({false, false, true});
+    saved.txtComment = "Badge <b>&</b>\r\nKeys";
     const std::string bytes = WriteSession(saved);
     test::WriteBytes(folder / "hrk.ses", bytes);
     ASSERT_EQ(ReadSessionSheet(folder.Path(), sheet).status, SessionSheet::Status::Read);
