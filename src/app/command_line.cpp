@@ -11,6 +11,7 @@
 
 #include "app/print_week.h"
 #include "week/log_csv.h"
+#include "week/log_workbook.h"
 #include "week/unseen_calculation.h"
 #include "week/week_export.h"
 
@@ -21,7 +22,8 @@ constexpr const char* kUsage =
     "usage: chronoweekhourreckoner                  open the window\n"
     "       chronoweekhourreckoner --print-pdf FILE   write the week in hrk.ses as a one-page PDF\n"
     "       chronoweekhourreckoner --export-csv FILE  write the time log hrklog.txt as CSV\n"
-    "Both options read the files of the current folder and write only FILE.\n";
+    "       chronoweekhourreckoner --export-xlsx FILE write the time log hrklog.txt as an .xlsx workbook\n"
+    "The options read the files of the current folder and write only FILE.\n";
 
 void Say(const std::string& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", text.c_str()); }
 
@@ -74,6 +76,15 @@ int ExportCsv(const std::filesystem::path& file) {
     return 0;
 }
 
+int ExportXlsx(const std::filesystem::path& file) {
+    const CsvExport result = ExportLogAsWorkbook(".", file);
+    if (!result) {
+        Say(CsvExportLine(result));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -100,7 +111,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
             option.resize(equals);
             hasFile = true;
         }
-        if (option != "--print-pdf" && option != "--export-csv") return Usage("unknown option " + std::string(arg));
+        if (option != "--print-pdf" && option != "--export-csv" && option != "--export-xlsx") {
+            return Usage("unknown option " + std::string(arg));
+        }
         if (!hasFile) {
             if (i + 1 >= argc) return Usage(option + " needs a FILE to write");
             file = argv[++i];
@@ -110,7 +123,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         commands.emplace_back(option, file);
     }
     for (const auto& [option, file] : commands) {
-        const int code = option == "--print-pdf" ? PrintPdf(file) : ExportCsv(file);
+        const int code = option == "--print-pdf"    ? PrintPdf(file)
+                         : option == "--export-xlsx" ? ExportXlsx(file)
+                                                     : ExportCsv(file);
         if (code != 0) return code;
     }
     return 0;

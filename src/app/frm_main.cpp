@@ -470,6 +470,8 @@ void FrmMain::WireCommands() {
             [this] { Run([&] { mnuPrintWeek_Click(program_, this); }); });
     connect(Action(MenuItem::mnuExportCsv), &QAction::triggered, this,
             [this] { Run([&] { mnuExportCsv_Click(program_, this); }); });
+    connect(Action(MenuItem::mnuExportWorkbook), &QAction::triggered, this,
+            [this] { Run([&] { mnuExportWorkbook_Click(program_, this); }); });
     connect(Action(MenuItem::mnuPrefs), &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
     connect(Action(MenuItem::mnuReset), &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
     connect(Action(MenuItem::mnuReadMe), &QAction::triggered, this,

@@ -300,12 +300,13 @@ enum class MenuItem : std::uint8_t {
     mnuCopyWeek,
     mnuPrintWeek,
     mnuExportCsv,
+    mnuExportWorkbook,
     mnuPrefs,
     mnuReset,
     mnuReadMe,
     mnuAbout,
 };
-inline constexpr std::size_t kMenuItemCount = 9;
+inline constexpr std::size_t kMenuItemCount = 10;
 
 struct MenuEntry {
     MenuItem item;
@@ -323,6 +324,7 @@ inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
     {MenuItem::mnuCopyWeek, "&Time Log", "Copy &Week", (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
     {MenuItem::mnuPrintWeek, "&Time Log", "&Print Week...", (Qt::CTRL | Qt::Key_P).toCombined()},
     {MenuItem::mnuExportCsv, "&Time Log", "&Export Log as CSV..."},
+    {MenuItem::mnuExportWorkbook, "&Time Log", "Export Log as &Workbook..."},
     {MenuItem::mnuPrefs, "&Settings", "&Preferences..."},
     {MenuItem::mnuReset, "&Settings", "&Reset to Defaults..."},
     {MenuItem::mnuReadMe, "&Help", "&Read Me"},

@@ -28,6 +28,7 @@
 #include <system_error>
 
 #include "week/log_csv.h"
+#include "week/log_workbook.h"
 #include "week/main_window_commands.h"
 #include "week/week_export.h"
 #include "week/weekly_log.h"
@@ -370,23 +371,37 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     }
 }
 
-void mnuExportCsv_Click(Program& program, QWidget* parent) {
-    // Without a log there is nothing to choose a file for.
+namespace {
+
+// Export Log as CSV... and as Workbook...: without a log there is nothing to
+// choose a file for; after the dialog the export, a failure told in a box.
+void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
     std::error_code error;
     if (!std::filesystem::exists(program.folder / kLogFileName, error) && !error) {
         program.ui.Alert(NoLogMessage());
         return;
     }
-    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Log as CSV"),
-                                                        SuggestedHandInFile(QString::fromUtf8(kCsvFileName)),
-                                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const bool csv = form == LogForm::Csv;
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent, csv ? QStringLiteral("Export Log as CSV") : QStringLiteral("Export Log as Workbook"),
+        SuggestedHandInFile(QString::fromUtf8(csv ? kCsvFileName : kWorkbookFileName)),
+        csv ? QStringLiteral("CSV files (*.csv);;All files (*)") : QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"));
     if (chosen.isEmpty()) return;
-    const CsvExport result = ExportLogAsCsv(program.folder, QFile::encodeName(chosen).toStdString());
+    const std::filesystem::path target = QFile::encodeName(chosen).toStdString();
+    const CsvExport result = csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target);
     if (!result) {
         program.ui.Alert(CsvExportMessage(result));
         return;
     }
     RememberHandInFolder(chosen);
+}
+
+}  // namespace
+
+void mnuExportCsv_Click(Program& program, QWidget* parent) { ExportLogWithDialog(program, parent, LogForm::Csv); }
+
+void mnuExportWorkbook_Click(Program& program, QWidget* parent) {
+    ExportLogWithDialog(program, parent, LogForm::Workbook);
 }
 
 }  // namespace hrk::app

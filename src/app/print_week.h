@@ -1,5 +1,6 @@
 #pragma once
-// Handing the week in: Copy Week, Print Week... and Export Log as CSV...,
+// Handing the week in: Copy Week, Print Week..., Export Log as CSV... and
+// Export Log as Workbook...,
 // the toolkit's side of them (clipboard, print and save dialogs, painting
 // the page). The texts come from week/week_export and week/log_csv.
 
@@ -21,6 +22,8 @@ void mnuCopyWeek_Click(Program& program);
 void mnuPrintWeek_Click(Program& program, QWidget* parent);
 // A save dialog (hrklog.csv, where the last hand-in was saved), then the export.
 void mnuExportCsv_Click(Program& program, QWidget* parent);
+// The same for the workbook, hrklog.xlsx.
+void mnuExportWorkbook_Click(Program& program, QWidget* parent);
 
 // Where a save dialog for a hand-in starts: name in the folder the user last
 // saved one to in this run, or in the user's documents folder before that.

@@ -48,7 +48,16 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
 }
 
 CsvExport ExportLogAsCsv(const std::filesystem::path& folder, const std::filesystem::path& target) {
+    return ExportLog(folder, target, LogForm::Csv, [](const std::vector<LoggedWeek>& weeks, std::string& bytes) {
+        bytes = LogCsv(weeks);
+        return IoResult{};
+    });
+}
+
+CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::path& target, LogForm form,
+                    const LogRenderer& render) {
     CsvExport result;
+    result.form = form;
     if (IsProgramFile(folder, target)) {
         result.status = CsvExport::Status::OwnFile;
         result.target = target.filename().string();
@@ -72,12 +81,22 @@ CsvExport ExportLogAsCsv(const std::filesystem::path& folder, const std::filesys
         result.reading = std::move(reading);
         return result;
     }
-    if (IoResult written = WriteFileAtomically(target, LogCsv(reading.weeks)); !written) {
+    std::string rendered;
+    IoResult written = render(reading.weeks, rendered);
+    if (written) written = WriteFileAtomically(target, rendered);
+    if (!written) {
         result.status = CsvExport::Status::WriteFailed;
         result.io = std::move(written);
     }
     return result;
 }
+
+namespace {
+
+std::string FormName(LogForm form) { return form == LogForm::Csv ? "CSV file" : "workbook"; }
+std::string ExportTitle(LogForm form) { return form == LogForm::Csv ? "Export Log as CSV" : "Export Log as Workbook"; }
+
+}  // namespace
 
 Message CsvExportMessage(const CsvExport& failure) {
     switch (failure.status) {
@@ -86,14 +105,15 @@ Message CsvExportMessage(const CsvExport& failure) {
         case CsvExport::Status::WriteFailed: return IoFailureMessage(failure.io, true);
         case CsvExport::Status::OwnFile:
             return {"\"" + failure.target + "\" is one of the program's own files." + "\r\n" +
-                        "Please choose another name for the CSV file.",
-                    "Export Log as CSV", Icon::Exclamation, Buttons::Ok, Button::Ok};
+                        "Please choose another name for the " + FormName(failure.form) + ".",
+                    ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
         case CsvExport::Status::BadLog:
         case CsvExport::Status::Written: break;
     }
     return {"The time log \"hrklog.txt\" could not be read: line " + std::to_string(failure.reading.line) +
-                " should be " + failure.reading.problem + "." + "\r\n" + "No CSV file was written.",
-            "Export Log as CSV", Icon::Exclamation, Buttons::Ok, Button::Ok};
+                " should be " + failure.reading.problem + "." + "\r\n" + "No " + FormName(failure.form) +
+                " was written.",
+            ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
 }
 
 std::string CsvExportLine(const CsvExport& failure) {
@@ -106,7 +126,7 @@ std::string CsvExportLine(const CsvExport& failure) {
         case CsvExport::Status::Written: break;
     }
     return "hrklog.txt, line " + std::to_string(failure.reading.line) + ": should be " + failure.reading.problem +
-           "; no CSV file was written";
+           "; no " + FormName(failure.form) + " was written";
 }
 
 }  // namespace hrk

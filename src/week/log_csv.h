@@ -3,6 +3,7 @@
 // one CSV row per logged day.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,15 @@ inline constexpr const char* kCsvFileName = "hrklog.csv";
 std::string LogCsv(const std::vector<LoggedWeek>& weeks);
 std::string CsvField(std::string_view text);
 
+// The forms the log is exported in: this CSV, and the workbook of
+// week/log_workbook.h. Both are exported on the same terms.
+enum class LogForm { Csv, Workbook };
+
+// How an export went, in either form.
 struct CsvExport {
     enum class Status { Written, NoLog, ReadFailed, BadLog, WriteFailed, OwnFile };
     Status status = Status::Written;
+    LogForm form = LogForm::Csv;
     IoResult io;         // for ReadFailed and WriteFailed
     LogReading reading;  // for BadLog
     std::string target;  // the CSV file's name, for OwnFile
@@ -33,6 +40,12 @@ struct CsvExport {
 // that does not read leaves no file (and an old one as it was). The
 // program's own files are never written over.
 CsvExport ExportLogAsCsv(const std::filesystem::path& folder, const std::filesystem::path& target);
+
+// The steps of an export in any form: render gives the bytes of the weeks
+// read, or the failure that kept it from making them.
+using LogRenderer = std::function<IoResult(const std::vector<LoggedWeek>& weeks, std::string& bytes)>;
+CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::path& target, LogForm form,
+                    const LogRenderer& render);
 
 // The window's message for a failed export, and one line for the terminal.
 Message CsvExportMessage(const CsvExport& failure);

@@ -63,7 +63,7 @@ std::string DateOfDay(std::string_view start, std::string_view end, int d) {
     }
     // A day past 12/31/9999 has no mm/dd/yyyy of its own; it is left out
     // rather than written as a date of the year 0000.
-    if (!date || date->year < 0 || date->year > 9999) return {};
+    if (!date || date->year < 1 || date->year > 9999) return {};
     return FormatMdy(*date);
 }
 

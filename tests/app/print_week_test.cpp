@@ -45,13 +45,13 @@ protected:
 
 // The items that were there keep their places, captions and shortcuts; the
 // new ones follow with access letters of their own.
-TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsThreeWithFreeAccessKeys) {
+TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsTheHandIns) {
     FrmMain& w = Open();
     QMenu* timeLog = w.menuBar()->actions().at(0)->menu();
     ASSERT_NE(timeLog, nullptr);
     EXPECT_EQ(w.menuBar()->actions().at(0)->text(), "&Time Log");
     const QList<QAction*> items = timeLog->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0], w.Action(MenuItem::mnuView));
     EXPECT_EQ(items[1], w.Action(MenuItem::mnuPrint));
     EXPECT_TRUE(items[2]->isSeparator());
@@ -77,6 +77,10 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsThreeWithFreeAccessKeys) {
     EXPECT_EQ(items[3], w.Action(MenuItem::mnuCopyWeek));
     EXPECT_EQ(items[4], w.Action(MenuItem::mnuPrintWeek));
     EXPECT_EQ(items[5], w.Action(MenuItem::mnuExportCsv));
+    // The workbook's caption was asked for as it stands; its W is Copy Week's
+    // too, so W moves between the two and Enter picks one.
+    EXPECT_EQ(items[6], w.Action(MenuItem::mnuExportWorkbook));
+    EXPECT_EQ(w.Action(MenuItem::mnuExportWorkbook)->text(), "Export Log as &Workbook...");
 }
 
 // Ctrl+Shift+C copies from a clock field and from the notes alike, without

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The two command-line options, run as a script would run them, each in a
 # scratch folder of its own:
-#   check_cli.sh PROGRAM FIXTURES print|csv|usage
+#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|usage
 # FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
 # rates: 10.00, overtime 15.00), hrklog.txt (three
 # weeks: 12-hour, more than 100 hours, 24-hour) and hrklog.csv (its export).
@@ -159,9 +159,39 @@ PY
     [ "$code" -ne 0 ] || fail "the CSV was written over hrk.ses"
     cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was changed"
     ;;
+xlsx)
+    cp "$fixtures/hrklog.txt" .
+    before=$(snapshot)
+    snapshot >"$scratch/before"
+    run --export-xlsx log.xlsx
+    [ "$code" -eq 0 ] || fail "--export-xlsx ended with $code: $(cat "$scratch/stderr")"
+    expect_only_new log.xlsx
+    # openpyxl comes with the system's Python (python3-openpyxl), whatever python3 is first on PATH.
+    /usr/bin/python3 -c 'import openpyxl' || fail "openpyxl is missing: scripts/setup test installs python3-openpyxl"
+    /usr/bin/python3 "$fixtures/read_workbook.py" log.xlsx || fail "the workbook does not read back as the log"
+
+    # A damaged log: the line is named, no file is written and an old one is kept.
+    cp log.xlsx "$scratch/old.xlsx"
+    head -c 2500 "$fixtures/hrklog.txt" >hrklog.txt
+    run --export-xlsx log.xlsx
+    [ "$code" -ne 0 ] || fail "a damaged log was exported"
+    grep -q 'hrklog.txt, line [0-9].*no workbook was written' "$scratch/stderr" || fail "no line named: $(cat "$scratch/stderr")"
+    cmp -s log.xlsx "$scratch/old.xlsx" || fail "the old workbook was changed"
+    run --export-xlsx broken.xlsx
+    [ ! -e broken.xlsx ] || fail "a half workbook was written"
+
+    # The program's own files are never written over.
+    cp "$fixtures/hrklog.txt" "$fixtures/hrk.ses" .
+    for own in hrk.ses hrklog.txt; do
+        run --export-xlsx $own
+        [ "$code" -ne 0 ] || fail "the workbook was written over $own"
+        cmp -s $own "$fixtures/$own" || fail "$own was changed"
+    done
+    [ -z "$(ls -A | grep -v -e '^log.xlsx$' -e '^hrklog.txt$' -e '^hrk.ses$')" ] || fail "files were left: $(ls -A)"
+    ;;
 usage)
     # The toolkit takes its own arguments (-platform here); what is left over is refused.
-    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "week.pdf" "-platform offscreen week.pdf"; do
+    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "--export-xlsx" "week.pdf" "-platform offscreen week.pdf"; do
         # shellcheck disable=SC2086
         run $args
         [ "$code" -eq 2 ] || fail "'$args' ended with $code, not 2"

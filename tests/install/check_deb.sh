@@ -59,6 +59,10 @@ case $(field Depends) in
     *libqt6widgets6*) ;;
     *) fail "Depends does not name the Qt widgets library: '$(field Depends)'" ;;
 esac
+case $(field Depends) in
+    *libxlsxwriter*) ;;
+    *) fail "Depends does not name libxlsxwriter, which writes the workbook: '$(field Depends)'" ;;
+esac
 [ -n "$(field Description)" ] || fail "the package has no description"
 
 # The installed files must name the final paths, not the staging folder
