@@ -1,9 +1,11 @@
 #include "week/log_csv.h"
 
+#include <optional>
 #include <system_error>
 
 #include "storage/config_file.h"
 #include "storage/session_file.h"
+#include "week/log_values.h"
 #include "week/main_window_commands.h"
 #include "week/log_file.h"
 #include "week/failure_messages.h"
@@ -22,14 +24,19 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string LogCsv(const std::vector<LoggedWeek>& weeks) {
-    std::string out = "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n";
+    std::string out =
+        "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Hours Worked,Minutes Worked\r\n";
     for (const LoggedWeek& week : weeks) {
+        const std::string start = IsoDate(LoggedDate(week.weekStart));
+        const std::string end = IsoDate(LoggedDate(week.weekEnd));
+        const bool twelveHour = LoggedInTwelveHours(week);
         for (int d = 0; d < kDays; ++d) {
             const LoggedDay& day = week.days[d];
-            out += CsvField(week.weekStart) + ',' + CsvField(week.weekEnd) + ',' + CsvField(lblDay[d]) + ',' +
-                   CsvField(day.date);
-            for (const std::string& clock : day.clocks) out += ',' + CsvField(clock);
-            out += ',' + CsvField(day.timeWorked) + "\r\n";
+            out += start + ',' + end + ',' + std::string(lblDay[d]) + ',' +
+                   IsoDate(LoggedDate(day.date));
+            for (const std::string& clock : day.clocks) out += ',' + ClockText24(ClockMinutes(clock, twelveHour));
+            const std::optional<WorkedTime> worked = ReadWorkedTime(day.timeWorked);
+            out += ',' + HoursText(worked) + ',' + (worked ? std::to_string(worked->minutes) : std::string()) + "\r\n";
         }
     }
     return out;

@@ -1,6 +1,6 @@
 #pragma once
 // Export Log as CSV: the entries of hrklog.txt (week/log_file.h) written as
-// one CSV row per logged day.
+// one CSV row of values per logged day.
 
 #include <filesystem>
 #include <functional>
@@ -16,8 +16,11 @@ namespace hrk {
 
 inline constexpr const char* kCsvFileName = "hrklog.csv";
 
-// The CSV of the weeks: a heading row, then one row per day; RFC 4180 (CR LF
-// after every row, a field holding a comma, quote or line break is quoted).
+// The CSV of the weeks: a heading row, then one row per day with values a
+// spreadsheet reads as such: ISO dates, 24-hour clock times, the time
+// worked as decimal hours and as minutes; empty where the log holds no real
+// date or time. RFC 4180 (CR LF after every row, a field holding a comma,
+// quote or line break is quoted).
 std::string LogCsv(const std::vector<LoggedWeek>& weeks);
 std::string CsvField(std::string_view text);
 

@@ -42,8 +42,17 @@ std::string IsoDate(const std::optional<Date>& date) {
     return buffer;
 }
 
-std::optional<int> ClockMinutes(std::string_view logged) {
-    if (logged.size() != 5 && logged.size() != 8) return std::nullopt;
+bool LoggedInTwelveHours(const LoggedWeek& week) {
+    for (const LoggedDay& day : week.days) {
+        for (const std::string& clock : day.clocks) {
+            if (clock.size() == 8) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int> ClockMinutes(std::string_view logged, bool twelveHourWeek) {
+    if (logged.size() != (twelveHourWeek ? 8 : 5)) return std::nullopt;
     if (logged[2] != ':' || !IsDigit(logged[0]) || !IsDigit(logged[1]) || !IsDigit(logged[3]) ||
         !IsDigit(logged[4])) {
         return std::nullopt;

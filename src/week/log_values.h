@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/calendar.h"
+#include "week/log_csv.h"
 
 namespace hrk {
 
@@ -17,9 +18,12 @@ std::optional<Date> LoggedDate(std::string_view mdy);
 // "2026-12-07"; "" for no date.
 std::string IsoDate(const std::optional<Date>& date);
 
-// "08:00 AM", "12:30 PM", "17:00", or "08:00" from a selector that showed
-// nothing, as minutes after midnight (0 to 1439).
-std::optional<int> ClockMinutes(std::string_view logged);
+// Whether a week was logged in 12-hour form: one of its times has its half.
+bool LoggedInTwelveHours(const LoggedWeek& week);
+// "08:00 AM", "12:30 PM" or, in a 24-hour week, "17:00", as minutes after
+// midnight (0 to 1439). In a 12-hour week a time without its half, from a
+// selector that showed nothing, could be either and has no value.
+std::optional<int> ClockMinutes(std::string_view logged, bool twelveHourWeek);
 // "17:00"; "" for none.
 std::string ClockText24(const std::optional<int>& minutes);
 

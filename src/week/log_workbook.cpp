@@ -116,6 +116,7 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     const std::optional<Date> start = LoggedDate(week.weekStart);
     const std::optional<Date> end = LoggedDate(week.weekEnd);
     const lxw_row_t first = row;
+    const bool twelveHour = LoggedInTwelveHours(week);
     double hours = 0;
     int minutes = 0;
     for (int d = 0; d < kDays; ++d, ++row) {
@@ -126,7 +127,7 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
         WriteDate(sheet, row, kDate, LoggedDate(day.date), f.date[0]);
         for (int k = 0; k < 4; ++k) {
             const lxw_col_t col = kFirstClock + k;
-            if (const std::optional<int> clock = ClockMinutes(day.clocks[k])) {
+            if (const std::optional<int> clock = ClockMinutes(day.clocks[k], twelveHour)) {
                 worksheet_write_number(sheet, row, col, *clock / kMinutesPerDay, f.clock[0]);
             } else {
                 worksheet_write_blank(sheet, row, col, f.clock[0]);

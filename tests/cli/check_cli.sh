@@ -1,10 +1,11 @@
 #!/bin/sh
-# The two command-line options, run as a script would run them, each in a
+# The command-line options, run as a script would run them, each in a
 # scratch folder of its own:
 #   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|usage
 # FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
-# rates: 10.00, overtime 15.00), hrklog.txt (three
-# weeks: 12-hour, more than 100 hours, 24-hour) and hrklog.csv (its export).
+# rates: 10.00, overtime 15.00), hrklog.txt (three weeks: 12-hour dated
+# 12/27/9999 to 01/02/0000, more than 100 hours, 24-hour), hrklog.csv (its
+# export) and the Python checks of the printed notes and the workbook.
 set -eu
 program=$1
 fixtures=$2
@@ -132,18 +133,33 @@ csv)
     [ "$code" -eq 0 ] || fail "--export-csv ended with $code: $(cat "$scratch/stderr")"
     cmp log.csv "$fixtures/hrklog.csv" || fail "the CSV differs from the fixture"
     expect_only_new log.csv
-    # A spreadsheet reader's view: a heading and 21 days, nine columns each.
+    # A spreadsheet reader's view: a heading and 21 days, ten columns each,
+    # every value in the form a spreadsheet takes as a date, a time or a number.
     python3 - log.csv <<'PY' || fail "Python's csv module does not read the CSV as the table"
-import csv, sys
+import csv, datetime, sys
 with open(sys.argv[1], newline='', encoding='utf-8') as f:
     rows = list(csv.reader(f))
 assert len(rows) == 22, len(rows)
-assert all(len(row) == 9 for row in rows), [len(row) for row in rows]
+assert all(len(row) == 10 for row in rows), [len(row) for row in rows]
 assert rows[0] == ['Week Start', 'Week End', 'Day', 'Date', 'Shift Start', 'Lunch Start', 'Lunch End',
-                   'Shift End', 'Time Worked'], rows[0]
-assert rows[8] == ['12/14/2026', '12/20/2026', 'Monday', '12/14/2026', '06:00 AM', '12:00 PM', '12:30 PM',
-                   '10:00 PM', '15 h, 30 m'], rows[8]
-assert rows[15][4:] == ['22:00', '02:00', '02:30', '06:30', '08.00 hrs.'], rows[15]
+                   'Shift End', 'Hours Worked', 'Minutes Worked'], rows[0]
+assert rows[8] == ['2026-12-14', '2026-12-20', 'Monday', '2026-12-14', '06:00', '12:00', '12:30', '22:00',
+                   '15.50', '930'], rows[8]
+assert rows[15][4:] == ['22:00', '02:00', '02:30', '06:30', '8.00', '480'], rows[15]
+# The week of 12/27/9999: no day past 12/31/9999, no end date of the year 0.
+assert [row[3] for row in rows[1:8]] == ['9999-12-27', '9999-12-28', '9999-12-29', '9999-12-30', '9999-12-31',
+                                         '', ''], rows[1:8]
+assert rows[1][1] == '', rows[1]
+for row in rows[1:]:
+    for date in (row[0], row[1], row[3]):
+        if date:
+            datetime.date.fromisoformat(date)
+    for clock in row[4:8]:
+        if clock:
+            datetime.time.fromisoformat(clock)
+    assert abs(float(row[8]) * 60 - int(row[9])) < 0.6, row
+# A column a spreadsheet can add up: the second week's 108.5 hours.
+assert sum(float(row[8]) for row in rows[8:15]) == 108.5
 PY
 
     # A damaged log: the message names the line, and no file is written.

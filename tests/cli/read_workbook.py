@@ -1,8 +1,8 @@
 """The workbook --export-xlsx wrote, read back as a spreadsheet program would:
     read_workbook.py FILE.xlsx
 FILE is the export of hrklog.txt beside this script (three weeks: 12-hour
-decimal with impossible dates, more than 100 hours in hours and minutes,
-24-hour across midnight). Needs openpyxl (python3-openpyxl)."""
+decimal in the last week there is, 12/27/9999 to 01/02/0000; more than 100
+hours in hours and minutes; 24-hour across midnight). Needs openpyxl (python3-openpyxl)."""
 import datetime
 import sys
 
@@ -39,8 +39,10 @@ assert second_monday == [D(2026, 12, 14), D(2026, 12, 20), 'Monday', D(2026, 12,
 assert formats(10)[:10] == ['yyyy-mm-dd'] * 2 + ['General', 'yyyy-mm-dd'] + ['hh:mm'] * 4 + ['0.00', '[h]:mm']
 # Across midnight, 24-hour.
 assert row(18)[3:10] == [D(2026, 12, 21), T(22, 0), T(2, 0), T(2, 30), T(6, 30), 8, H(hours=8)], row(18)
-# A blank day has no clock times and no invented values.
-assert row(7)[4:10] == [None, None, None, None, 0, H(0)], row(7)
+# A blank day has no clock times, and a day past 12/31/9999 no date; the
+# week's end, 01/02/0000, is no date either.
+assert row(7)[:10] == [D(9999, 12, 27), None, 'Saturday', None, None, None, None, None, 0, H(0)], row(7)
+assert row(6)[3] == D(9999, 12, 31), row(6)
 
 # Weeks: the sums as formulas over their own seven days, beside the logged
 # total; set apart in bold on a tint.

@@ -39,11 +39,12 @@ WeekSheet Week(bool twelveHour, const char* start, const char* end, std::array<c
     return s;
 }
 
-// Three weeks: 12-hour with decimal results; 12-hour in hours and minutes
-// with a total of more than 100 hours and one selector that showed nothing;
+// Three weeks: 12-hour with decimal results in the last week there is,
+// whose end the window dated 01/02/0000; 12-hour in hours and minutes with
+// a total of more than 100 hours and one selector that showed nothing;
 // 24-hour from a Wednesday, overnight shifts.
 std::string ThreeWeekLog() {
-    const WeekSheet first = Week(true, "12/07/2026", "12/13/2026", {"08:00", "12:00", "12:30", "05:00"}, "08.50 hrs.",
+    const WeekSheet first = Week(true, "12/27/9999", "01/02/0000", {"08:00", "12:00", "12:30", "05:00"}, "08.50 hrs.",
                                  "00.00 hrs.", 5, "42.50 hrs.");
     WeekSheet second = Week(true, "12/14/2026", "12/20/2026", {"06:00", "12:00", "12:30", "10:00"}, "15 h, 30 m",
                             "00 h, 00 m", 7, "108 h, 30 m");
@@ -53,31 +54,33 @@ std::string ThreeWeekLog() {
     return LogHeader() + LogEntry(first) + LogEntry(second) + LogEntry(third);
 }
 
+// Values only: ISO dates, none past 12/31/9999 or of the year 0; 24-hour
+// times, none for a time whose half is unknown; hours and minutes worked.
 const char* const kThreeWeekCsv =
-    "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n"
-    "12/07/2026,12/13/2026,Monday,12/07/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
-    "12/07/2026,12/13/2026,Tuesday,12/08/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
-    "12/07/2026,12/13/2026,Wednesday,12/09/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
-    "12/07/2026,12/13/2026,Thursday,12/10/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
-    "12/07/2026,12/13/2026,Friday,12/11/2026,08:00 AM,12:00 PM,12:30 PM,05:00 PM,08.50 hrs.\r\n"
-    "12/07/2026,12/13/2026,Saturday,12/12/2026,,,,,00.00 hrs.\r\n"
-    "12/07/2026,12/13/2026,Sunday,12/13/2026,,,,,00.00 hrs.\r\n"
-    "12/14/2026,12/20/2026,Monday,12/14/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Tuesday,12/15/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Wednesday,12/16/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Thursday,12/17/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Friday,12/18/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Saturday,12/19/2026,06:00 AM,12:00 PM,12:30 PM,10:00 PM,\"15 h, 30 m\"\r\n"
-    "12/14/2026,12/20/2026,Sunday,12/20/2026,06:00 AM,12:00 PM,12:30 PM,10:00,\"15 h, 30 m\"\r\n"
-    "12/23/2026,12/29/2026,Monday,12/28/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Tuesday,12/29/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Wednesday,12/23/2026,22:00,02:00,02:30,06:30,08.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Thursday,12/24/2026,,,,,00.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Friday,12/25/2026,,,,,00.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Saturday,12/26/2026,,,,,00.00 hrs.\r\n"
-    "12/23/2026,12/29/2026,Sunday,12/27/2026,,,,,00.00 hrs.\r\n";
+    "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Hours Worked,Minutes Worked\r\n"
+    "9999-12-27,,Monday,9999-12-27,08:00,12:00,12:30,17:00,8.50,510\r\n"
+    "9999-12-27,,Tuesday,9999-12-28,08:00,12:00,12:30,17:00,8.50,510\r\n"
+    "9999-12-27,,Wednesday,9999-12-29,08:00,12:00,12:30,17:00,8.50,510\r\n"
+    "9999-12-27,,Thursday,9999-12-30,08:00,12:00,12:30,17:00,8.50,510\r\n"
+    "9999-12-27,,Friday,9999-12-31,08:00,12:00,12:30,17:00,8.50,510\r\n"
+    "9999-12-27,,Saturday,,,,,,0.00,0\r\n"
+    "9999-12-27,,Sunday,,,,,,0.00,0\r\n"
+    "2026-12-14,2026-12-20,Monday,2026-12-14,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Tuesday,2026-12-15,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Wednesday,2026-12-16,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Thursday,2026-12-17,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Friday,2026-12-18,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Saturday,2026-12-19,06:00,12:00,12:30,22:00,15.50,930\r\n"
+    "2026-12-14,2026-12-20,Sunday,2026-12-20,06:00,12:00,12:30,,15.50,930\r\n"
+    "2026-12-23,2026-12-29,Monday,2026-12-28,22:00,02:00,02:30,06:30,8.00,480\r\n"
+    "2026-12-23,2026-12-29,Tuesday,2026-12-29,22:00,02:00,02:30,06:30,8.00,480\r\n"
+    "2026-12-23,2026-12-29,Wednesday,2026-12-23,22:00,02:00,02:30,06:30,8.00,480\r\n"
+    "2026-12-23,2026-12-29,Thursday,2026-12-24,,,,,0.00,0\r\n"
+    "2026-12-23,2026-12-29,Friday,2026-12-25,,,,,0.00,0\r\n"
+    "2026-12-23,2026-12-29,Saturday,2026-12-26,,,,,0.00,0\r\n"
+    "2026-12-23,2026-12-29,Sunday,2026-12-27,,,,,0.00,0\r\n";
 
-TEST(LogCsv, ThreeWeeksInBothFormsAndALongTotalGiveOneRowPerDay) {
+TEST(LogCsv, ThreeWeeksGiveOneRowOfValuesPerDay) {
     const LogReading reading = ReadLog(ThreeWeekLog());
     ASSERT_TRUE(reading) << "line " << reading.line << ": " << reading.problem;
     ASSERT_EQ(reading.weeks.size(), 3u);
@@ -111,7 +114,8 @@ TEST(LogCsv, AHeaderAloneGivesTheHeadingRowOnly) {
     const LogReading reading = ReadLog(LogHeader());
     ASSERT_TRUE(reading);
     EXPECT_EQ(LogCsv(reading.weeks),
-              "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Time Worked\r\n");
+              "Week Start,Week End,Day,Date,Shift Start,Lunch Start,Lunch End,Shift End,Hours Worked,Minutes "
+              "Worked\r\n");
 }
 
 // Replaces `from` by `to` at its first occurrence at or after line `atLine`

@@ -26,20 +26,37 @@ TEST(LogValues, DatesAreRealDatesUpTo9999OrNone) {
 TEST(LogValues, ClockTimesInEveryFormTheLogHoldsBecomeMinutes) {
     const struct {
         const char* logged;
+        bool twelveHour;
         std::optional<int> minutes;
         const char* text;
     } cases[] = {
-        {"08:00 AM", 480, "08:00"},  {"12:00 AM", 0, "00:00"},   {"12:30 PM", 750, "12:30"},
-        {"05:00 PM", 1020, "17:00"}, {"11:59 PM", 1439, "23:59"}, {"17:00", 1020, "17:00"},
-        {"00:00", 0, "00:00"},       {"08:00", 480, "08:00"},  // a selector that showed nothing
-        {"", std::nullopt, ""},      {"--:--", std::nullopt, ""}, {"13:00 PM", std::nullopt, ""},
-        {"00:30 AM", std::nullopt, ""}, {"24:00", std::nullopt, ""}, {"08:60", std::nullopt, ""},
-        {"08:00 XM", std::nullopt, ""},
+        {"08:00 AM", true, 480, "08:00"},
+        {"12:00 AM", true, 0, "00:00"},
+        {"12:30 PM", true, 750, "12:30"},
+        {"05:00 PM", true, 1020, "17:00"},
+        {"11:59 PM", true, 1439, "23:59"},
+        {"17:00", false, 1020, "17:00"},
+        {"00:00", false, 0, "00:00"},
+        {"08:00", true, std::nullopt, ""},  // a selector that showed nothing: AM or PM?
+        {"08:00 AM", false, std::nullopt, ""},
+        {"", true, std::nullopt, ""},
+        {"--:--", false, std::nullopt, ""},
+        {"13:00 PM", true, std::nullopt, ""},
+        {"00:30 AM", true, std::nullopt, ""},
+        {"24:00", false, std::nullopt, ""},
+        {"08:60", false, std::nullopt, ""},
+        {"08:00 XM", true, std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ClockMinutes(c.logged), c.minutes) << c.logged;
-        EXPECT_EQ(ClockText24(ClockMinutes(c.logged)), c.text) << c.logged;
+        EXPECT_EQ(ClockMinutes(c.logged, c.twelveHour), c.minutes) << c.logged;
+        EXPECT_EQ(ClockText24(ClockMinutes(c.logged, c.twelveHour)), c.text) << c.logged;
     }
+    LoggedWeek week;
+    EXPECT_FALSE(LoggedInTwelveHours(week));
+    week.days[6].clocks[3] = "10:00";
+    EXPECT_FALSE(LoggedInTwelveHours(week));
+    week.days[2].clocks[1] = "12:00 PM";
+    EXPECT_TRUE(LoggedInTwelveHours(week));
 }
 
 TEST(LogValues, TimesWorkedGiveMinutesAndTheHoursAsShown) {
