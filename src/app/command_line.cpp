@@ -19,10 +19,10 @@ namespace hrk::app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: chronoweekhourreckoner                  open the window\n"
-    "       chronoweekhourreckoner --print-pdf FILE   write the week in hrk.ses as a one-page PDF\n"
-    "       chronoweekhourreckoner --export-csv FILE  write the time log hrklog.txt as CSV\n"
-    "       chronoweekhourreckoner --export-xlsx FILE write the time log hrklog.txt as an .xlsx workbook\n"
+    "usage: chronoweekhourreckoner                   open the window\n"
+    "       chronoweekhourreckoner --print-pdf FILE    write the week in hrk.ses, calculated, as a PDF\n"
+    "       chronoweekhourreckoner --export-csv FILE   write the time log hrklog.txt as CSV\n"
+    "       chronoweekhourreckoner --export-xlsx FILE  write the time log hrklog.txt as an .xlsx workbook\n"
     "The options read the files of the current folder and write only FILE.\n";
 
 void Say(const std::string& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", text.c_str()); }

@@ -1,8 +1,9 @@
 #pragma once
-// The program's two command-line options, which hand the week in without a
-// window: --print-pdf FILE (the printed page of the week in hrk.ses) and
-// --export-csv FILE (hrklog.txt as CSV). They only read the working folder's
-// files and write FILE; hrk.ses and hrk.cfg are never written.
+// The program's command-line options, which hand the week in without a
+// window: --print-pdf FILE (the printed pages of the week in hrk.ses, as
+// CALCULATE! would show it), --export-csv FILE and --export-xlsx FILE
+// (hrklog.txt as CSV and as a workbook). They only read the working
+// folder's files and write FILE; hrk.ses and hrk.cfg are never written.
 
 #include <optional>
 
