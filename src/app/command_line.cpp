@@ -123,7 +123,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         commands.emplace_back(option, file);
     }
     for (const auto& [option, file] : commands) {
-        const int code = option == "--print-pdf"    ? PrintPdf(file)
+        const int code = option == "--print-pdf"     ? PrintPdf(file)
                          : option == "--export-xlsx" ? ExportXlsx(file)
                                                      : ExportCsv(file);
         if (code != 0) return code;

@@ -277,7 +277,9 @@ QString& LastHandInFolder() {
 // user's documents, never the program's working folder.
 void RememberHandInFolder(const QString& file) { LastHandInFolder() = QFileInfo(file).absolutePath(); }
 
-bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) { return PagePainter(device).Paint(BuildWeekPage(sheet)); }
+bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
+    return PagePainter(device).Paint(BuildWeekPage(sheet));
+}
 
 }  // namespace
 
@@ -385,7 +387,8 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
     const QString chosen = QFileDialog::getSaveFileName(
         parent, csv ? QStringLiteral("Export Log as CSV") : QStringLiteral("Export Log as Workbook"),
         SuggestedHandInFile(QString::fromUtf8(csv ? kCsvFileName : kWorkbookFileName)),
-        csv ? QStringLiteral("CSV files (*.csv);;All files (*)") : QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"));
+        csv ? QStringLiteral("CSV files (*.csv);;All files (*)")
+            : QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path target = QFile::encodeName(chosen).toStdString();
     const CsvExport result = csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target);

@@ -53,8 +53,7 @@ bool LoggedInTwelveHours(const LoggedWeek& week) {
 
 std::optional<int> ClockMinutes(std::string_view logged, bool twelveHourWeek) {
     if (logged.size() != (twelveHourWeek ? 8 : 5)) return std::nullopt;
-    if (logged[2] != ':' || !IsDigit(logged[0]) || !IsDigit(logged[1]) || !IsDigit(logged[3]) ||
-        !IsDigit(logged[4])) {
+    if (logged[2] != ':' || !IsDigit(logged[0]) || !IsDigit(logged[1]) || !IsDigit(logged[3]) || !IsDigit(logged[4])) {
         return std::nullopt;
     }
     int hour = (logged[0] - '0') * 10 + (logged[1] - '0');

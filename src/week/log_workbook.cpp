@@ -31,9 +31,18 @@ enum Column : lxw_col_t {
 };
 
 constexpr std::array<const char*, kColumns> kHeads = {
-    "Week Start",   "Week End",  "Day",       "Date",
-    "Shift Start",  "Lunch Start", "Lunch End", "Shift End",
-    "Hours Worked", "Time Worked (h:mm)", "Logged Total (hours)", "Logged Total (h:mm)",
+    "Week Start",
+    "Week End",
+    "Day",
+    "Date",
+    "Shift Start",
+    "Lunch Start",
+    "Lunch End",
+    "Shift End",
+    "Hours Worked",
+    "Time Worked (h:mm)",
+    "Logged Total (hours)",
+    "Logged Total (h:mm)",
 };
 
 constexpr const char* kNote =
@@ -147,8 +156,8 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     worksheet_write_string(sheet, row, kDay, "Week", f.text[1]);
     worksheet_write_blank(sheet, row, kDate, f.date[1]);
     for (int k = 0; k < 4; ++k) worksheet_write_blank(sheet, row, kFirstClock + k, f.clock[1]);
-    for (const auto& [col, format, value] : {std::tuple{kHours, f.hours[1], hours},
-                                             std::tuple{kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
+    for (const auto& [col, format, value] :
+         {std::tuple{kHours, f.hours[1], hours}, std::tuple{kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
         const std::string sum = "=SUM(" + CellName(col, first) + ":" + CellName(col, row - 1) + ")";
         worksheet_write_formula_num(sheet, row, col, sum.c_str(), format, value);
     }

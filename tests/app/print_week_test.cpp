@@ -122,7 +122,8 @@ TEST_F(PrintWeekTest, CopyWeekCalculatesFirstAndLeavesTheFocusWhereItWas) {
     QApplication::clipboard()->clear();
     w.Action(MenuItem::mnuCopyWeek)->trigger();
     const QString text = QApplication::clipboard()->text();
-    EXPECT_TRUE(text.contains("Monday\t12/21/2026\t07:00 AM\t--:--\t--:--\t05:00 PM\t10.00 hrs.\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Monday\t12/21/2026\t07:00 AM\t--:--\t--:--\t05:00 PM\t10.00 hrs.\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Time Worked This Week:\t\t\t\t\t\t10.00 hrs.\n")) << text.toStdString();
     EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, 0})->text(), "10.00 hrs.");
     EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text(), "10.00 hrs.");

@@ -15,10 +15,15 @@ TEST(LogValues, DatesAreRealDatesUpTo9999OrNone) {
         const char* logged;
         const char* iso;
     } cases[] = {
-        {"12/07/2026", "2026-12-07"}, {"02/29/2028", "2028-02-29"}, {"12/31/9999", "9999-12-31"},
-        {"01/01/0001", "0001-01-01"}, {"02/30/2026", ""},           {"00/00/0000", ""},
+        {"12/07/2026", "2026-12-07"},
+        {"02/29/2028", "2028-02-29"},
+        {"12/31/9999", "9999-12-31"},
+        {"01/01/0001", "0001-01-01"},
+        {"02/30/2026", ""},
+        {"00/00/0000", ""},
         {"01/02/0000", ""},  // what a week of 12/27/9999 ends on: no year 0
-        {"", ""},                     {"12-07-2026", ""},
+        {"", ""},
+        {"12-07-2026", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(IsoDate(LoggedDate(c.logged)), c.iso) << c.logged;
 }
@@ -29,24 +34,25 @@ TEST(LogValues, ClockTimesInEveryFormTheLogHoldsBecomeMinutes) {
         bool twelveHour;
         std::optional<int> minutes;
         const char* text;
-    } cases[] = {
-        {"08:00 AM", true, 480, "08:00"},
-        {"12:00 AM", true, 0, "00:00"},
-        {"12:30 PM", true, 750, "12:30"},
-        {"05:00 PM", true, 1020, "17:00"},
-        {"11:59 PM", true, 1439, "23:59"},
-        {"17:00", false, 1020, "17:00"},
-        {"00:00", false, 0, "00:00"},
-        {"08:00", true, std::nullopt, ""},  // a selector that showed nothing: AM or PM?
-        {"08:00 AM", false, std::nullopt, ""},
-        {"", true, std::nullopt, ""},
-        {"--:--", false, std::nullopt, ""},
-        {"13:00 PM", true, std::nullopt, ""},
-        {"00:30 AM", true, std::nullopt, ""},
-        {"24:00", false, std::nullopt, ""},
-        {"08:60", false, std::nullopt, ""},
-        {"08:00 XM", true, std::nullopt, ""},
-    };
+    } cases[] =
+        {
+            {"08:00 AM", true, 480, "08:00"},
+            {"12:00 AM", true, 0, "00:00"},
+            {"12:30 PM", true, 750, "12:30"},
+            {"05:00 PM", true, 1020, "17:00"},
+            {"11:59 PM", true, 1439, "23:59"},
+            {"17:00", false, 1020, "17:00"},
+            {"00:00", false, 0, "00:00"},
+            {"08:00", true, std::nullopt, ""},  // a selector that showed nothing: AM or PM?
+            {"08:00 AM", false, std::nullopt, ""},
+            {"", true, std::nullopt, ""},
+            {"--:--", false, std::nullopt, ""},
+            {"13:00 PM", true, std::nullopt, ""},
+            {"00:30 AM", true, std::nullopt, ""},
+            {"24:00", false, std::nullopt, ""},
+            {"08:60", false, std::nullopt, ""},
+            {"08:00 XM", true, std::nullopt, ""},
+        };
     for (const auto& c : cases) {
         EXPECT_EQ(ClockMinutes(c.logged, c.twelveHour), c.minutes) << c.logged;
         EXPECT_EQ(ClockText24(ClockMinutes(c.logged, c.twelveHour)), c.text) << c.logged;
@@ -66,11 +72,11 @@ TEST(LogValues, TimesWorkedGiveMinutesAndTheHoursAsShown) {
         const char* hours;
         bool decimal;
     } cases[] = {
-        {"08.50 hrs.", 510, "8.50", true},     {"00.00 hrs.", 0, "0.00", true},
-        {"08.33 hrs.", 500, "8.33", true},     {"108.50 hrs.", 6510, "108.50", true},
-        {"08 h, 30 m", 510, "8.50", false},    {"108 h, 30 m", 6510, "108.50", false},
-        {"00 h, 05 m", 5, "0.08", false},      {"", std::nullopt, "", false},
-        {"8.5 hrs.", std::nullopt, "", false}, {"08.50", std::nullopt, "", false},
+        {"08.50 hrs.", 510, "8.50", true},       {"00.00 hrs.", 0, "0.00", true},
+        {"08.33 hrs.", 500, "8.33", true},       {"108.50 hrs.", 6510, "108.50", true},
+        {"08 h, 30 m", 510, "8.50", false},      {"108 h, 30 m", 6510, "108.50", false},
+        {"00 h, 05 m", 5, "0.08", false},        {"", std::nullopt, "", false},
+        {"8.5 hrs.", std::nullopt, "", false},   {"08.50", std::nullopt, "", false},
         {"08 h, 75 m", std::nullopt, "", false}, {"-1.00 hrs.", std::nullopt, "", false},
     };
     for (const auto& c : cases) {
