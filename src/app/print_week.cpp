@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -24,8 +24,8 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
@@ -129,7 +129,7 @@ public:
         PaintDayTable(page.table);
         PaintTotals(page.table);
         PaintNotes(page);
-        return p_.end();
+        return p_.end() && !failed_;
     }
 
 private:
@@ -243,7 +243,10 @@ private:
                 const QTextLine line = paragraph->lineAt(i);
                 if (y_ + line.height() + margin > bottom_) {
                     closeBox();
-                    device_.newPage();
+                    if (!device_.newPage()) {
+                        failed_ = true;
+                        return;
+                    }
                     y_ = 0;
                     Line(ContinuedCaption(Q(page.notesCaption)), PaperFont(11, true), kInk, Mm(2));
                     boxTop = y_;
@@ -264,6 +267,7 @@ private:
     double y_ = 0;
     std::array<double, kWeekColumns + 1> x_{};
     double rowHeight_ = 0;
+    bool failed_ = false;  // a further page could not be begun
 };
 
 // The folder a hand-in was last saved to in this run; hrk.cfg, the only
