@@ -1,0 +1,89 @@
+// Export Log as Workbook on the CSV's terms: all or nothing, the message in
+// the workbook's words, never over the program's own files. What the cells
+// hold is read back with openpyxl in tests/cli.
+
+#include "week/log_workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/program.h"
+#include "temp_folder.h"
+#include "week/weekly_log.h"
+
+namespace hrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TwoWeekLog() {
+    WeekSheet week;
+    week.txtWeekStart = "12/07/2026";
+    week.txtWeekEnd = "12/13/2026";
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) week.Entry(kind, d).text = "--:--";
+        DisableAmPmSelectors(week, d);
+        week.txtHoursWorked[d] = "00.00 hrs.";
+    }
+    week.txtShiftStart[0].text = "08:00";
+    week.txtShiftEnd[0].text = "17:00";
+    week.txtHoursWorked[0] = "09.00 hrs.";
+    week.txtTotalHoursWorked = "09.00 hrs.";
+    return LogHeader() + LogEntry(week) + LogEntry(week);
+}
+
+// The library's scratch file goes to the temporary folder and is gone after.
+TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
+    const test::TempFolder scratch;
+    const char* const old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", scratch.Path().c_str(), 1);
+    std::string bytes;
+    const IoResult made = LogWorkbook({}, bytes);
+    const bool left = fs::directory_iterator(scratch.Path()) != fs::directory_iterator();
+    if (old) {
+        setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    ASSERT_TRUE(made) << made.reason;
+    EXPECT_EQ(bytes.substr(0, 2), "PK");
+    EXPECT_FALSE(left);
+}
+
+TEST(LogWorkbook, ExportsOnTheCsvsTermsInItsOwnWords) {
+    const test::TempFolder folder;
+    const fs::path target = folder / "hrklog.xlsx";
+    const std::string log = TwoWeekLog();
+    test::WriteBytes(folder / "hrklog.txt", log);
+    CsvExport result = ExportLogAsWorkbook(folder.Path(), target);
+    ASSERT_TRUE(result) << CsvExportLine(result);
+    const std::string written = test::ReadBytes(target);
+    EXPECT_EQ(written.substr(0, 2), "PK");
+
+    // A damaged log leaves the older workbook as it was.
+    test::WriteBytes(folder / "hrklog.txt", log.substr(0, log.size() - 100));
+    result = ExportLogAsWorkbook(folder.Path(), target);
+    EXPECT_EQ(result.status, CsvExport::Status::BadLog);
+    EXPECT_EQ(test::ReadBytes(target), written);
+    const Message message = CsvExportMessage(result);
+    EXPECT_EQ(message.title, "Export Log as Workbook");
+    EXPECT_NE(message.text.find("\r\nNo workbook was written."), std::string::npos) << message.text;
+    EXPECT_NE(CsvExportLine(result).find("; no workbook was written"), std::string::npos);
+
+    for (const char* own : {"hrk.ses", "hrk.cfg", "hrklog.txt", "hrk.txt"}) {
+        result = ExportLogAsWorkbook(folder.Path(), folder / own);
+        EXPECT_EQ(result.status, CsvExport::Status::OwnFile) << own;
+        EXPECT_EQ(CsvExportMessage(result).text,
+                  "\"" + std::string(own) +
+                      "\" is one of the program's own files.\r\nPlease choose another name for "
+                      "the workbook.");
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "hrklog.txt"), log.substr(0, log.size() - 100));
+}
+
+}  // namespace
+}  // namespace hrk
