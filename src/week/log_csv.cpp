@@ -32,8 +32,7 @@ std::string LogCsv(const std::vector<LoggedWeek>& weeks) {
         const bool twelveHour = LoggedInTwelveHours(week);
         for (int d = 0; d < kDays; ++d) {
             const LoggedDay& day = week.days[d];
-            out += start + ',' + end + ',' + std::string(lblDay[d]) + ',' +
-                   IsoDate(LoggedDate(day.date));
+            out += start + ',' + end + ',' + std::string(lblDay[d]) + ',' + IsoDate(LoggedDate(day.date));
             for (const std::string& clock : day.clocks) out += ',' + ClockText24(ClockMinutes(clock, twelveHour));
             const std::optional<WorkedTime> worked = ReadWorkedTime(day.timeWorked);
             out += ',' + HoursText(worked) + ',' + (worked ? std::to_string(worked->minutes) : std::string()) + "\r\n";

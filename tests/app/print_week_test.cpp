@@ -25,12 +25,12 @@
 #include "app/notes_field.h"
 #include "app/print_week.h"
 #include "app/result_box.h"
+#include "core/weekly_calculation.h"
 #include "main_window_fixture.h"
 #include "qt_app.h"
 #include "temp_folder.h"
-#include "core/weekly_calculation.h"
+#include "week/log_file.h"
 #include "week/week_export.h"
-#include "week/weekly_log.h"
 
 namespace hrk::app {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/program.h"
 #include "temp_folder.h"
-#include "week/weekly_log.h"
+#include "week/log_file.h"
 
 namespace hrk {
 namespace {
