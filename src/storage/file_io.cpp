@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <atomic>
 #include <optional>
-#include <random>
 #include <utility>
 
 namespace hrk {
@@ -139,9 +139,22 @@ int SyncFolder(const fs::path& file) {
     return error;
 }
 
+// Puts the old bytes back after a failed in-place write, step by step, and
+// closes the file. Returns 0, or the errno of the step that failed: the file
+// may then be cut, and the user must hear it.
+int PutBack(int fd, const std::string& old, bool appending, const fs::path& path) {
+    if ((!appending && !WriteAllAt(fd, old, 0, path)) || !Truncate(fd, old.size(), path) || !Sync(fd, path)) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    return CloseFile(fd, path) ? 0 : errno;
+}
+
 // The folder refuses a new file but the file itself may be written: its
 // bytes are replaced where they are. An append writes only what is new. On
-// any failure the old bytes go back, so the file is never left cut.
+// any failure the old bytes go back, so the file is never left cut; where
+// even that fails, the reason says so.
 IoResult WriteInPlace(const fs::path& given, const fs::path& path, std::string_view bytes) {
     std::string old;
     if (IoResult read = ReadWholeFile(path, old); !read) return read;
@@ -155,11 +168,33 @@ IoResult WriteInPlace(const fs::path& given, const fs::path& path, std::string_v
         return {};
     }
     const int error = errno;
-    if (!appending) WriteAllAt(fd, old, 0, path);
-    Truncate(fd, old.size(), path);
-    Sync(fd, path);
-    ::close(fd);
-    return Failure(given, error);
+    IoResult failed = Failure(given, error);
+    if (const int restore = PutBack(fd, old, appending, path)) {
+        failed.reason += "; its earlier contents could not be put back: ";
+        failed.reason += std::strerror(restore);
+    }
+    return failed;
+}
+
+// The name of a temporary file beside path, made with O_EXCL so that no two
+// saves (of this process or another) ever share one. Only digits go between
+// the dots, which is how the start-up knows what a crash left behind. The
+// process id and a count make the name; a name already taken (left by a
+// crashed process of the same id) moves the count on.
+int CreateTemporary(const fs::path& path, mode_t mode, fs::path& temporary) {
+    static std::atomic<unsigned> count{0};
+    const std::string pid = std::to_string(::getpid());
+    for (int tries = 0;; ++tries) {
+        std::string name = ".";
+        name += path.filename().string();
+        name += '.';
+        name += pid;
+        name += std::to_string(count.fetch_add(1));
+        name += ".tmp";
+        temporary = path.parent_path() / name;
+        const int fd = Create(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (fd >= 0 || errno != EEXIST || tries == 100) return fd;
+    }
 }
 
 }  // namespace
@@ -181,14 +216,8 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
         if (::access(path.c_str(), W_OK) != 0) return Failure(given, errno);
         mode = existing.st_mode & 0777;
     }
-    std::random_device random;
-    std::string name = ".";
-    name += path.filename().string();
-    name += '.';
-    name += std::to_string(random());
-    name += ".tmp";
-    const fs::path temporary = path.parent_path() / name;
-    const int fd = Create(temporary, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0644);
+    fs::path temporary;
+    const int fd = CreateTemporary(path, mode ? 0600 : 0644, temporary);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM) {

@@ -35,8 +35,8 @@ struct IoResult {
 //
 // A folder that takes no new file (the user may not write to it) but holds a
 // file the user may write is saved into in place; should that fail part way,
-// the old bytes are put back. Without such a file the failure names the
-// folder.
+// the old bytes are put back, and a failure to put them back is added to the
+// reason. Without such a file the failure names the folder.
 IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Reads the whole file as bytes. Only regular files of at most kMaxReadBytes
 // are read; anything else (a pipe, a device) is a failure, never a hang.

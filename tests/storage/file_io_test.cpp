@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -141,6 +142,94 @@ TEST_F(FileIo, AFolderThatTakesNoNewFileIsSavedIntoInPlaceOrNamed) {
     EXPECT_EQ(saved.file, fs::absolute(folder).lexically_normal().string());
     EXPECT_EQ(saved.reason, "Permission denied");
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+}
+
+// The in-place save fails part way and then so does a step of putting the
+// old bytes back: the file may be cut, and the reason says so rather than
+// passing for an ordinary failed save.
+TEST_F(FileIo, AnInPlaceSaveWhoseRestoreFailsSaysTheOldBytesAreNotBack) {
+    const fs::path file = folder / "hrk.ses";
+    const std::string old(3000, 'o');
+    struct Case {
+        const char* what;
+        std::string next;
+        IoStep restoreStep;
+    };
+    const Case cases[] = {
+        {"replacing, the old bytes not written", "shorter", IoStep::Write},
+        {"replacing, not truncated", "shorter", IoStep::Truncate},
+        {"replacing, not synced", "shorter", IoStep::Sync},
+        {"replacing, not closed", "shorter", IoStep::Close},
+        {"appending, not truncated", old + "appended", IoStep::Truncate},
+        {"appending, not synced", old + "appended", IoStep::Sync},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(file, old);
+        bool saveFailed = false;
+        SetIoFaultHook([&](IoStep step, const fs::path& path) {
+            if (step == IoStep::Create && path.filename().string().ends_with(".tmp")) return EACCES;
+            if (!saveFailed && step == IoStep::Write) {
+                saveFailed = true;
+                return ENOSPC;
+            }
+            return saveFailed && step == c.restoreStep ? EIO : 0;
+        });
+        const IoResult saved = WriteFileAtomically(file, c.next);
+        SetIoFaultHook({});
+        ASSERT_TRUE(saveFailed);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.reason, "No space left on device; its earlier contents could not be put back: "
+                                "Input/output error");
+    }
+    // A restore that works is no news: the old bytes are back and the
+    // failure is the save's alone.
+    test::WriteBytes(file, old);
+    IoResult saved;
+    {
+        const test::InjectFaults faults({2, ENOSPC, true});
+        saved = WriteFileAtomically(file, "shorter");
+    }
+    EXPECT_EQ(saved.reason, "No space left on device");
+    EXPECT_EQ(ReadBytes(file), old);
+}
+
+// Every save makes a temporary name of its own, which the start-up knows as
+// the program's; one left behind under the next name does not stop a save.
+TEST_F(FileIo, TemporaryNamesAreNewAtEverySaveAndKnownToTheStartUp) {
+    std::vector<std::string> made;
+    SetIoFaultHook([&](IoStep step, const fs::path& path) {
+        if (step == IoStep::Create) made.push_back(path.filename().string());
+        return 0;
+    });
+    ASSERT_TRUE(WriteFileAtomically(folder / "hrk.ses", "one"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "hrk.ses", "two"));
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NE(made[0], made[1]);
+    for (const std::string& name : made) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(name.starts_with(".hrk.ses.") && name.ends_with(".tmp"));
+        const std::string number = name.substr(9, name.size() - 9 - 4);
+        EXPECT_FALSE(number.empty());
+        EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos);
+    }
+
+    // The name after the last one is taken by a file a crash left.
+    const std::string last = made.back().substr(9, made.back().size() - 13);
+    const std::string pid = std::to_string(::getpid());
+    ASSERT_TRUE(last.starts_with(pid));
+    const std::string taken = ".hrk.ses." + pid + std::to_string(std::stoul(last.substr(pid.size())) + 1) + ".tmp";
+    test::WriteBytes(folder / taken, "left by a crash");
+    made.clear();
+    EXPECT_TRUE(WriteFileAtomically(folder / "hrk.ses", "three"));
+    SetIoFaultHook({});
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0], taken);
+    EXPECT_EQ(ReadBytes(folder / "hrk.ses"), "three");
+    EXPECT_EQ(ReadBytes(folder / taken), "left by a crash");
+
+    RemoveStaleTemporaryFiles(folder, {"hrk.ses"});
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"hrk.ses"});
 }
 
 TEST_F(FileIo, RemovingOrMovingALinkLeavesItsTarget) {
