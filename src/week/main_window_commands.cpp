@@ -1,6 +1,7 @@
 #include "week/main_window_commands.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/weekly_calculation.h"
@@ -14,9 +15,15 @@
 namespace hrk {
 namespace {
 
-bool FileExists(const Program& program, const char* name) {
+// Whether the file is there; nullopt when the folder could not be looked
+// into, which is reported as the failure to read the file it is, never as a
+// file not found.
+std::optional<bool> FileExists(Program& program, const char* name) {
     std::error_code error;
-    return std::filesystem::exists(program.folder / name, error);
+    const bool there = std::filesystem::exists(program.folder / name, error);
+    if (!error) return there;
+    program.ui.Alert(IoFailureMessage(IoResult{false, name, error.message()}, false));
+    return std::nullopt;
 }
 
 // Deletes the file if it is there. A file that stays behind is reported, so
@@ -28,7 +35,9 @@ bool DeleteIfPresent(Program& program, const char* name) {
 }
 
 void OpenOrReport(Program& program, const char* name, const Message& missing) {
-    if (FileExists(program, name)) {
+    const std::optional<bool> there = FileExists(program, name);
+    if (!there) return;
+    if (*there) {
         program.ui.OpenInViewer(name);
         return;
     }
@@ -123,7 +132,9 @@ void mnuView_Click(Program& program) { OpenOrReport(program, kLogFileName, NoLog
 
 void mnuPrint_Click(Program& program) {
     program.ui.Beep();
-    if (!FileExists(program, kLogFileName)) {
+    const std::optional<bool> there = FileExists(program, kLogFileName);
+    if (!there) return;
+    if (!*there) {
         program.ui.Alert(NoLogMessage());
         return;
     }

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "editing/focus_memory.h"
 #include "fake_ui.h"
 #include "handlers.h"
 #include "full_week.h"
+#include "storage/file_io.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
 #include "week/weekly_log.h"
@@ -173,6 +175,34 @@ TEST_F(MainWindowCommands, ClearLogAsksFirstAndBeepsTwiceWithoutALog) {
         if (c.logAfter) {
             EXPECT_EQ(Read("hrklog.txt"), "a week");
         }
+    }
+}
+
+// A folder that cannot be looked into is no missing file: View Log, Read Me
+// and Clear Log name the file and the system's reason, and open or delete
+// nothing.
+TEST_F(MainWindowCommands, AFolderThatCannotBeLookedIntoIsNotReportedAsAMissingFile) {
+    fs::create_symlink("loop", folder / "loop");
+    const std::string reason = std::error_code(ELOOP, std::generic_category()).message();
+    struct Case {
+        const char* file;
+        std::function<void(Program&)> command;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"hrklog.txt", mnuView_Click, {"beep", "ask Warning"}},
+        {"hrk.txt", mnuReadMe_Click, {"beep", "ask Warning"}},
+        {"hrklog.txt", mnuPrint_Click, {"beep", "beep", "ask Warning"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::FakeUi fresh;
+        Program p{fresh};
+        p.folder = folder / "loop";
+        c.command(p);
+        EXPECT_TRUE(fresh.opened.empty());
+        EXPECT_EQ(fresh.events, c.events);
+        EXPECT_EQ(fresh.messages, std::vector<Message>{IoFailureMessage(IoResult{false, c.file, reason}, false)});
     }
 }
 
