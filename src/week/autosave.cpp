@@ -7,7 +7,9 @@ namespace hrk {
 Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
     : program_(window), timer_(timer), save_(std::move(save)) {}
 
-IoResult Autosave::SaveSessionFile(const Program& program) { return SaveSession(program.folder, program.sheet); }
+IoResult Autosave::SaveSessionFile(const Program& program, std::string_view session) {
+    return WriteFileAtomically(program.folder / kSessionFileName, session);
+}
 
 void Autosave::Begin() {
     written_ = seen_ = WriteSession(program_.sheet);
@@ -47,19 +49,32 @@ void Autosave::TimerFired() {
     Write(std::move(bytes));
 }
 
+void Autosave::HandlerStarted() {
+    if (handlers_++ == 0) whole_ = program_.sheet;
+}
+
 void Autosave::HandlerEnded() {
     if (handlers_ > 0) --handlers_;
     if (handlers_ == 0) SheetMayHaveChanged();
 }
 
 IoResult Autosave::SaveNow() {
+    // A week replaced as a whole is whole: the end from outside may write it
+    // while the handler that replaced it waits for the user.
+    if (handlers_ > 0) whole_ = program_.sheet;
     if (!MayWrite()) return {};
     timer_.Stop();
     return Write(WriteSession(program_.sheet));
 }
 
+IoResult Autosave::SaveAtEnd() {
+    if (!MayWrite()) return {};
+    timer_.Stop();
+    return Write(WriteSession(WholeSheet()));
+}
+
 IoResult Autosave::Write(std::string bytes) {
-    const IoResult saved = save_(program_);
+    const IoResult saved = save_(program_, bytes);
     seen_ = bytes;
     if (saved) {
         written_ = std::move(bytes);
@@ -67,10 +82,14 @@ IoResult Autosave::Write(std::string bytes) {
         return saved;
     }
     // What was not written is written at the next change or the closing.
+    Failed(saved);
+    return saved;
+}
+
+void Autosave::Failed(const IoResult& failure) {
     const bool first = !failing_;
     failing_ = true;
-    if (onFailure) onFailure(saved, first);
-    return saved;
+    if (onFailure) onFailure(failure, first);
 }
 
 }  // namespace hrk

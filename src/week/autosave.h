@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/program.h"
 #include "storage/file_io.h"
@@ -28,7 +29,8 @@ inline constexpr std::chrono::milliseconds kAutosavePause{1000};
 
 class Autosave {
 public:
-    using Saver = std::function<IoResult(const Program&)>;
+    // Writes the bytes of hrk.ses into the program's folder.
+    using Saver = std::function<IoResult(const Program& program, std::string_view session)>;
     // A failed save; first is true for the first failure since the last
     // success, so the user is told once and not at every pause.
     using FailureHandler = std::function<void(const IoResult& failure, bool first)>;
@@ -56,20 +58,35 @@ public:
     void SheetMayHaveChanged();
     // The timer ran out.
     void TimerFired();
-    // Writes the session at once when it may be written at all, and gives the
-    // result (ok when there was nothing to write). Failures also go to the
-    // failure handler.
+    // The week has been replaced as a whole: the sheet as it stands is
+    // written at once when it may be written at all, and counts as whole for
+    // SaveAtEnd. Gives the result (ok when there was nothing to write).
+    // Failures also go to the failure handler.
     IoResult SaveNow();
+    // The program is being ended from outside: writes the last whole sheet,
+    // which is the sheet as it stands when no handler runs, and otherwise the
+    // sheet as it stood when the running handler began (or last replaced the
+    // week), never one half way through a change.
+    IoResult SaveAtEnd();
 
     // While a handler runs the sheet may be half way through a change (a
     // calculation waiting in a warning), so a pause that ends then saves
-    // nothing; the end of the handler looks again.
-    void HandlerStarted() { ++handlers_; }
+    // nothing; the end of the handler looks again. The outermost handler's
+    // start keeps the sheet as it stood.
+    void HandlerStarted();
     void HandlerEnded();
+    bool HandlerRunning() const { return handlers_ > 0; }
+    // The sheet as it stood before the running handlers began (or when the
+    // week was last replaced); the sheet itself when none runs.
+    const WeekSheet& WholeSheet() const { return handlers_ > 0 ? whole_ : program_.sheet; }
+
+    // Tells a save that failed: to the failure handler, once until a save
+    // succeeds. For failures that came by another way than the saver's result.
+    void Failed(const IoResult& failure);
 
     FailureHandler onFailure;
 
-    static IoResult SaveSessionFile(const Program& program);
+    static IoResult SaveSessionFile(const Program& program, std::string_view session);
 
 private:
     bool MayWrite() const;
@@ -80,6 +97,7 @@ private:
     Saver save_;
     std::string written_;  // the session as last written (or as found at the start)
     std::string seen_;     // the session as the last look found it
+    WeekSheet whole_;      // the sheet before the running handlers, see WholeSheet()
     bool active_ = false;
     bool failing_ = false;
     int handlers_ = 0;

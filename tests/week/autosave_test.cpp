@@ -82,9 +82,9 @@ protected:
     FakeTimer timer;
     int saves = 0;
     IoResult nextResult{};
-    Autosave autosave{program, timer, [this](const Program& p) {
+    Autosave autosave{program, timer, [this](const Program& p, std::string_view session) {
                           ++saves;
-                          return nextResult ? SaveSession(p.folder, p.sheet) : nextResult;
+                          return nextResult ? Autosave::SaveSessionFile(p, session) : nextResult;
                       }};
 };
 
@@ -269,6 +269,77 @@ TEST_F(AutosaveTest, AWindowKeptOpenAfterAFailedClosingTriesAgainQuietly) {
     timer.Advance(1s);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(OnDisk(), Expected());
+}
+
+// Monday's lunch begins before the shift: 32 hours, and the calculation
+// stops in its warning with Monday done and the other days not yet.
+void FillWeekWithAnImpossibleMonday(WeekSheet& sheet) {
+    test::FillEightToFiveWeek(sheet);
+    sheet.txtLunchStart[0].text = "07:00";
+    sheet.cboAMPM2(0).SetListIndex(0);
+    sheet.txtLunchEnd[0].text = "08:00";
+    sheet.cboAMPM3(0).SetListIndex(0);
+    for (std::string& hours : sheet.txtHoursWorked) hours.clear();
+    sheet.txtTotalHoursWorked.clear();
+}
+
+// The program is ended from outside while a handler waits for the user: the
+// file gets the sheet as it was before the handler, or as the handler left
+// it when it replaced the week whole, never the half-way sheet on screen.
+TEST_F(AutosaveTest, TheEndFromOutsideWritesTheLastWholeSheet) {
+    StartWeek();
+    autosave.HandlerStarted();
+    FillWeekWithAnImpossibleMonday(program.sheet);
+    autosave.HandlerEnded();
+    const WeekSheet before = program.sheet;
+
+    std::optional<std::string> atWarning;
+    ui.onAsk = [&](const Message& m) {
+        if (m.title != "OOPS!") return;
+        ASSERT_EQ(program.sheet.txtHoursWorked[0], "32 hrs.");  // half way
+        ASSERT_TRUE(autosave.SaveAtEnd());
+        atWarning = OnDisk();
+    };
+    autosave.HandlerStarted();
+    cmdCalculate_Click(program);
+    autosave.HandlerEnded();
+    ASSERT_TRUE(atWarning.has_value()) << "the calculation showed no warning";
+    EXPECT_EQ(*atWarning, WriteSession(before));
+
+    // CLEAR ALL has logged the week and written the new one; a box that
+    // follows in the same handler does not bring the old week back.
+    ui.onAsk = nullptr;
+    test::FillEightToFiveWeek(program.sheet);
+    autosave.SheetMayHaveChanged();
+    autosave.HandlerStarted();
+    ui.SetNextAnswer(Button::Ok);
+    cmdClearAll_Click(program);
+    const std::string newWeek = WriteSession(program.sheet);
+    program.sheet.txtComment = "typed while a later box waits";
+    ASSERT_TRUE(autosave.SaveAtEnd());
+    EXPECT_EQ(OnDisk(), newWeek);
+    autosave.HandlerEnded();
+
+    // With no handler running the sheet on screen is whole.
+    ASSERT_TRUE(autosave.SaveAtEnd());
+    EXPECT_EQ(OnDisk(), Expected());
+}
+
+// A save that failed by another way than the saver's answer (it threw) is
+// told as any failed save: once until a save succeeds.
+TEST_F(AutosaveTest, AFailureToldFromOutsideCountsAsAFailedSave) {
+    StartWeek();
+    std::vector<bool> reports;
+    autosave.onFailure = [&](const IoResult& failure, bool first) {
+        EXPECT_EQ(failure.reason, "Cannot allocate memory");
+        reports.push_back(first);
+    };
+    autosave.Failed(IoResult{false, "hrk.ses", "Cannot allocate memory"});
+    autosave.Failed(IoResult{false, "hrk.ses", "Cannot allocate memory"});
+    Type("08:30");
+    timer.Advance(1s);
+    autosave.Failed(IoResult{false, "hrk.ses", "Cannot allocate memory"});
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
