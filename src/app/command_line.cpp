@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/event_edge.h"
 #include "app/print_week.h"
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
@@ -123,9 +124,15 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         commands.emplace_back(option, file);
     }
     for (const auto& [option, file] : commands) {
-        const int code = option == "--print-pdf"     ? PrintPdf(file)
-                         : option == "--export-xlsx" ? ExportXlsx(file)
-                                                     : ExportCsv(file);
+        int code = 1;
+        // Nothing was written of a command that stopped on a failure.
+        AtEdge(
+            [&] {
+                code = option == "--print-pdf"     ? PrintPdf(file)
+                       : option == "--export-xlsx" ? ExportXlsx(file)
+                                                   : ExportCsv(file);
+            },
+            [&](const std::string& reason) { Say(file + " could not be written: " + reason); });
         if (code != 0) return code;
     }
     return 0;

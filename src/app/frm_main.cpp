@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/am_pm_box.h"
+#include "app/event_edge.h"
 #include "app/frm_main_table.h"
 #include "app/look.h"
 #include "app/mask_field.h"
@@ -143,7 +144,11 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
-    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] { autosave_.TimerFired(); });
+    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] {
+        // A save that threw is told as the failed save it is.
+        AtEdge([&] { autosave_.TimerFired(); },
+               [&](const std::string& reason) { autosave_.Failed(IoResult{false, kSessionFileName, reason}); });
+    });
     autosave_.onFailure = [this](const IoResult& failure, bool first) {
         std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", failure.file.c_str(),
                      failure.reason.c_str());
@@ -481,8 +486,12 @@ void FrmMain::WireCommands() {
 
 void FrmMain::CommentEdited() {
     if (refreshing_) return;
-    program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
-    autosave_.SheetMayHaveChanged();
+    AtEdge(
+        [&] {
+            program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
+            autosave_.SheetMayHaveChanged();
+        },
+        [&](const std::string& reason) { TellInterrupted(reason); });
 }
 
 bool FrmMain::Start() {
@@ -504,27 +513,46 @@ bool FrmMain::Start() {
 
 void FrmMain::Run(const std::function<void()>& handler) {
     if (ended_) return;
+    const bool outermost = !autosave_.HandlerRunning();
     autosave_.HandlerStarted();
-    try {
-        handler();
-    } catch (const CorruptFile& corrupt) {
-        // The reported file is set aside on the way; nothing may write it again.
-        autosave_.End();
-        ReportCorruptFile(program_, corrupt);
-        // The user kept the window open when its week could not be saved.
-        if (isVisible()) {
-            Refresh();
-            autosave_.Resume();
-            autosave_.HandlerEnded();
-            return;
-        }
-        ended_ = true;
-        autosave_.HandlerEnded();
-        QCoreApplication::exit(0);
+    AtEdge(
+        [&] {
+            try {
+                handler();
+            } catch (const CorruptFile& corrupt) {
+                EndForCorruptFile(corrupt);
+                return;
+            }
+            if (!closed_) RefreshChanged();
+        },
+        [&](const std::string& reason) {
+            // The sheet goes back to where the handler found it, so that no
+            // half-way sheet is shown or saved; the window stays with it.
+            if (outermost && !closed_ && !ended_) program_.sheet = autosave_.WholeSheet();
+            if (!closed_) Refresh();
+            TellInterrupted(reason);
+        });
+    autosave_.HandlerEnded();
+}
+
+void FrmMain::EndForCorruptFile(const CorruptFile& corrupt) {
+    // The reported file is set aside on the way; nothing may write it again.
+    autosave_.End();
+    ReportCorruptFile(program_, corrupt);
+    // The user kept the window open when its week could not be saved.
+    if (isVisible()) {
+        Refresh();
+        autosave_.Resume();
         return;
     }
-    if (!closed_) RefreshChanged();
-    autosave_.HandlerEnded();
+    ended_ = true;
+    QCoreApplication::exit(0);
+}
+
+void FrmMain::TellInterrupted(const std::string& reason) {
+    std::fprintf(stderr, "chronoweekhourreckoner: %s\n", InterruptedActionLine(reason).c_str());
+    // No box once the program is ending from outside.
+    program_.ui.Alert(InterruptedActionMessage(reason));
 }
 
 void FrmMain::EndWithoutAsking() {
@@ -532,7 +560,10 @@ void FrmMain::EndWithoutAsking() {
     ending_ = true;
     if (!closed_ && !ended_) {
         closed_ = true;
-        const IoResult saved = autosave_.SaveNow();
+        // The sheet as it stood before a handler that waits in a box now.
+        IoResult saved;
+        AtEdge([&] { saved = autosave_.SaveAtEnd(); },
+               [&](const std::string& reason) { saved = IoResult{false, kSessionFileName, reason}; });
         if (!saved) {
             std::fprintf(stderr, "chronoweekhourreckoner: the week has not been saved. %s\n",
                          IoFailureLine(saved, true).c_str());
@@ -564,7 +595,11 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         autosave_.End();
-        if (!Form_QueryUnload(program_)) {
+        // A closing that stopped on a failure keeps the window and its week.
+        bool mayClose = false;
+        AtEdge([&] { mayClose = Form_QueryUnload(program_); },
+               [&](const std::string& reason) { TellInterrupted(reason); });
+        if (!mayClose) {
             closed_ = false;
             // Kept open after a failed save: the week is still unsaved, and
             // saving as the user goes tries again.

@@ -113,6 +113,12 @@ private:
     void WireFields();
     void WireCommands();
     void CommentEdited();
+    // A corrupt file found by a handler: reported, and the program ends
+    // unless the user kept the window open.
+    void EndForCorruptFile(const CorruptFile& corrupt);
+    // A handler or the closing stopped on something thrown below: stderr,
+    // and a box unless the program is ending.
+    void TellInterrupted(const std::string& reason);
     // Enables or disables one widget, noting where Qt hands the focus on.
     void SetEnabled(QWidget* widget, bool enabled);
     // True when the widget of `control` was last set to show what the sheet now holds.

@@ -263,6 +263,10 @@ void FrmPrefs::Run(const std::function<void()>& handler) {
         pendingCorruptFile = corrupt;
         QDialog::done(QDialog::Rejected);
         return;
+    } catch (...) {
+        pendingFailure = std::current_exception();
+        QDialog::done(QDialog::Rejected);
+        return;
     }
     if (program_.prefs.IsHeld()) Refresh();
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -50,6 +51,9 @@ public:
     // and whoever opened it rethrows this at its own event edge, because an
     // exception must not cross Qt's event loop.
     std::optional<CorruptFile> pendingCorruptFile;
+    // Anything else thrown by a handler inside the window goes the same way,
+    // so that the main window's edge puts its week back and tells it.
+    std::exception_ptr pendingFailure;
 
 public slots:
     // Escape and a window manager's close run CANCEL, so that no unsaved edit

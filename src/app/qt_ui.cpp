@@ -228,6 +228,13 @@ void QtUi::Show(Window window) {
             const ShownWhile shown(prefs_, &dialog);
             dialog.exec();
             if (dialog.pendingCorruptFile) throw *dialog.pendingCorruptFile;
+            if (dialog.pendingFailure) {
+                // Closed as by CANCEL; the main window is back, should the
+                // failure have come while the preferences were being applied.
+                main_.program().prefs.Discard();
+                if (!main_.isVisible()) main_.show();
+                std::rethrow_exception(dialog.pendingFailure);
+            }
             break;
         }
         case Window::About: {

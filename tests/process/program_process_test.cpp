@@ -14,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -242,6 +244,47 @@ TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLogged
     for (auto at = log.find(heading); at != std::string::npos; at = log.find(heading, at + 1)) ++entries;
     EXPECT_EQ(entries, 1u);
     EXPECT_NE(log.find("08:30"), std::string::npos);
+}
+
+// SIGTERM while the calculation waits in its warning about Monday, with the
+// days after it not yet worked out: hrk.ses gets the results as they were
+// before the calculation, not the half-way sheet behind the box.
+TEST_F(ProgramProcess, SigtermDuringACalculationsWarningSavesTheSheetFromBeforeIt) {
+    WeekSheet week;
+    test::FillEightToFiveWeek(week);
+    week.txtWeekStart = "12/14/2026";
+    week.txtWeekEnd = "12/20/2026";
+    // Monday's lunch begins before the shift: 32 hours, and a warning.
+    week.txtLunchStart[0].text = "07:00";
+    week.cboAMPM2(0).SetListIndex(0);
+    week.txtLunchEnd[0].text = "08:00";
+    week.cboAMPM3(0).SetListIndex(0);
+    for (std::string& hours : week.txtHoursWorked) hours.clear();
+    week.txtTotalHoursWorked.clear();
+    test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+
+    const fs::path boxOpen = runtime.Path() / "box-open";
+    const pid_t pid = Fork([boxOpen](FrmMain& window) {
+        auto* watch = new QTimer(&window);
+        QObject::connect(watch, &QTimer::timeout, [watch, boxOpen] {
+            if (!QApplication::activeModalWidget()) return;
+            watch->stop();
+            test::WriteBytes(boxOpen, "up");
+        });
+        watch->start(10);
+        QTimer::singleShot(0, &window, [&window] { window.Widget<QPushButton>({ControlId::cmdCalculate, 0})->click(); });
+    });
+    ASSERT_TRUE(WaitUntilActed());
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(boxOpen); })) << "no warning came up";
+    ::kill(pid, SIGTERM);
+    const std::optional<int> status = WaitForEnd(pid);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    EXPECT_TRUE(EndedNormally(status)) << *status;
+
+    const WeekSheet saved = SessionSheet();
+    for (int d = 0; d < kDays; ++d) EXPECT_EQ(saved.txtHoursWorked[d], "") << lblDay[d];
+    EXPECT_EQ(saved.txtTotalHoursWorked, "");
+    EXPECT_EQ(saved.txtLunchStart[0].text, "07:00");
 }
 
 struct FileState {
