@@ -14,11 +14,15 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
@@ -26,7 +30,9 @@
 #include "app/print_week.h"
 #include "app/result_box.h"
 #include "core/weekly_calculation.h"
+#include "full_week.h"
 #include "main_window_fixture.h"
+#include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/log_file.h"
@@ -246,6 +252,76 @@ TEST_F(PrintWeekTest, NotesGoOnToAFurtherPageOnlyWhenTheyDoNotFit) {
         }
         EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page "), c.pages)
             << c.notes.size();
+    }
+}
+
+// The text pdftotext finds on the pages of the written PDF.
+std::string PdfText(const std::filesystem::path& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                  QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return "(pdftotext failed)";
+    return pdftotext.readAllStandardOutput().toStdString();
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+}
+
+// What is printed is the whole week, read back as text: every day's row, the
+// figures and every word of the notes, whatever the notes hold.
+TEST_F(PrintWeekTest, ThePrintedWeekHoldsEveryDayTheFiguresAndAllTheNotes) {
+    HRK_REQUIRE(test::MissingTool("pdftotext"));
+    FrmMain& w = Open();
+    test::FillEightToFiveWeek(w.program().sheet);
+    std::string words;
+    for (int i = 0; i < 125; ++i) words += (i ? " word" : "word") + std::to_string(100 + i);
+    std::string tasks;
+    for (int i = 0; i < 59; ++i) tasks += "Task" + std::to_string(100 + i) + "\r\n";
+    std::string empty;
+    for (int i = 0; i < 500; ++i) empty += "\r\n";
+    struct Case {
+        const char* what;
+        std::string notes;
+        std::size_t xs;  // how many x the pages show
+    };
+    const Case cases[] = {
+        {"no notes", "", 0},
+        {"one word of a thousand characters", std::string(1000, 'x'), 1000},
+        {"a thousand characters in words", words.substr(0, 1000), 0},
+        {"empty lines only", empty, 0},
+        {"more lines than one page takes", tasks, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.program().sheet.txtComment = c.notes;
+        const std::filesystem::path pdf = folder / "week.pdf";
+        ASSERT_TRUE(WriteWeekPdf(w.program().sheet, pdf));
+        const std::string text = PdfText(pdf);
+        const WeekPage page = BuildWeekPage(w.program().sheet);
+        EXPECT_NE(text.find(page.heading), std::string::npos) << text;
+        for (const std::string& head : page.table.heads) EXPECT_NE(text.find(head), std::string::npos) << head;
+        for (int d = 0; d < kDays; ++d) {
+            for (const std::string& cell : page.table.days[d]) {
+                if (!cell.empty()) EXPECT_NE(text.find(cell), std::string::npos) << lblDay[d] << ": " << cell;
+            }
+        }
+        for (const auto& [label, value] : page.table.totals) {
+            EXPECT_NE(text.find(label), std::string::npos) << label;
+            EXPECT_NE(text.find(value), std::string::npos) << value;
+        }
+        EXPECT_EQ(text.find(page.notesCaption) != std::string::npos, !page.noteLines.empty());
+        EXPECT_EQ(Count(text, "x"), c.xs);
+        for (std::size_t at = 0; at < c.notes.size();) {
+            const std::size_t end = std::min(c.notes.find_first_of(" \r\n", at), c.notes.size());
+            const std::string word = c.notes.substr(at, end - at);
+            if (!word.empty() && word.find('x') == std::string::npos) {
+                EXPECT_NE(text.find(word), std::string::npos) << word;
+            }
+            at = end + 1;
+        }
     }
 }
 

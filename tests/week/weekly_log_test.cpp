@@ -17,6 +17,7 @@
 
 #include "fake_ui.h"
 #include "io_faults.h"
+#include "prerequisite.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
 
@@ -480,7 +481,7 @@ protected:
         disk = folder / "disk";
         fs::create_directory(disk);
         if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+            HRK_REQUIRE(std::string("no tmpfs can be mounted here (that needs root): ") + std::strerror(errno));
         }
         mounted = true;
         program.folder = disk;
