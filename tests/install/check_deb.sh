@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from the build tree into a scratch folder and
-# checks its contents and control fields. Exits 77 (skipped) without dpkg.
+# checks its contents and control fields. Without dpkg-deb it exits 77
+# (skipped), except under CI (CI=true), where every test must run: it fails.
 #
 # Usage: check_deb.sh CPACK BUILD_DIR
 set -eu
@@ -9,6 +10,10 @@ cpack=$1
 build=$2
 
 if ! command -v dpkg-deb >/dev/null 2>&1; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: dpkg-deb is not installed (scripts/setup test installs it)" >&2
+        exit 1
+    fi
     echo "skipped: dpkg-deb is not installed"
     exit 77
 fi

@@ -73,6 +73,8 @@ check_layout() {
     if command -v desktop-file-validate >/dev/null 2>&1; then
         desktop-file-validate "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ||
             fail "desktop-file-validate rejects the .desktop file in '$prefix'"
+    elif [ "${CI:-}" = true ]; then
+        fail "desktop-file-validate is not installed (scripts/setup installs it), so '$prefix' was not validated"
     fi
 }
 
