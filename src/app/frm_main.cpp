@@ -620,6 +620,14 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The focus handlers run from here, outside Run.
+    bool filtered = false;
+    AtEdge([&] { filtered = FilterEvent(watched, event); },
+           [&](const std::string& reason) { TellInterrupted(reason); });
+    return filtered;
+}
+
+bool FrmMain::FilterEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (combo && !combo->hasFocus()) return true;

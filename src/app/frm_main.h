@@ -119,6 +119,9 @@ private:
     // A handler or the closing stopped on something thrown below: stderr,
     // and a box unless the program is ending.
     void TellInterrupted(const std::string& reason);
+    // What eventFilter does: the wheel kept from closed selectors, and the
+    // focus handlers.
+    bool FilterEvent(QObject* watched, QEvent* event);
     // Enables or disables one widget, noting where Qt hands the focus on.
     void SetEnabled(QWidget* widget, bool enabled);
     // True when the widget of `control` was last set to show what the sheet now holds.
