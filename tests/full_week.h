@@ -3,6 +3,8 @@
 // lunch from 12:00 PM, every day, with the hours it adds up to. The dates and
 // everything else are left to the caller.
 
+#include <string>
+
 #include "core/records.h"
 
 namespace hrk::test {
@@ -20,6 +22,19 @@ inline void FillEightToFiveWeek(WeekSheet& s) {
         s.txtHoursWorked[d] = "08.50 hrs.";
     }
     s.txtTotalHoursWorked = "59.50 hrs.";
+}
+
+// The full week with Monday's lunch beginning before the shift: 32 hours,
+// which the calculation warns of with Monday worked out and the days after
+// it not yet. No results are shown, so a half-way sheet stands out.
+inline void FillWeekWithAnImpossibleMonday(WeekSheet& s) {
+    FillEightToFiveWeek(s);
+    s.txtLunchStart[0].text = "07:00";
+    s.cboAMPM2(0).SetListIndex(0);
+    s.txtLunchEnd[0].text = "08:00";
+    s.cboAMPM3(0).SetListIndex(0);
+    for (std::string& hours : s.txtHoursWorked) hours.clear();
+    s.txtTotalHoursWorked.clear();
 }
 
 }  // namespace hrk::test

@@ -1,6 +1,6 @@
 // Failures nobody below the shell reports: something thrown in a handler, in
-// a save as the user goes, in the closing, at the end from outside or inside
-// the preferences window. None reaches Qt's event loop; the week is kept and
+// a save as the user goes, in the closing, at the end from outside, inside
+// the preferences window or on the command line. None reaches Qt's event loop; the week is kept and
 // the failure told as what it is.
 
 #include <gtest/gtest.h>
@@ -12,16 +12,20 @@
 #include <QTimer>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "app/command_line.h"
 #include "app/frm_main.h"
+#include "full_week.h"
 #include "main_window_fixture.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
+#include "week/log_file.h"
 #include "week/main_window.h"
 
 namespace hrk::app {
@@ -211,6 +215,34 @@ TEST_F(FailuresAtTheEdge, AThrowInThePreferencesWindowIsToldByTheMainWindow) {
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.HasEnded());
+}
+
+// --export-csv runs out of memory as it writes: it says which file was not
+// written and why, ends with 1, and leaves no file.
+TEST(CommandLineAtTheEdge, AnExportThatThrowsSaysSoAndWritesNothing) {
+    const test::TempFolder temp;
+    WeekSheet week;
+    test::FillEightToFiveWeek(week);
+    week.txtWeekStart = "12/14/2026";
+    week.txtWeekEnd = "12/20/2026";
+    test::WriteBytes(temp.Path() / "hrklog.txt", LogHeader() + LogEntry(week));
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.Path());
+    char name[] = "chronoweekhourreckoner";
+    char option[] = "--export-csv";
+    char file[] = "out.csv";
+    char* argv[] = {name, option, file, nullptr};
+    std::optional<int> code;
+    testing::internal::CaptureStderr();
+    {
+        const SavesThrow saves;
+        code = RunCommandLine(3, argv);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::current_path(before);
+    EXPECT_EQ(code, std::optional<int>(1));
+    EXPECT_EQ(said, "chronoweekhourreckoner: out.csv could not be written: " + kNoMemory + "\n");
+    EXPECT_FALSE(fs::exists(temp.Path() / "out.csv"));
 }
 
 }  // namespace

@@ -172,6 +172,15 @@ protected:
     // The week in hrk.ses, read back as the program reads it.
     WeekSheet SessionSheet() const { return ReadSession(test::ReadBytes(folder / kSessionFileName)).sheet; }
 
+    // hrk.ses holds the week of 14 December 2026 as fill leaves it.
+    void WriteWeekOf14December(void (*fill)(WeekSheet&)) const {
+        WeekSheet week;
+        fill(week);
+        week.txtWeekStart = "12/14/2026";
+        week.txtWeekEnd = "12/20/2026";
+        test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+    }
+
     static bool EndedNormally(std::optional<int> status) {
         return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     }
@@ -250,18 +259,7 @@ TEST_F(ProgramProcess, Kill9RightAfterClearAllLeavesTheNewWeekAndTheOldOneLogged
 // days after it not yet worked out: hrk.ses gets the results as they were
 // before the calculation, not the half-way sheet behind the box.
 TEST_F(ProgramProcess, SigtermDuringACalculationsWarningSavesTheSheetFromBeforeIt) {
-    WeekSheet week;
-    test::FillEightToFiveWeek(week);
-    week.txtWeekStart = "12/14/2026";
-    week.txtWeekEnd = "12/20/2026";
-    // Monday's lunch begins before the shift: 32 hours, and a warning.
-    week.txtLunchStart[0].text = "07:00";
-    week.cboAMPM2(0).SetListIndex(0);
-    week.txtLunchEnd[0].text = "08:00";
-    week.cboAMPM3(0).SetListIndex(0);
-    for (std::string& hours : week.txtHoursWorked) hours.clear();
-    week.txtTotalHoursWorked.clear();
-    test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+    WriteWeekOf14December(test::FillWeekWithAnImpossibleMonday);
 
     const fs::path boxOpen = runtime.Path() / "box-open";
     const pid_t pid = Fork([boxOpen](FrmMain& window) {
@@ -306,11 +304,7 @@ std::map<std::string, FileState> Listing(const fs::path& folder) {
 }
 
 TEST_F(ProgramProcess, ASecondCopyInTheSameFolderWritesNothingAndEnds) {
-    WeekSheet week;
-    test::FillEightToFiveWeek(week);
-    week.txtWeekStart = "12/14/2026";
-    week.txtWeekEnd = "12/20/2026";
-    test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+    WriteWeekOf14December(test::FillEightToFiveWeek);
     test::WriteBytes(folder / kLogFileName, "a log of someone else's making\r\n");
 
     const pid_t first = Spawn();

@@ -271,25 +271,13 @@ TEST_F(AutosaveTest, AWindowKeptOpenAfterAFailedClosingTriesAgainQuietly) {
     EXPECT_EQ(OnDisk(), Expected());
 }
 
-// Monday's lunch begins before the shift: 32 hours, and the calculation
-// stops in its warning with Monday done and the other days not yet.
-void FillWeekWithAnImpossibleMonday(WeekSheet& sheet) {
-    test::FillEightToFiveWeek(sheet);
-    sheet.txtLunchStart[0].text = "07:00";
-    sheet.cboAMPM2(0).SetListIndex(0);
-    sheet.txtLunchEnd[0].text = "08:00";
-    sheet.cboAMPM3(0).SetListIndex(0);
-    for (std::string& hours : sheet.txtHoursWorked) hours.clear();
-    sheet.txtTotalHoursWorked.clear();
-}
-
 // The program is ended from outside while a handler waits for the user: the
 // file gets the sheet as it was before the handler, or as the handler left
 // it when it replaced the week whole, never the half-way sheet on screen.
 TEST_F(AutosaveTest, TheEndFromOutsideWritesTheLastWholeSheet) {
     StartWeek();
     autosave.HandlerStarted();
-    FillWeekWithAnImpossibleMonday(program.sheet);
+    test::FillWeekWithAnImpossibleMonday(program.sheet);
     autosave.HandlerEnded();
     const WeekSheet before = program.sheet;
 
