@@ -37,11 +37,11 @@ inline std::string MissingTool(const std::string& tool) {
 }  // namespace hrk::test
 
 // Ends the test when reason is not empty: a failure under CI, a skip elsewhere.
-#define HRK_REQUIRE(reason)                                          \
-    do {                                                             \
-        const std::string hrk_reason_ = (reason);                    \
-        if (!hrk_reason_.empty()) {                                  \
-            if (::hrk::test::InCi()) FAIL() << hrk_reason_;          \
-            GTEST_SKIP() << hrk_reason_;                             \
-        }                                                            \
+#define HRK_REQUIRE(reason)                                 \
+    do {                                                    \
+        const std::string hrk_reason_ = (reason);           \
+        if (!hrk_reason_.empty()) {                         \
+            if (::hrk::test::InCi()) FAIL() << hrk_reason_; \
+            GTEST_SKIP() << hrk_reason_;                    \
+        }                                                   \
     } while (false)

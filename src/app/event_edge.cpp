@@ -32,8 +32,6 @@ std::string ThrownReason() noexcept {
     }
 }
 
-void TellUntoldFailure() noexcept {
-    std::fputs("chronoweekhourreckoner: a failure could not be reported\n", stderr);
-}
+void TellUntoldFailure() noexcept { std::fputs("chronoweekhourreckoner: a failure could not be reported\n", stderr); }
 
 }  // namespace hrk::app

@@ -147,7 +147,9 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] {
         // A save that threw is told as the failed save it is.
         AtEdge([&] { autosave_.TimerFired(); },
-               [&](const std::string& reason) { autosave_.Failed(IoResult{false, kSessionFileName, reason}); });
+               [&](const std::string& reason) {
+                   autosave_.Failed(IoResult{false, kSessionFileName, reason});
+               });
     });
     autosave_.onFailure = [this](const IoResult& failure, bool first) {
         std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", failure.file.c_str(),
@@ -563,7 +565,9 @@ void FrmMain::EndWithoutAsking() {
         // The sheet as it stood before a handler that waits in a box now.
         IoResult saved;
         AtEdge([&] { saved = autosave_.SaveAtEnd(); },
-               [&](const std::string& reason) { saved = IoResult{false, kSessionFileName, reason}; });
+               [&](const std::string& reason) {
+                   saved = IoResult{false, kSessionFileName, reason};
+               });
         if (!saved) {
             std::fprintf(stderr, "chronoweekhourreckoner: the week has not been saved. %s\n",
                          IoFailureLine(saved, true).c_str());

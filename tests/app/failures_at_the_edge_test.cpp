@@ -77,8 +77,7 @@ TEST_F(FailuresAtTheEdge, AThrowInAHandlerPutsTheWeekBackAndIsTold) {
         {"no memory", [] { throw std::bad_alloc(); }, kNoMemory},
         {"a file system's failure",
          [] {
-             throw fs::filesystem_error("status", "folder/hrk.ses",
-                                        std::make_error_code(std::errc::permission_denied));
+             throw fs::filesystem_error("status", "folder/hrk.ses", std::make_error_code(std::errc::permission_denied));
          },
          "hrk.ses: Permission denied"},
         {"a system call's failure", [] { throw std::system_error(EIO, std::generic_category()); },
