@@ -259,6 +259,7 @@ void FrmPrefs::Run(const std::function<void()>& handler) {
     if (!program_.prefs.IsHeld()) return;
     try {
         handler();
+        if (program_.prefs.IsHeld()) Refresh();
     } catch (const CorruptFile& corrupt) {
         pendingCorruptFile = corrupt;
         QDialog::done(QDialog::Rejected);
@@ -266,9 +267,7 @@ void FrmPrefs::Run(const std::function<void()>& handler) {
     } catch (...) {
         pendingFailure = std::current_exception();
         QDialog::done(QDialog::Rejected);
-        return;
     }
-    if (program_.prefs.IsHeld()) Refresh();
 }
 
 void FrmPrefs::Refresh() {
