@@ -270,7 +270,9 @@ TEST_F(ProgramProcess, SigtermDuringACalculationsWarningSavesTheSheetFromBeforeI
             test::WriteBytes(boxOpen, "up");
         });
         watch->start(10);
-        QTimer::singleShot(0, &window, [&window] { window.Widget<QPushButton>({ControlId::cmdCalculate, 0})->click(); });
+        QTimer::singleShot(0, &window, [&window] {
+            window.Widget<QPushButton>({ControlId::cmdCalculate, 0})->click();
+        });
     });
     ASSERT_TRUE(WaitUntilActed());
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(boxOpen); })) << "no warning came up";
