@@ -179,8 +179,9 @@ TEST_F(FileIo, AnInPlaceSaveWhoseRestoreFailsSaysTheOldBytesAreNotBack) {
         SetIoFaultHook({});
         ASSERT_TRUE(saveFailed);
         EXPECT_FALSE(saved);
-        EXPECT_EQ(saved.reason, "No space left on device; its earlier contents could not be put back: "
-                                "Input/output error");
+        EXPECT_EQ(saved.reason,
+                  "No space left on device; its earlier contents could not be put back: "
+                  "Input/output error");
     }
     // A restore that works is no news: the old bytes are back and the
     // failure is the save's alone.
