@@ -60,4 +60,13 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
     return m;
 }
 
+Message InterruptedActionMessage(const std::string& reason) {
+    return Message{"The last action could not be finished:\r\n" + reason + ".\r\nThe week is kept as it was before it.",
+                   "Warning", Icon::Exclamation, Buttons::Ok, Button::Ok};
+}
+
+std::string InterruptedActionLine(const std::string& reason) {
+    return "The last action could not be finished: " + reason + ".";
+}
+
 }  // namespace hrk

@@ -19,5 +19,11 @@ std::string IoFailureLine(const IoResult& failure, bool writing);
 Message DeleteFailureMessage(const IoResult& failure);
 // The warning that a record file is corrupt and is set aside.
 Message CorruptFileMessage(const CorruptFile& corrupt);
+// The warning when an action stopped on a failure of its own (memory ran
+// out, say) rather than one it reports itself: the week is put back as it was
+// before the action, and the reason says what failed.
+Message InterruptedActionMessage(const std::string& reason);
+// The same, in one line, for where no box can be shown.
+std::string InterruptedActionLine(const std::string& reason);
 
 }  // namespace hrk

@@ -122,15 +122,6 @@ Message SaveFailedAtClosingMessage(const IoResult& failure) {
     return m;
 }
 
-Message InterruptedActionMessage(const std::string& reason) {
-    return Message{"The last action could not be finished:\r\n" + reason + ".\r\nThe week is kept as it was before it.",
-                   "Warning", Icon::Exclamation, Buttons::Ok, Button::Ok};
-}
-
-std::string InterruptedActionLine(const std::string& reason) {
-    return "The last action could not be finished: " + reason + ".";
-}
-
 bool Form_QueryUnload(MainWindow& window) {
     for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window.folder, window.sheet)) {
         switch (window.ui.Alert(SaveFailedAtClosingMessage(saved))) {

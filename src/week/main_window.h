@@ -4,8 +4,6 @@
 // when the window closes, and the report of a corrupt file, which ends in
 // that closing. The window's commands are in week/main_window_commands.h.
 
-#include <string>
-
 #include "core/program.h"
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
@@ -57,13 +55,6 @@ IoResult SaveSessionAtClosing(MainWindow& window);
 // Returns false when the window is to stay open.
 bool Form_QueryUnload(MainWindow& window);
 Message SaveFailedAtClosingMessage(const IoResult& failure);
-
-// The warning when an action stopped on a failure of its own (memory ran
-// out, say) rather than one it reports itself: the week is put back as it was
-// before the action, and the reason says what failed.
-Message InterruptedActionMessage(const std::string& reason);
-// The same, in one line, for where no box can be shown.
-std::string InterruptedActionLine(const std::string& reason);
 
 // The warning, then the file is moved aside to hrk.ses.corrupt or
 // hrk.cfg.corrupt (replacing an older copy) so that its owner can mend it,
