@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/end_signals.h"
+#include "app/field_accessible.h"
 #include "app/frm_main.h"
 #include "app/program_icon.h"
 #include "app/qt_ui.h"
@@ -87,6 +88,8 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // application, which must not happen while the configuration is still
     // being read.
     fontconfig.Wait();
+    // Before any window: every line edit of the program reads whole.
+    InstallFieldAccessibility();
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "app/field_accessible.h"
 #include "app/field_keys.h"
 #include "core/ui.h"
 
@@ -25,6 +26,7 @@ bool IsCaretMovement(const QKeyEvent* event) {
 }  // namespace
 
 MaskField::MaskField(QWidget* parent) : QLineEdit(parent) {
+    InstallFieldAccessibility();
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);

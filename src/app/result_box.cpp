@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "app/field_accessible.h"
 #include "app/field_keys.h"
 
 namespace hrk::app {
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
+    InstallFieldAccessibility();
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
