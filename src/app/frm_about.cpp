@@ -34,7 +34,9 @@ constexpr TwipsRect kPictureTwips = {4490, 1540, 480, 480};
 constexpr TwipsRect kNameTwips = {3500, 1600, 4490 - 60 - 3500, 2300 - 1600};
 
 // A text of the box; the address breaks after its "@" and dots; the
-// picture is the program's icon.
+// picture is the program's icon. A text may also break where it holds a
+// zero-width space (the program's name between its words), in the drawing
+// only: a screen reader reads it, and a copy holds it, without them.
 enum class Kind : std::uint8_t { Text, Address, Picture };
 
 struct Element {
@@ -103,13 +105,17 @@ QIcon TheProgramsIcon() {
 
 QLabel* NewElement(QDialog* box, const Element& e) {
     const Twips twips(box);
-    QLabel* label = e.kind == Kind::Address ? new BreakingLabel(box, QStringLiteral("@.")) : new QLabel(box);
+    const QString text = Text(e.text);
+    const bool breaksInWords = e.kind == Kind::Text && text.contains(QChar(0x200B));
+    QLabel* label = e.kind == Kind::Address ? new BreakingLabel(box, QStringLiteral("@."))
+                    : breaksInWords         ? new BreakingLabel(box, QString())
+                                            : new QLabel(box);
     label->setObjectName(Text(e.name));
     label->setGeometry(twips.Rect(e.at.left, e.at.top, e.at.width, e.at.height));
     if (e.kind == Kind::Picture) {
         label->setPixmap(box->windowIcon().pixmap(label->size()));
         label->setAlignment(Qt::AlignCenter);
-        label->setAccessibleName(Text(e.text));
+        label->setAccessibleName(text);
     } else {
         QFont font = FontOf(e.face, e.points, e.bold);
         if (e.italic) font.setItalic(true);
@@ -117,7 +123,8 @@ QLabel* NewElement(QDialog* box, const Element& e) {
         if (e.kind == Kind::Text) label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (e.kind == Kind::Text) label->setTextFormat(Qt::PlainText);
-        label->setText(Text(e.text));
+        if (breaksInWords) static_cast<BreakingLabel*>(label)->SetTextBreakingAt(text);
+        else label->setText(text);
         FitCaption(label);
     }
     if (e.onGreen) {
@@ -152,6 +159,11 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     static_assert(std::size(kElements) == 6, "one label for each element");
     for (std::size_t i = 0; i < std::size(kElements); ++i) labels_[i] = NewElement(this, kElements[i]);
+    // Nothing in the box takes the focus, and a screen reader reads out only
+    // the texts of several words when it opens: the address, one word, goes
+    // with the line that announces it.
+    QLabel* contact = Part("lblContact");
+    contact->setAccessibleName(contact->text() + QLatin1Char(' ') + Part("lblEmail")->text());
     // The box itself takes the keys: it has no control that could.
     setFocusPolicy(Qt::StrongFocus);
 }

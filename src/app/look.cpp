@@ -259,8 +259,13 @@ BreakingLabel::BreakingLabel(QWidget* parent, QString breakAfter) : QLabel(paren
     setTextFormat(Qt::PlainText);
 }
 
+void BreakingLabel::SetTextBreakingAt(const QString& withBreaks) {
+    withBreaks_ = withBreaks;
+    setText(QString(withBreaks).remove(QChar(0x200B)));
+}
+
 QString BreakingLabel::ShownText() const {
-    QString shown = text();
+    QString shown = !withBreaks_.isEmpty() && QString(withBreaks_).remove(QChar(0x200B)) == text() ? withBreaks_ : text();
     for (const QChar c : breakAfter_) shown.replace(c, QString(c) + QChar(0x200B));
     return shown;
 }

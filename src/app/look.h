@@ -68,7 +68,11 @@ void CentreOnScreen(QWidget* window);
 class BreakingLabel : public QLabel {
 public:
     BreakingLabel(QWidget* parent, QString breakAfter);
-    // The text as drawn, with a zero-width break after each such character.
+    // Sets the text from one with zero-width breaks where it may also break
+    // (between the words of a name): the text keeps none of them.
+    void SetTextBreakingAt(const QString& withBreaks);
+    // The text as drawn, with a zero-width break after each such character
+    // and at the places given.
     QString ShownText() const;
 
 protected:
@@ -76,6 +80,7 @@ protected:
 
 private:
     QString breakAfter_;
+    QString withBreaks_;
 };
 
 // What a label draws: its text, or a breaking label's shown text.

@@ -100,7 +100,14 @@ def about_box(session):
     texts = [a.get_name() for a in walk(box)]
     check("maintainers@chronoweekhourreckoner.invalid" in texts, f"the address reads whole: {texts}")
     check(all(name for name in texts), f"every part of the About box has a name: {texts}")
-    check("Questions?  Comments?  Here is my email address:" in texts, "the contact line reads")
+    # A screen reader reads out a box's texts of several words only: the
+    # address, one word, is read with the line before it.
+    check("Questions?  Comments?  Here is my email address: maintainers@chronoweekhourreckoner.invalid" in texts,
+          f"the contact line reads with the address: {texts}")
+    check("CHRONOWEEKHOURRECKONER" in texts, f"the program's name reads whole: {texts}")
+    check("(c) 2026 The Chronoweekhourreckoner maintainers" in texts, f"the copyright line reads whole: {texts}")
+    hidden = [t for a in walk(box) for t in (a.get_name(), text_of(a) or "") if "\u200b" in t]
+    check(not hidden, f"no text of the box holds a zero-width space: {hidden}")
     session.keys("Escape")
     session.wait_gone("About Chronoweekhourreckoner V2.0")
 
