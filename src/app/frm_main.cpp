@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/am_pm_box.h"
+#include "app/announcer.h"
 #include "app/event_edge.h"
 #include "app/frm_main_table.h"
 #include "app/look.h"
@@ -440,8 +441,10 @@ void FrmMain::WireFields() {
             WireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
             QComboBox* combo = selectors[k][d];
             combo->installEventFilter(this);
-            connect(combo, &QComboBox::activated, this, [this, k, d](int index) {
+            connect(combo, &QComboBox::activated, this, [this, k, d, combo](int index) {
                 if (refreshing_) return;
+                // Said before the focus moves on, which it does at once.
+                Announce(combo, combo->itemText(index));
                 Run([&] { SetSelector(program_, kEntryKinds[k], d, index); });
             });
         }
@@ -466,7 +469,16 @@ void FrmMain::WireFields() {
 }
 
 void FrmMain::WireCommands() {
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { Run([&] { cmdCalculate_Click(program_); }); });
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] {
+        const int asked = ui().AskCount();
+        Run([&] { cmdCalculate_Click(program_); });
+        // A warning is read out as it comes; a calculation without one would
+        // pass in silence, the focus staying where it was.
+        if (ui().AskCount() != asked || HasEnded()) return;
+        QList<const QLineEdit*> results{txtTotalHoursWorked};
+        if (txtPayEarned->text() != QString::fromLatin1(kNoPay.data(), kNoPay.size())) results << txtPayEarned;
+        AnnounceFields(results);
+    });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
     connect(Action(MenuItem::mnuView), &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });

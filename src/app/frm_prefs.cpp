@@ -14,6 +14,7 @@
 
 #include <tuple>
 
+#include "app/announcer.h"
 #include "app/frm_prefs_table.h"
 #include "app/look.h"
 #include "app/refusal_flash.h"
@@ -57,6 +58,8 @@ FrmPrefs::FrmPrefs(hrk::Program& program, QWidget* parent)
     SetTabOrder();
     program_.prefs.Get();
     Refresh();
+    // Before the options' own reactions, which move the focus on.
+    AnnounceChoices(this);
     Wire();
 }
 

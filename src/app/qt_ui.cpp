@@ -105,6 +105,7 @@ void QtUi::Beep() {
 }
 
 Button QtUi::Ask(const Message& message) {
+    ++askCount_;
     // The user sees the results written so far behind the box.
     main_.Refresh();
     if (recorder_) {

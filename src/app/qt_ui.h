@@ -48,6 +48,8 @@ public:
 
     // The beeps so far: a refused key is known by the beep its handler gives.
     int BeepCount() const { return beepCount_; }
+    // How many messages have been shown (or answered by a recorder).
+    int AskCount() const { return askCount_; }
     void SetRecorder(UiRecorder* recorder) { recorder_ = recorder; }
     std::optional<Date> today;  // for tests; the system clock otherwise
 
@@ -58,6 +60,7 @@ private:
     FrmMain& main_;
     UiRecorder* recorder_ = nullptr;
     int beepCount_ = 0;
+    int askCount_ = 0;
     QDialog* prefs_ = nullptr;
     QDialog* about_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/refusal_flash.h"
 
+#include "app/announcer.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QTimer>
@@ -49,6 +51,8 @@ private:
 
 void FlashRefusal(QWidget* field) {
     if (!field) return;
+    // Neither the bell nor the colour reaches a screen reader's user.
+    Announce(field, QStringLiteral("Key not taken"));
     if (auto* running = field->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)) {
         static_cast<Flash*>(running)->Again();
         return;

@@ -6,6 +6,7 @@ named in CASES. Each run has its own X display, session bus and
 accessibility bus (see bus_session.py).
 """
 
+import subprocess
 import sys
 
 import bus_session
@@ -157,7 +158,113 @@ def message_box_and_marker(session):
     check(lines[44] == '"23"', f"the focus record is {lines[44]!r}")
 
 
-CASES = {f.__name__: f for f in (main_window, preferences, about_box, message_box_and_marker)}
+def text_runs(session):
+    """Every kind of one-line field reports text attributes in one run over
+    its whole text: a screen reader builds the line it speaks from the runs,
+    and one of no length would cut the value short."""
+    Atspi = bus_session.Atspi
+
+    def check_runs(field, name):
+        count = Atspi.Text.get_character_count(field)
+        text = text_of(field)
+        for offset in sorted({0, max(count - 1, 0), count}):
+            _, start, end = Atspi.Text.get_attribute_run(field, offset, False)
+            check((start, end) == (0, count),
+                  f"{name} ({text!r}): the attribute run at {offset} is {start} to {end}, not 0 to {count}")
+        _, start, end = Atspi.Text.get_attribute_run(field, 0, True)
+        check((start, end) == (0, count), f"{name}: with its defaults, the run is {start} to {end}")
+
+    for name in ("Monday Shift Start", "Week Starting", "Overtime", "Monday Time Worked", "Time Worked This Week",
+                 "Pay Earned This Week", "Week Starting Day"):
+        check_runs(find(session.main, name), name)
+    session.keys("alt+s", "p")
+    window = session.wait_window("Preferences")
+    fields = [a for a in walk(window) if a.get_role() == Atspi.Role.TEXT]
+    check(len(fields) == 4, f"Preferences has its pay, overtime pay, minutes and log-size fields: {len(fields)}")
+    check(sum(1 for f in fields if text_of(f)) >= 2, "the minutes and log-size fields hold their texts")
+    for field in fields:
+        check_runs(field, field.get_name())
+    session.keys("Escape")
+    session.wait_gone("Preferences")
+
+
+class Notifications:
+    """What the program tells a screen reader through its notifications."""
+
+    def __init__(self, session):
+        Atspi = bus_session.Atspi
+        self.session = session
+        self.heard = []
+
+        def heard(event):
+            try:
+                if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+                    self.heard.append(event.source.get_name())
+            except Exception:  # gone meanwhile
+                pass
+
+        self.listener = Atspi.EventListener.new(heard)
+        self.listener.register("object:state-changed:showing")
+
+    def after(self, keys, what):
+        """What was told for the keys."""
+        self.heard.clear()
+        self.session.keys(*keys)
+        self.session.settle(1.0)
+        return list(self.heard)
+
+    def expect(self, keys, wanted, what):
+        told = self.after(keys, what)
+        check(told == wanted, f"{what}: told {told}, not {wanted}")
+
+
+def shown_windows(session):
+    """The X windows on the screen."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=session.env,
+                           capture_output=True, text=True)
+    return sorted(found.stdout.split())
+
+
+def spoken_changes(session):
+    """A change the user makes is told although the focus moves on at once,
+    a calculation tells the results, a refused key tells that it was not
+    taken; nothing is told where the focus stays and the reader sees the
+    change itself. What tells it never reaches the screen."""
+    told = Notifications(session)
+    on_screen = shown_windows(session)
+    start = find(session.main, "Monday Shift Start")
+    session.click(start)
+    session.wait_for(lambda: has_state(start, "FOCUSED"), "Monday Shift Start to have the focus")
+    told.expect(["x"], ["Key not taken"], "a letter in a clock field")
+    told.expect(["Home", "0", "8", "3", "0"], [], "a clock typed in full")
+
+    selector = find(session.main, "Monday Shift Start AM or PM")
+    session.keys("shift+Tab")
+    session.wait_for(lambda: has_state(selector, "FOCUSED"), "the AM/PM list to have the focus")
+    told.expect(["Down"], ["PM"], "Down on the AM/PM list")
+    lunch = find(session.main, "Monday Lunch Start")
+    check(has_state(lunch, "FOCUSED"), "the choice moved the focus on to Monday Lunch Start")
+    session.keys("shift+Tab")
+    session.wait_for(lambda: has_state(selector, "FOCUSED"), "the AM/PM list to have the focus again")
+    told.expect(["Up"], ["AM"], "Up on the AM/PM list")
+
+    told.expect(["1", "2", "0", "0", "1", "2", "3", "0", "0", "5", "0", "0"], [], "the rest of Monday typed")
+    results = told.after(["Return"], "CALCULATE!")
+    total = text_of(find(session.main, "Time Worked This Week"))
+    check(results == [f"Time Worked This Week {total}"], f"CALCULATE! tells the week's total ({total!r}): {results}")
+    check("hrs." in results[0], f"the week's total is told with its unit: {results}")
+
+    session.keys("alt+s", "p")
+    session.wait_window("Preferences")
+    told.expect(["alt+m"], ["Military (24 hr.) selected"], "an option chosen by its access key")
+    told.expect(["alt+w"], [], "a check box, which keeps the focus and is read by the reader itself")
+    session.keys("Escape")
+    session.wait_gone("Preferences")
+    check(shown_windows(session) == on_screen, "the notifications put no window on the screen")
+
+
+CASES = {f.__name__: f for f in (main_window, preferences, about_box, message_box_and_marker, text_runs,
+                                 spoken_changes)}
 
 
 def run(program, case):

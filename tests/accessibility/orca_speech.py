@@ -133,6 +133,22 @@ def start_desktop(program):
     return session, listener
 
 
+def xdotool(session, *args):
+    subprocess.run(["xdotool", *args], env=session.env, check=True)
+
+
+def click(session, name):
+    """Clicks the control of that name in whichever window of the program holds it."""
+    for window in session.windows():
+        try:
+            control = find(window, name)
+        except Failure:
+            continue
+        session.click(control)
+        return
+    raise Failure(f"no control named \"{name}\" to click")
+
+
 def focus(session, name):
     """Puts the keyboard focus on a main-window field by clicking it."""
     field = find(session.main, name)
@@ -154,18 +170,19 @@ SCENES = {
     ]),
     "pay": (None, [
         (["alt+s", "p"], None),
-        (["alt+h"], None),
-        (["1", "2", "period", "5", "Tab", "shift+Tab"], "12.50"),
+        (["click:Calculate approximate weekly pay."], None),
+        (["click:Hourly pay", "End"] + ["BackSpace"] * 6, None),
+        (["1", "2", "period", "5", "0", "Tab", "shift+Tab"], "12.50"),
         (["Escape"], None),
     ]),
     "option": (None, [
         (["alt+s", "p"], None),
-        (["alt+w"], "not checked"),
+        (["alt+m"], "Military (24 hr.) selected"),
         (["Escape"], None),
     ]),
     "calculate": ("Monday Shift Start", [
-        (["0", "8", "3", "0", "Tab", "Tab", "1", "2", "0", "0", "Tab", "Tab", "1", "2", "3", "0", "Tab", "Tab",
-          "0", "5", "0", "0"], None),
+        # A full field hands the focus to the next one itself.
+        (["Home", "0", "8", "3", "0", "1", "2", "0", "0", "1", "2", "3", "0", "0", "5", "0", "0"], None),
         (["Return"], "hrs"),
     ]),
     "refused": ("Monday Shift Start", [
@@ -194,9 +211,21 @@ def run_scene(program, name, check):
         for keys, _ in steps:
             marks.append((clock(), " ".join(keys)))
             for key in keys:
-                # One at a time, as a user types, each past Orca first.
-                session.keys(key)
-                session.settle(0.4)
+                # One at a time, as a user types, each past Orca first: Orca
+                # holds each key a moment, and the program takes a key whose
+                # answer was late after the ones that follow it.
+                if key.startswith("click:"):
+                    click(session, key[len("click:"):])
+                elif "+" in key:
+                    modifier, last = key.rsplit("+", 1)
+                    xdotool(session, "keydown", modifier)
+                    session.settle(0.5)
+                    xdotool(session, "key", last)
+                    session.settle(0.5)
+                    xdotool(session, "keyup", modifier)
+                else:
+                    xdotool(session, "key", key)
+                session.settle(0.8)
             session.settle(2.5)
         spoken = listener.finish()
     finally:
