@@ -14,6 +14,7 @@
 #include "app/end_signals.h"
 #include "app/field_accessible.h"
 #include "app/frm_main.h"
+#include "app/option_accessible.h"
 #include "app/program_icon.h"
 #include "app/qt_ui.h"
 #include "app/single_copy.h"
@@ -88,8 +89,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // application, which must not happen while the configuration is still
     // being read.
     fontconfig.Wait();
-    // Before any window: every line edit of the program reads whole.
+    // Before any window: every line edit of the program reads whole, and an
+    // option's frame is said once.
     InstallFieldAccessibility();
+    InstallOptionAccessibility();
     if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
     // No application display name: Qt would append it to every window title.
 

@@ -85,6 +85,14 @@ def preferences(session):
     for kind in KINDS:
         for half in ("AM", "PM"):
             check(controls[f"{kind} {half}"].get_role() == Role.RADIO_BUTTON, f"{kind} {half} is an option")
+    # An option sits in its frame, which does not label it as well: a screen
+    # reader would say the frame's caption once for each.
+    for name, frame in (("Shift Start AM", "Shift Start"), ("Military (24 hr.)", "Time Entry Method")):
+        option = controls[name]
+        check(option.get_parent().get_name() == frame, f"\"{name}\" is in the frame \"{frame}\"")
+        check(labels_of(option) == [], f"\"{name}\" is labelled by {labels_of(option)}")
+    check(has_state(controls["Standard (12 hr.)"], "CHECKED") != has_state(controls["Military (24 hr.)"], "CHECKED"),
+          "one time entry option is checked")
     for name, caption in (("Hourly pay", "Hourly pay:"), ("Hourly overtime pay", "Hourly overtime pay:")):
         box = controls.get(name)
         check(box is not None and box.get_role() == Role.TEXT, f"a text box named \"{name}\"")

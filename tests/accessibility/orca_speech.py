@@ -191,6 +191,11 @@ SCENES = {
     "about": (None, [
         (["alt+h", "a"], "maintainers@chronoweekhourreckoner.invalid"),
     ]),
+    "frames": (None, [
+        (["alt+s", "p"], None),
+        (["Tab", "Tab"], None),
+        (["Escape"], None),
+    ]),
     "tabbing": ("Monday Shift Start", [
         (["Tab"], None),
         (["Tab"], None),
