@@ -157,43 +157,46 @@ def focus(session, name):
 
 
 # Each scene: the field to start in (or None), then steps of keys, each with
-# a part of what must be heard after it (None: printed only).
+# what must be heard after it: a line said exactly, ("in", text) for a part
+# of one, ("not", line) for a line that must not be said; None: printed only.
+# A key "click:NAME" clicks the control of that name.
 SCENES = {
     "clock_field": ("Monday Shift Start", [
-        (["Tab", "shift+Tab"], "--:--"),
-        (["0", "8", "3", "0"], None),
-        (["shift+Tab", "shift+Tab"], "08:30"),
+        (["Tab", "shift+Tab"], "--:-- selected."),
+        (["0", "8", "3", "0"], "--:--"),
+        (["shift+Tab", "shift+Tab"], "08:30 selected."),
     ]),
     "am_pm": ("Monday Shift Start", [
-        (["Tab"], "AM"),
-        (["Down"], "PM"),
+        (["Tab"], "AM."),
+        (["Down"], "notification PM."),
     ]),
     "pay": (None, [
         (["alt+s", "p"], None),
-        (["click:Calculate approximate weekly pay."], None),
+        (["click:Calculate approximate weekly pay."], "notification Calculate approximate weekly pay selected."),
         (["click:Hourly pay", "End"] + ["BackSpace"] * 6, None),
-        (["1", "2", "period", "5", "0", "Tab", "shift+Tab"], "12.50"),
+        (["1", "2", "period", "5", "0", "Tab", "shift+Tab"], "12.50 selected."),
         (["Escape"], None),
     ]),
     "option": (None, [
         (["alt+s", "p"], None),
-        (["alt+m"], "Military (24 hr.) selected"),
+        (["alt+m"], "notification Military (24 hr.) selected."),
         (["Escape"], None),
     ]),
     "calculate": ("Monday Shift Start", [
         # A full field hands the focus to the next one itself.
         (["Home", "0", "8", "3", "0", "1", "2", "0", "0", "1", "2", "3", "0", "0", "5", "0", "0"], None),
-        (["Return"], "hrs"),
+        (["Return"], "notification Time Worked This Week 08.00 hrs."),
     ]),
     "refused": ("Monday Shift Start", [
-        (["x"], "not taken"),
+        (["x"], "notification Key not taken."),
     ]),
     "about": (None, [
-        (["alt+h", "a"], "maintainers@chronoweekhourreckoner.invalid"),
+        (["alt+h", "a"], ("in", "Here is my email address: maintainers@chronoweekhourreckoner.invalid (c) 2026 The "
+                                "Chronoweekhourreckoner maintainers.")),
     ]),
     "frames": (None, [
         (["alt+s", "p"], None),
-        (["Tab", "Tab"], None),
+        (["Tab", "Tab"], ("not", "Shift Start.")),
         (["Escape"], None),
     ]),
     "tabbing": ("Monday Shift Start", [
@@ -249,8 +252,13 @@ def run_scene(program, name, check):
     if check:
         offset = 1 if start else 0
         for (keys, wanted), heard in zip(steps, heard_by_step[offset:]):
-            if wanted is not None and not any(wanted in text for text in heard):
-                raise Failure(f"{name}: after {' '.join(keys)} Orca did not say \"{wanted}\": {heard}")
+            if wanted is None:
+                continue
+            how, line = wanted if isinstance(wanted, tuple) else ("is", wanted)
+            met = {"is": line in heard, "in": any(line in text for text in heard), "not": line not in heard}[how]
+            if not met:
+                said = "said" if how == "not" else "did not say"
+                raise Failure(f"{name}: after {' '.join(keys)} Orca {said} \"{line}\": {heard}")
 
 
 def main(argv):
