@@ -1,5 +1,6 @@
 #include "app/mask_field.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,6 +23,37 @@ bool IsCaretMovement(const QKeyEvent* event) {
         default: return false;
     }
 }
+
+// The whole text is selected as the focus comes in by the keyboard, and no
+// longer as it leaves. A screen reader hears of either before it hears of
+// the focus, and says "--:-- selected" before the field and "Text
+// unselected" after it; it reads the selection with the field anyway. While
+// one listens, the field's text control keeps those two changes to itself,
+// and the field is drawn again once they are made.
+class QuietSelection {
+public:
+    explicit QuietSelection(QLineEdit* field) : field_(field) {
+        if (!QAccessible::isActive()) return;
+        for (QObject* child : field->children()) {
+            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) {
+                control_ = child;
+                control_->blockSignals(true);
+                break;
+            }
+        }
+    }
+    ~QuietSelection() {
+        if (!control_) return;
+        control_->blockSignals(false);
+        field_->update();
+    }
+    QuietSelection(const QuietSelection&) = delete;
+    QuietSelection& operator=(const QuietSelection&) = delete;
+
+private:
+    QLineEdit* field_;
+    QObject* control_ = nullptr;
+};
 
 }  // namespace
 
@@ -89,7 +121,13 @@ void MaskField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 void MaskField::focusInEvent(QFocusEvent* event) {
     // The toolkit gives the focus before it hands the press to the field.
     focusFromClick_ = event->reason() == Qt::MouseFocusReason;
+    const QuietSelection quiet(this);
     QLineEdit::focusInEvent(event);
+}
+
+void MaskField::focusOutEvent(QFocusEvent* event) {
+    const QuietSelection quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 void MaskField::mousePressEvent(QMouseEvent* event) {

@@ -271,8 +271,38 @@ def spoken_changes(session):
     check(shown_windows(session) == on_screen, "the notifications put no window on the screen")
 
 
+def selection_on_tab(session):
+    """Tab into a clock field selects its text and Tab out of it clears the
+    selection, as before, without telling of either: a screen reader hears
+    of a selection change before the focus and would speak the text once
+    more on the way in, "Text unselected" on the way out."""
+    Atspi = bus_session.Atspi
+    changes = []
+    listener = Atspi.EventListener.new(lambda event: changes.append(event.source.get_name()))
+    listener.register("object:text-selection-changed")
+    start = find(session.main, "Monday Shift Start")
+    lunch = find(session.main, "Monday Lunch Start")
+    session.click(start)
+    session.wait_for(lambda: has_state(start, "FOCUSED"), "Monday Shift Start to have the focus")
+    session.settle()
+    changes.clear()
+    session.keys("Tab", "Tab")
+    session.wait_for(lambda: has_state(lunch, "FOCUSED"), "Monday Lunch Start to have the focus")
+    session.settle()
+    count = Atspi.Text.get_character_count(lunch)
+    selection = Atspi.Text.get_selection(lunch, 0)
+    check((selection.start_offset, selection.end_offset) == (0, count),
+          f"Tab selects the whole field: {selection.start_offset} to {selection.end_offset} of {count}")
+    session.keys("Tab")
+    session.wait_for(lambda: not has_state(lunch, "FOCUSED"), "Monday Lunch Start to lose the focus")
+    session.settle()
+    check(Atspi.Text.get_n_selections(lunch) == 0, "Tab out of the field clears its selection")
+    check(changes == [], f"selection changes told on Tab: {changes}")
+    listener.deregister("object:text-selection-changed")
+
+
 CASES = {f.__name__: f for f in (main_window, preferences, about_box, message_box_and_marker, text_runs,
-                                 spoken_changes)}
+                                 spoken_changes, selection_on_tab)}
 
 
 def run(program, case):

@@ -201,8 +201,8 @@ SCENES = {
     ]),
     "tabbing": ("Monday Shift Start", [
         (["Tab"], None),
-        (["Tab"], None),
-        (["Tab"], None),
+        (["Tab"], ("not", "--:--")),
+        (["Tab"], ("not", "Text unselected.")),
     ]),
 }
 
