@@ -226,6 +226,42 @@ class Notifications:
         check(told == wanted, f"{what}: told {told}, not {wanted}")
 
 
+def pay_told(session):
+    """With pay calculated, CALCULATE! tells the pay after the week's total."""
+    session.keys("alt+s", "p")
+    prefs = session.wait_window("Preferences")
+    session.click(find(prefs, "Calculate approximate weekly pay."))
+    rate = find(prefs, "Hourly pay")
+    session.wait_for(lambda: has_state(rate, "ENABLED"), "the hourly pay to be open for typing")
+    session.click(rate)
+    session.wait_for(lambda: has_state(rate, "FOCUSED"), "the hourly pay to have the focus")
+    session.keys("End", *["BackSpace"] * 8, "1", "0")
+    session.wait_for(lambda: text_of(rate) == "10", "the hourly pay to read 10")
+    overtime = find(prefs, "Hourly overtime pay")
+    session.click(overtime)
+    session.wait_for(lambda: has_state(overtime, "FOCUSED"), "the hourly overtime pay to have the focus")
+    session.keys("End", *["BackSpace"] * 8, "1", "5")
+    session.wait_for(lambda: text_of(overtime) == "15", "the hourly overtime pay to read 15")
+    session.keys("alt+o")
+    session.wait_window("Update Current Session?")
+    session.keys("y")
+    session.wait_gone("Preferences")
+    session.activate("Chronoweekhourreckoner")
+
+    told = Notifications(session)
+    start = find(session.main, "Monday Shift Start")
+    session.click(start)
+    session.wait_for(lambda: has_state(start, "FOCUSED"), "Monday Shift Start to have the focus")
+    session.keys("Home", "0", "8", "3", "0", "1", "2", "0", "0", "1", "2", "3", "0", "0", "5", "0", "0")
+    session.settle()
+    results = told.after(["Return"], "CALCULATE!")
+    total = text_of(find(session.main, "Time Worked This Week"))
+    pay = text_of(find(session.main, "Pay Earned This Week"))
+    check(any(c.isdigit() for c in pay), f"the pay is calculated: {pay!r}")
+    wanted = f"Time Worked This Week {total} Pay Earned This Week {pay}" + ("" if pay.endswith(".") else ".")
+    check(results == [wanted], f"CALCULATE! tells the total and the pay: {results}, not {[wanted]}")
+
+
 def shown_windows(session):
     """The X windows on the screen."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=session.env,
@@ -302,7 +338,7 @@ def selection_on_tab(session):
 
 
 CASES = {f.__name__: f for f in (main_window, preferences, about_box, message_box_and_marker, text_runs,
-                                 spoken_changes, selection_on_tab)}
+                                 spoken_changes, selection_on_tab, pay_told)}
 
 
 def run(program, case):
