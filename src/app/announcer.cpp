@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace hrk::app {
@@ -37,8 +38,29 @@ public:
         // The program still ends when its last real window closes.
         setAttribute(Qt::WA_QuitOnClose, false);
         resize(1, 1);
+        // Gone again once said, so that no told text lingers among the
+        // program's windows; the next text shows it anew.
+        done_.setSingleShot(true);
+        done_.setInterval(kShownMs);
+        QObject::connect(&done_, &QTimer::timeout, this, [this] { hide(); });
+    }
+    void Tell(const QString& told) {
+        text = told;
+        done_.start();
+        if (isHidden()) {
+            show();
+            return;
+        }
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
     QString text;
+
+private:
+    static constexpr int kShownMs = 3000;
+    QTimer done_;
 };
 
 // A notification by role: screen readers speak one when it shows, wherever
@@ -67,15 +89,7 @@ void Announce(QWidget* where, const QString& text) {
     auto* announcer =
         dynamic_cast<Announcer*>(window->findChild<QWidget*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
     if (!announcer) announcer = new Announcer(window);
-    announcer->text = text;
-    if (announcer->isHidden()) {
-        announcer->show();
-        return;
-    }
-    QAccessibleEvent named(announcer, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    announcer->Tell(text);
 }
 
 namespace {

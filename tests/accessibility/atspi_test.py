@@ -305,6 +305,10 @@ def spoken_changes(session):
     session.keys("Escape")
     session.wait_gone("Preferences")
     check(shown_windows(session) == on_screen, "the notifications put no window on the screen")
+    session.settle(3.5)
+    lingering = [w.get_name() for w in session.windows()
+                 if w.get_role() == bus_session.Atspi.Role.NOTIFICATION and has_state(w, "SHOWING")]
+    check(not lingering, f"told texts linger among the program's windows: {lingering}")
 
 
 def selection_on_tab(session):
