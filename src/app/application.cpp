@@ -18,6 +18,7 @@
 #include "app/program_icon.h"
 #include "app/qt_ui.h"
 #include "app/single_copy.h"
+#include "app/translation.h"
 
 namespace hrk::app {
 namespace {
@@ -89,6 +90,8 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // application, which must not happen while the configuration is still
     // being read.
     fontconfig.Wait();
+    // The desktop's language, before the first text is shown.
+    InstallTranslations(app);
     // Before any window: every line edit of the program reads whole, and an
     // option's frame is said once.
     InstallFieldAccessibility();

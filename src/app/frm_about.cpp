@@ -8,6 +8,7 @@
 #include <QPolygon>
 
 #include "app/look.h"
+#include "app/translation.h"
 #include "app/program_icon.h"
 #include "app/window_table.h"
 
@@ -61,9 +62,9 @@ constexpr Element kElements[] = {
      8,
      false,
      false,
-     "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT "
+     QT_TRANSLATE_NOOP("About", "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT "
      "licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no "
-     "warranty; you use it at your own risk.",
+     "warranty; you use it at your own risk."),
      true},
     {Kind::Text,
      "lblContact",
@@ -72,12 +73,12 @@ constexpr Element kElements[] = {
      8,
      false,
      false,
-     "Questions?  Comments?  Here is my email address:"},
+     QT_TRANSLATE_NOOP("About", "Questions?  Comments?  Here is my email address:")},
     // The address is longer than the label the box was drawn with: it takes
     // the panel's width, as the label above does, and breaks after the "@".
     {Kind::Address, "lblEmail", {480, 2160, 2535, 330}, Face::Sans, 7, false, false, kEmail},
     {Kind::Text, "lblDecoration", kNameTwips, Face::Fixed, 11.25, true, true, kName, false, true},
-    {Kind::Picture, "imgDecoration", kPictureTwips, Face::Sans, 8, false, false, "Chronoweekhourreckoner icon"},
+    {Kind::Picture, "imgDecoration", kPictureTwips, Face::Sans, 8, false, false, QT_TRANSLATE_NOOP("About", "Chronoweekhourreckoner icon")},
     // Two lines: the holder's name does not fit on one, and in a wide face
     // the program's name in it breaks between its words too.
     {Kind::Text,
@@ -87,7 +88,7 @@ constexpr Element kElements[] = {
      6,
      false,
      false,
-     "(c) 2026 The Chrono\u200Bweek\u200Bhour\u200Breckoner maintainers"},
+     QT_TRANSLATE_NOOP("About", "(c) 2026 The Chrono\u200Bweek\u200Bhour\u200Breckoner maintainers")},
 };
 
 void LetClicksThrough(QLabel* label) { label->setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -105,7 +106,8 @@ QIcon TheProgramsIcon() {
 
 QLabel* NewElement(QDialog* box, const Element& e) {
     const Twips twips(box);
-    const QString text = Text(e.text);
+    // The name and the address are no words of a language and stay as they are.
+    const QString text = Tr("About", e.text);
     const bool breaksInWords = e.kind == Kind::Text && text.contains(QChar(0x200B));
     QLabel* label = e.kind == Kind::Address ? new BreakingLabel(box, QStringLiteral("@."))
                     : breaksInWords         ? new BreakingLabel(box, QString())
@@ -146,7 +148,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmAbout");
-    setWindowTitle(QStringLiteral("About Chronoweekhourreckoner V2.0"));
+    setWindowTitle(QCoreApplication::translate("About", "About Chronoweekhourreckoner V2.0"));
     setWindowIcon(TheProgramsIcon());
     const Twips twips(this);
     setFixedSize(twips.Size(kWidthTwips, kHeightTwips));

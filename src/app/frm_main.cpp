@@ -23,6 +23,7 @@
 #include "app/event_edge.h"
 #include "app/frm_main_table.h"
 #include "app/look.h"
+#include "app/translation.h"
 #include "app/mask_field.h"
 #include "app/notes_field.h"
 #include "app/print_week.h"
@@ -255,7 +256,7 @@ QWidget* FrmMain::New(const Element& e, const Look& look) {
         case Kind::RowCaption:
         case Kind::DayCaption:
         case Kind::Caption: {
-            auto* label = new QLabel(Text(e.caption), central);
+            auto* label = new QLabel(Tr("MainWindow", e.caption), central);
             if (e.kind != Kind::DayCaption) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (e.lines > 1) label->setWordWrap(true);
             widget = label;
@@ -290,7 +291,7 @@ QWidget* FrmMain::New(const Element& e, const Look& look) {
             break;
         }
         case Kind::Button: {
-            auto* button = new QPushButton(Text(e.caption), central);
+            auto* button = new QPushButton(Tr("MainWindow", e.caption), central);
             button->setAutoDefault(true);
             widget = button;
             break;
@@ -303,15 +304,15 @@ QWidget* FrmMain::Build(const Element& e, const Look& look) {
     QWidget* const widget = New(e, look);
     if (const QFont* font = look.FontFor(e.type)) widget->setFont(*font);
     widget->setGeometry(look.Room(e));
-    if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
+    if (!e.tip.empty()) widget->setToolTip(Tr("MainWindow", e.tip));
     if (!e.accessible.empty()) {
         widget->setAccessibleName(e.namedAfterDay
-                                      ? QStringLiteral("%1 %2").arg(Text(hrk::lblDay[e.index]), Text(e.accessible))
-                                      : Text(e.accessible));
+                                      ? QStringLiteral("%1 %2").arg(Tr("Week", hrk::lblDay[e.index]), Tr("MainWindow", e.accessible))
+                                      : Tr("MainWindow", e.accessible));
     }
     // The tool tips of the date and overtime fields stay part of what is read out.
     if (!e.hint.empty()) {
-        widget->setAccessibleDescription(e.tip.empty() ? Text(e.hint) : Text(e.tip) + QLatin1Char(' ') + Text(e.hint));
+        widget->setAccessibleDescription(e.tip.empty() ? Tr("MainWindow", e.hint) : Tr("MainWindow", e.tip) + QLatin1Char(' ') + Tr("MainWindow", e.hint));
     }
     Keep(e, widget);
     return widget;
@@ -382,9 +383,9 @@ void FrmMain::FitTexts() {
 void FrmMain::BuildMenus() {
     QMenu* menu = nullptr;
     for (const main_table::MenuEntry& entry : main_table::kMenu) {
-        if (!menu || menu->title() != Text(entry.menu)) menu = menuBar()->addMenu(Text(entry.menu));
+        if (!menu || menu->title() != Tr("MainWindow", entry.menu)) menu = menuBar()->addMenu(Tr("MainWindow", entry.menu));
         if (entry.separatorBefore) menu->addSeparator();
-        QAction* action = menu->addAction(Text(entry.caption));
+        QAction* action = menu->addAction(Tr("MainWindow", entry.caption));
         if (entry.shortcut != 0) {
             action->setShortcut(QKeySequence(entry.shortcut));
             action->setShortcutContext(Qt::WindowShortcut);

@@ -75,25 +75,25 @@ inline constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
 inline constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
 inline constexpr int kCaptionTop[2] = {260, 2660};  // the days' names above the upper and lower rows
 
-inline constexpr std::string_view kKindCaptions[4] = {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:"};
+inline constexpr std::string_view kKindCaptions[4] = {QT_TRANSLATE_NOOP("MainWindow", "Shift Start:"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start:"), QT_TRANSLATE_NOOP("MainWindow", "Lunch End:"), QT_TRANSLATE_NOOP("MainWindow", "Shift End:")};
 inline constexpr std::array<std::string_view, 4> kKindNames = kEntryKindNames;
-inline constexpr std::string_view kSelectorNames[4] = {"Shift Start AM or PM", "Lunch Start AM or PM",
-                                                       "Lunch End AM or PM", "Shift End AM or PM"};
+inline constexpr std::string_view kSelectorNames[4] = {QT_TRANSLATE_NOOP("MainWindow", "Shift Start AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start AM or PM"),
+                                                       QT_TRANSLATE_NOOP("MainWindow", "Lunch End AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Shift End AM or PM")};
 
-inline constexpr std::string_view kRowTip = "Enter all your start/stop times here, including overtime.";
-inline constexpr std::string_view kTimeWorkedTip = "Your calculated times are displayed in this field.";
-inline constexpr std::string_view kNotesTip = "Scribble any quick notes or reminders here.";
-inline constexpr std::string_view kOvertimeTip = "Enter the amount of overtime for the week here.";
-inline constexpr std::string_view kTotalTip = "Your total time for the week is displayed here.";
-inline constexpr std::string_view kPayTip = "Approximate pay earned for the week is displayed here.";
-inline constexpr std::string_view kWeekStartTip = "Enter your starting date here.";
-inline constexpr std::string_view kWeekEndTip = "Enter your ending date here.";
+inline constexpr std::string_view kRowTip = QT_TRANSLATE_NOOP("MainWindow", "Enter all your start/stop times here, including overtime.");
+inline constexpr std::string_view kTimeWorkedTip = QT_TRANSLATE_NOOP("MainWindow", "Your calculated times are displayed in this field.");
+inline constexpr std::string_view kNotesTip = QT_TRANSLATE_NOOP("MainWindow", "Scribble any quick notes or reminders here.");
+inline constexpr std::string_view kOvertimeTip = QT_TRANSLATE_NOOP("MainWindow", "Enter the amount of overtime for the week here.");
+inline constexpr std::string_view kTotalTip = QT_TRANSLATE_NOOP("MainWindow", "Your total time for the week is displayed here.");
+inline constexpr std::string_view kPayTip = QT_TRANSLATE_NOOP("MainWindow", "Approximate pay earned for the week is displayed here.");
+inline constexpr std::string_view kWeekStartTip = QT_TRANSLATE_NOOP("MainWindow", "Enter your starting date here.");
+inline constexpr std::string_view kWeekEndTip = QT_TRANSLATE_NOOP("MainWindow", "Enter your ending date here.");
 inline constexpr std::string_view kDayNameTip =
-    "The day of the week based on the date you have entered is displayed here.";
+    QT_TRANSLATE_NOOP("MainWindow", "The day of the week based on the date you have entered is displayed here.");
 // How to type into the masks, for those who cannot see them.
-inline constexpr std::string_view kClockHint = "Four digits, for example 0830; minus clears the field";
-inline constexpr std::string_view kDateHint = "Eight digits, month, day and year, for example 12212026";
-inline constexpr std::string_view kOvertimeHint = "Four digits, hours and minutes, for example 0530";
+inline constexpr std::string_view kClockHint = QT_TRANSLATE_NOOP("MainWindow", "Four digits, for example 0830; minus clears the field");
+inline constexpr std::string_view kDateHint = QT_TRANSLATE_NOOP("MainWindow", "Eight digits, month, day and year, for example 12212026");
+inline constexpr std::string_view kOvertimeHint = QT_TRANSLATE_NOOP("MainWindow", "Four digits, hours and minutes, for example 0530");
 
 inline constexpr int kElementCount = 98;
 
@@ -113,7 +113,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
         }
         e[n++] = {.kind = Kind::RowCaption,
                   .at = {120, rows[4], 1080 - 120 - 20},
-                  .caption = "Time Worked:",
+                  .caption = QT_TRANSLATE_NOOP("MainWindow", "Time Worked:"),
                   .type = Type::Bold,
                   .tip = kTimeWorkedTip};
     }
@@ -150,8 +150,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .index = d,
                   .at = {left, rows[4], 1215, 375},
                   .type = Type::Result,
-                  .tip = "Your calculated times are displayed here.",
-                  .accessible = "Time Worked",
+                  .tip = QT_TRANSLATE_NOOP("MainWindow", "Your calculated times are displayed here."),
+                  .accessible = QT_TRANSLATE_NOOP("MainWindow", "Time Worked"),
                   .namedAfterDay = true};
     }
 
@@ -159,7 +159,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
     e[n++] = {.kind = Kind::Caption,
               .name = "lblComment",
               .at = {4695, 2640, 4575, 2880 - 2640},
-              .caption = "Weekly Notes / Reminders:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Weekly Notes / Reminders:"),
               .type = Type::Plain,
               .tip = kNotesTip,
               .labels = "txtComment"};
@@ -168,11 +168,11 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {4680, 2880, 4575, 1100},
               .type = Type::Plain,
               .tip = kNotesTip,
-              .accessible = "Weekly Notes"};
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Weekly Notes")};
     e[n++] = {.kind = Kind::Caption,
               .name = "lblOvertime",
               .at = {4695, 4200, 1560, 615},
-              .caption = "Proportion of total time to be calculated as overtime:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Proportion of total time to be calculated as overtime:"),
               .type = Type::Plain,
               .tip = kOvertimeTip,
               .lines = 3,
@@ -181,14 +181,14 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .name = "txtOvertime",
               .at = {4680, 4850, 1335, 315},
               .tip = kOvertimeTip,
-              .accessible = "Overtime",
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Overtime"),
               .hint = kOvertimeHint,
               .maxLength = 10};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {6480, 4200, 1150},
-              .caption = "Time Worked This Week:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Time Worked This Week:"),
               .type = Type::Bold,
-              .tip = "Your total time for the week is displayed in this field.",
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "Your total time for the week is displayed in this field."),
               .lines = 2,
               .labels = "txtTotalHoursWorked"};
     e[n++] = {.kind = Kind::Result,
@@ -196,10 +196,10 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {7680, 4200, 1575, 435},
               .type = Type::Total,
               .tip = kTotalTip,
-              .accessible = "Time Worked This Week"};
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Time Worked This Week")};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {6480, 4800, 1150},
-              .caption = "Pay Earned This Week:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Pay Earned This Week:"),
               .type = Type::Bold,
               .tip = kPayTip,
               .lines = 2,
@@ -209,19 +209,19 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {7680, 4800, 1335, 375},
               .type = Type::Bold,
               .tip = kPayTip,
-              .accessible = "Pay Earned This Week"};
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Pay Earned This Week")};
 
     // The dates.
-    e[n++] = {.kind = Kind::RowCaption, .at = {1365, 5085, 1400}, .caption = "MM/DD/YYYY", .type = Type::Plain};
+    e[n++] = {.kind = Kind::RowCaption, .at = {1365, 5085, 1400}, .caption = QT_TRANSLATE_NOOP("MainWindow", "MM/DD/YYYY"), .type = Type::Plain};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {120, 5445, 1180},
-              .caption = "Week Starting:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Week Starting:"),
               .type = Type::Plain,
               .tip = kWeekStartTip,
               .labels = "txtWeekStart"};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {120, 5850, 1180},
-              .caption = "Week Ending:",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "Week Ending:"),
               .type = Type::Plain,
               .tip = kWeekEndTip,
               .labels = "txtWeekEnd"};
@@ -229,7 +229,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .name = "txtWeekStart",
               .at = {1320, 5360, 1455, 360},
               .tip = kWeekStartTip,
-              .accessible = "Week Starting",
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Week Starting"),
               .hint = kDateHint,
               .maxLength = 10};
     e[n++] = {.kind = Kind::Result,
@@ -238,12 +238,12 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {2800, 5360, 1335, 360},
               .type = Type::Plain,
               .tip = kDayNameTip,
-              .accessible = "Week Starting Day"};
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Week Starting Day")};
     e[n++] = {.kind = Kind::Mask,
               .name = "txtWeekEnd",
               .at = {1320, 5780, 1455, 360},
               .tip = kWeekEndTip,
-              .accessible = "Week Ending",
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Week Ending"),
               .hint = kDateHint,
               .maxLength = 10};
     e[n++] = {.kind = Kind::Result,
@@ -252,27 +252,27 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {2800, 5780, 1335, 360},
               .type = Type::Plain,
               .tip = kDayNameTip,
-              .accessible = "Week Ending Day"};
+              .accessible = QT_TRANSLATE_NOOP("MainWindow", "Week Ending Day")};
 
     // The buttons.
     e[n++] = {.kind = Kind::Button,
               .name = "cmdCalculate",
               .at = {4680, 5520, 1455, 615},
-              .caption = "&CALCULATE!",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "&CALCULATE!"),
               .type = Type::Bold,
-              .tip = "Click here or press the Enter key to do some number crunching!"};
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here or press the Enter key to do some number crunching!")};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdClearAll",
               .at = {6240, 5520, 1455, 615},
-              .caption = "CLEAR &ALL",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "CLEAR &ALL"),
               .type = Type::Bold,
-              .tip = "Click here to reset everything in preparation for a new work week."};
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here to reset everything in preparation for a new work week.")};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdExit",
               .at = {7800, 5520, 1455, 615},
-              .caption = "SAVE AND E&XIT",
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "SAVE AND E&XIT"),
               .type = Type::Bold,
-              .tip = "It's been a long day.  Let's get outta here."};
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "It's been a long day.  Let's get outta here.")};
     if (n != kElementCount) throw "kElementCount is the number of the main window's elements";
     for (Element& element : e) {
         if (!IsCaption(element.kind)) element.id = IdOf(element.name);
@@ -319,16 +319,16 @@ struct MenuEntry {
 };
 
 inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
-    {MenuItem::mnuView, "&Time Log", "&View Log", (Qt::CTRL | Qt::Key_V).toCombined()},
-    {MenuItem::mnuPrint, "&Time Log", "&Clear Log...", (Qt::CTRL | Qt::Key_C).toCombined()},
-    {MenuItem::mnuCopyWeek, "&Time Log", "Copy &Week", (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
-    {MenuItem::mnuPrintWeek, "&Time Log", "&Print Week...", (Qt::CTRL | Qt::Key_P).toCombined()},
-    {MenuItem::mnuExportCsv, "&Time Log", "&Export Log as CSV..."},
-    {MenuItem::mnuExportWorkbook, "&Time Log", "Export Log as &Workbook..."},
-    {MenuItem::mnuPrefs, "&Settings", "&Preferences..."},
-    {MenuItem::mnuReset, "&Settings", "&Reset to Defaults..."},
-    {MenuItem::mnuReadMe, "&Help", "&Read Me"},
-    {MenuItem::mnuAbout, "&Help", "&About", 0, true},
+    {MenuItem::mnuView, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&View Log"), (Qt::CTRL | Qt::Key_V).toCombined()},
+    {MenuItem::mnuPrint, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Clear Log..."), (Qt::CTRL | Qt::Key_C).toCombined()},
+    {MenuItem::mnuCopyWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Copy &Week"), (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
+    {MenuItem::mnuPrintWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Print Week..."), (Qt::CTRL | Qt::Key_P).toCombined()},
+    {MenuItem::mnuExportCsv, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Export Log as CSV...")},
+    {MenuItem::mnuExportWorkbook, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Export Log as &Workbook...")},
+    {MenuItem::mnuPrefs, QT_TRANSLATE_NOOP("MainWindow", "&Settings"), QT_TRANSLATE_NOOP("MainWindow", "&Preferences...")},
+    {MenuItem::mnuReset, QT_TRANSLATE_NOOP("MainWindow", "&Settings"), QT_TRANSLATE_NOOP("MainWindow", "&Reset to Defaults...")},
+    {MenuItem::mnuReadMe, QT_TRANSLATE_NOOP("MainWindow", "&Help"), QT_TRANSLATE_NOOP("MainWindow", "&Read Me")},
+    {MenuItem::mnuAbout, QT_TRANSLATE_NOOP("MainWindow", "&Help"), QT_TRANSLATE_NOOP("MainWindow", "&About"), 0, true},
 }};
 
 static_assert(

@@ -1,6 +1,7 @@
 #include "app/frm_prefs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "app/announcer.h"
 #include "app/frm_prefs_table.h"
 #include "app/look.h"
+#include "app/translation.h"
 #include "app/refusal_flash.h"
 #include "week/preferences_window.h"
 
@@ -51,7 +53,7 @@ void SetPair(QRadioButton* first, QRadioButton* second, OptionPair pair) {
 
 FrmPrefs::FrmPrefs(hrk::Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(QCoreApplication::translate("Preferences", "Preferences"));
     setFont(FontOf(Face::Sans, 8.25));
     setFixedSize(Twips(this).Size(9495, 6600));
     BuildWidgets();
@@ -125,14 +127,14 @@ void FrmPrefs::BuildWidgets() {
 QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
     QWidget* widget = nullptr;
     switch (e.kind) {
-        case Kind::Frame: widget = new QGroupBox(Text(e.caption), parent); break;
+        case Kind::Frame: widget = new QGroupBox(Tr("Preferences", e.caption), parent); break;
         case Kind::Option:
-            widget = new QRadioButton(Text(e.caption), parent);
+            widget = new QRadioButton(Tr("Preferences", e.caption), parent);
             widget->installEventFilter(this);
             break;
-        case Kind::Check: widget = new QCheckBox(Text(e.caption), parent); break;
+        case Kind::Check: widget = new QCheckBox(Tr("Preferences", e.caption), parent); break;
         case Kind::Label: {
-            auto* label = new QLabel(Text(e.caption), parent);
+            auto* label = new QLabel(Tr("Preferences", e.caption), parent);
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             widget = label;
@@ -149,7 +151,7 @@ QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
             break;
         }
         case Kind::Button: {
-            auto* button = new QPushButton(Text(e.caption), parent);
+            auto* button = new QPushButton(Tr("Preferences", e.caption), parent);
             if (e.okIcon) button->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
             widget = button;
             break;
@@ -163,8 +165,8 @@ QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
         FitCaption(widget);
     }
     if (e.isDefault) static_cast<QPushButton*>(widget)->setDefault(true);
-    if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
-    if (!e.accessible.empty()) widget->setAccessibleName(Text(e.accessible));
+    if (!e.tip.empty()) widget->setToolTip(Tr("Preferences", e.tip));
+    if (!e.accessible.empty()) widget->setAccessibleName(Tr("Preferences", e.accessible));
     return widget;
 }
 

@@ -47,26 +47,26 @@ struct Element {
 };
 
 inline constexpr std::string_view kTipA =  // the tip of the AM/PM Defaults frame and its four frames
-    "You should determine when these times typically occur, before or after noon, and select the "
-    "appropriate option.";
+    QT_TRANSLATE_NOOP("Preferences", "You should determine when these times typically occur, before or after noon, and select the "
+    "appropriate option.");
 inline constexpr std::string_view kTipB =  // the tip of the AM and PM options
-    "You should determine when these events typically occur, before or after noon, and select the "
-    "appropriate option.";
+    QT_TRANSLATE_NOOP("Preferences", "You should determine when these events typically occur, before or after noon, and select the "
+    "appropriate option.");
 inline constexpr std::string_view kTipE =  // the tip of the Days Lunch Break Taken frame and its boxes
-    "If you know that you will never take a lunch break on a particular day, uncheck the box for "
-    "that day.";
+    QT_TRANSLATE_NOOP("Preferences", "If you know that you will never take a lunch break on a particular day, uncheck the box for "
+    "that day.");
 inline constexpr std::string_view kTipI =  // the tip of the minutes to deduct and their caption (Label2)
-    "If the length of your lunch breaks is fixed every week, you can enter the length here.";
+    QT_TRANSLATE_NOOP("Preferences", "If the length of your lunch breaks is fixed every week, you can enter the length here.");
 inline constexpr std::string_view kTipK =  // the tip of the two Display Format options
-    "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.";
+    QT_TRANSLATE_NOOP("Preferences", "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.");
 
 inline constexpr std::array<std::string_view, 4> kAmPmCaptions = kEntryKindNames;
-inline constexpr std::string_view kAmNames[4] = {"Shift Start AM", "Lunch Start AM", "Lunch End AM", "Shift End AM"};
-inline constexpr std::string_view kPmNames[4] = {"Shift Start PM", "Lunch Start PM", "Lunch End PM", "Shift End PM"};
+inline constexpr std::string_view kAmNames[4] = {QT_TRANSLATE_NOOP("Preferences", "Shift Start AM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start AM"), QT_TRANSLATE_NOOP("Preferences", "Lunch End AM"), QT_TRANSLATE_NOOP("Preferences", "Shift End AM")};
+inline constexpr std::string_view kPmNames[4] = {QT_TRANSLATE_NOOP("Preferences", "Shift Start PM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start PM"), QT_TRANSLATE_NOOP("Preferences", "Lunch End PM"), QT_TRANSLATE_NOOP("Preferences", "Shift End PM")};
 inline constexpr int kAmPmFrameLeft[4] = {240, 1680, 240, 1680};
 inline constexpr int kAmPmFrameTop[4] = {360, 360, 1560, 1560};
-inline constexpr std::string_view kDayCaptions[kDays] = {"Mon&day", "&Tuesday",  "&Wednesday", "Th&ursday",
-                                                         "&Friday", "S&aturday", "Sunda&y"};
+inline constexpr std::string_view kDayCaptions[kDays] = {QT_TRANSLATE_NOOP("Preferences", "Mon&day"), QT_TRANSLATE_NOOP("Preferences", "&Tuesday"),  QT_TRANSLATE_NOOP("Preferences", "&Wednesday"), QT_TRANSLATE_NOOP("Preferences", "Th&ursday"),
+                                                         QT_TRANSLATE_NOOP("Preferences", "&Friday"), QT_TRANSLATE_NOOP("Preferences", "S&aturday"), QT_TRANSLATE_NOOP("Preferences", "Sunda&y")};
 inline constexpr int kDayLeft[kDays] = {240, 1320, 2520, 3840, 240, 1320, 2520};
 inline constexpr int kDayTop[kDays] = {360, 360, 360, 360, 720, 720, 720};
 inline constexpr int kDayWidth[kDays] = {1095, 1095, 1215, 975, 975, 975, 975};
@@ -81,7 +81,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
     e[n++] = {.kind = Kind::Frame,
               .name = "fraDefaultAMPM",
               .at = {240, 240, 3135, 2775},
-              .caption = "AM/PM Defaults",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "AM/PM Defaults"),
               .type = Type::FrameCaption,
               .tip = kTipA};
     for (int k = 0; k < 4; ++k) {
@@ -102,7 +102,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .in = "fraAMPM",
                   .inIndex = k,
                   .at = {240, 360, 615, 255},
-                  .caption = "AM",
+                  .caption = QT_TRANSLATE_NOOP("Preferences", "AM"),
                   .tip = kTipB,
                   .accessible = kAmNames[k]};
         e[n++] = {.kind = Kind::Option,
@@ -111,7 +111,7 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .in = "fraAMPM",
                   .inIndex = k,
                   .at = {240, 600, 615, 255},
-                  .caption = "PM",
+                  .caption = QT_TRANSLATE_NOOP("Preferences", "PM"),
                   .tip = kTipB,
                   .accessible = kPmNames[k]};
     }
@@ -119,25 +119,25 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
     e[n++] = {.kind = Kind::Frame,
               .name = "fraLunchYesNo",
               .at = {3840, 240, 5415, 2535},
-              .caption = "Default Lunch Days",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Default Lunch Days"),
               .type = Type::FrameCaption};
     e[n++] = {.kind = Kind::Option,
               .name = "optLunchYes",
               .in = "fraLunchYesNo",
               .at = {240, 360, 4095, 195},
-              .caption = "I take one or more unpaid lunch &breaks per week.",
-              .tip = "You should select this option if you EVER take any lunch breaks."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "I take one or more unpaid lunch &breaks per week."),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you EVER take any lunch breaks.")};
     e[n++] = {.kind = Kind::Option,
               .name = "optLunchNo",
               .in = "fraLunchYesNo",
               .at = {240, 600, 3255, 195},
-              .caption = "I &never take any unpaid lunch breaks.",
-              .tip = "You should select this option if you NEVER take any lunch breaks."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "I &never take any unpaid lunch breaks."),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you NEVER take any lunch breaks.")};
     // A frame of its own that lies over the lunch frame, as the layout has it.
     e[n++] = {.kind = Kind::Frame,
               .name = "fraDays",
               .at = {4080, 1320, 4935, 1215},
-              .caption = "Days Lunch Break Taken",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Days Lunch Break Taken"),
               .type = Type::SmallFrameCaption,
               .tip = kTipE};
     for (int d = 0; d < kDays; ++d) {
@@ -153,62 +153,62 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
     e[n++] = {.kind = Kind::Frame,
               .name = "Frame2",
               .at = {240, 3360, 3135, 2055},
-              .caption = "Wage Calculation",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Wage Calculation"),
               .type = Type::FrameCaption,
-              .tip = "Here, you can opt in or out of having the program calculate your approximate weekly pay."};
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Here, you can opt in or out of having the program calculate your approximate weekly pay.")};
     e[n++] = {.kind = Kind::Option,
               .name = "optCalculatePay",
               .in = "Frame2",
               .at = {240, 360, 2775, 195},
-              .caption = "Calculate approximate weekly pay.",
-              .tip = "Select this if you want the program to calculate your approximate pay for the week."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Calculate approximate weekly pay."),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want the program to calculate your approximate pay for the week.")};
     e[n++] = {.kind = Kind::Option,
               .name = "optDontCalculatePay",
               .in = "Frame2",
               .at = {240, 600, 2535, 195},
-              .caption = "Don't calculate weekly pay.",
-              .tip = "Select this if you do not want the program to calculate your pay for the week."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Don't calculate weekly pay."),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you do not want the program to calculate your pay for the week.")};
     e[n++] = {.kind = Kind::Label,
               .name = "lblPay",
               .in = "Frame2",
               .at = {240, 1020, 975, 255},
-              .caption = "Hourly pay:",
-              .tip = "Enter your hourly pay rate.",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly pay:"),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly pay rate."),
               .labels = "txtPay"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtPay",
               .in = "Frame2",
               .at = {1920, 960, 735, 315},
               .type = Type::Fixed,
-              .tip = "Enter your hourly pay rate here.",
-              .accessible = "Hourly pay",
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly pay rate here."),
+              .accessible = QT_TRANSLATE_NOOP("Preferences", "Hourly pay"),
               .maxLength = 5};
     e[n++] = {.kind = Kind::Label,
               .name = "lblOvertimePay",
               .in = "Frame2",
               .at = {240, 1490, 1575, 255},
-              .caption = "Hourly overtime pay:",
-              .tip = "Enter your hourly overtime pay rate.",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly overtime pay:"),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly overtime pay rate."),
               .labels = "txtOvertimePay"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtOvertimePay",
               .in = "Frame2",
               .at = {1920, 1440, 735, 315},
               .type = Type::Fixed,
-              .tip = "Enter your hourly overtime pay rate here.",
-              .accessible = "Hourly overtime pay",
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly overtime pay rate here."),
+              .accessible = QT_TRANSLATE_NOOP("Preferences", "Hourly overtime pay"),
               .maxLength = 5};
 
     e[n++] = {.kind = Kind::Frame,
               .name = "Frame1",
               .at = {3840, 3120, 2415, 975},
-              .caption = "Auto Deduct Lunch",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Auto Deduct Lunch"),
               .type = Type::FrameCaption};
     e[n++] = {.kind = Kind::Label,
               .name = "Label2",
               .in = "Frame1",
               .at = {230, 360, 1335, 495},
-              .caption = "Minutes to deduct per week:",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Minutes to deduct per week:"),
               .tip = kTipI,
               .labels = "txtMinutesToDeduct"};
     e[n++] = {.kind = Kind::TextBox,
@@ -217,22 +217,22 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {1610, 450, 615, 315},
               .type = Type::Fixed,
               .tip = kTipI,
-              .accessible = "Minutes to deduct per week",
+              .accessible = QT_TRANSLATE_NOOP("Preferences", "Minutes to deduct per week"),
               .maxLength = 4};
 
     e[n++] = {.kind = Kind::Frame,
               .name = "Frame3",
               .at = {3840, 4440, 2415, 975},
-              .caption = "Max Log File Size",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Max Log File Size"),
               .type = Type::FrameCaption};
     e[n++] = {.kind = Kind::Label,
               .name = "Label3",
               .in = "Frame3",
               .at = {240, 345, 1335, 495},
-              .caption = "Max # of entries (weeks) to save:",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Max # of entries (weeks) to save:"),
               .tip =
-                  "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
-                  "are valid.",
+                  QT_TRANSLATE_NOOP("Preferences", "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
+                  "are valid."),
               .labels = "txtMaxLogSize"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtMaxLogSize",
@@ -240,64 +240,64 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {1850, 360, 375, 315},
               .type = Type::Fixed,
               .tip =
-                  "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to "
-                  "59 are valid.",
-              .accessible = "Maximum number of log entries (weeks) to save",
+                  QT_TRANSLATE_NOOP("Preferences", "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to "
+                  "59 are valid."),
+              .accessible = QT_TRANSLATE_NOOP("Preferences", "Maximum number of log entries (weeks) to save"),
               .maxLength = 2};
 
     e[n++] = {.kind = Kind::Frame,
               .name = "fraTime",
               .at = {6720, 3120, 2535, 975},
-              .caption = "Time Entry Method",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Time Entry Method"),
               .type = Type::FrameCaption};
     e[n++] = {.kind = Kind::Option,
               .name = "optTwelveHr",
               .in = "fraTime",
               .at = {240, 360, 1695, 255},
-              .caption = "&Standard (12 hr.)",
-              .tip = "Select this if you want to enter times in 12 hr. format."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "&Standard (12 hr.)"),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 12 hr. format.")};
     e[n++] = {.kind = Kind::Option,
               .name = "optTwentyFourHr",
               .in = "fraTime",
               .at = {240, 600, 1455, 255},
-              .caption = "&Military (24 hr.)",
-              .tip = "Select this if you want to enter times in 24 hr. format."};
+              .caption = QT_TRANSLATE_NOOP("Preferences", "&Military (24 hr.)"),
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 24 hr. format.")};
 
     e[n++] = {.kind = Kind::Frame,
               .name = "fraFormat",
               .at = {6720, 4440, 2535, 975},
-              .caption = "Display Format",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Display Format"),
               .type = Type::FrameCaption};
     e[n++] = {.kind = Kind::Option,
               .name = "optDecimalFormat",
               .in = "fraFormat",
               .at = {240, 360, 1455, 255},
-              .caption = "Decima&l (Hours)",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "Decima&l (Hours)"),
               .tip = kTipK};
     e[n++] = {.kind = Kind::Option,
               .name = "optHmFormat",
               .in = "fraFormat",
               .at = {240, 600, 1455, 255},
-              .caption = "&Hours / Minutes",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "&Hours / Minutes"),
               .tip = kTipK};
 
     e[n++] = {.kind = Kind::Label,
               .name = "Label1",
               .at = {360, 5760, 5295, 735},
               .caption =
-                  "All of these preferences will be applied to the next weekly session with every use of the "
-                  "CLEAR ALL button on the main screen.",
+                  QT_TRANSLATE_NOOP("Preferences", "All of these preferences will be applied to the next weekly session with every use of the "
+                  "CLEAR ALL button on the main screen."),
               .type = Type::Times};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdCancel",
               .at = {6120, 5780, 1455, 615},
-              .caption = "&CANCEL",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "&CANCEL"),
               .type = Type::Times,
               .isDefault = true};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdOK",
               .at = {7800, 5780, 1455, 615},
-              .caption = "&OK",
+              .caption = QT_TRANSLATE_NOOP("Preferences", "&OK"),
               .type = Type::Times,
               .okIcon = true};
     if (n != kElementCount) throw "kElementCount is the number of the preferences window's elements";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/translation.h"
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
 #include "week/main_window_commands.h"
@@ -35,6 +37,9 @@
 
 namespace hrk::app {
 namespace {
+
+// The page's and the copy's words in the user's language.
+std::string TranslatedWords(std::string_view english) { return Tr("Week", english).toStdString(); }
 
 const QMarginsF kMarginsMm(20, 18, 20, 18);
 // Shares of the page's width: the day, the date, four clock times, the time worked.
@@ -65,7 +70,7 @@ QPageSize PaperSize() {
 
 // Also the name Print to File suggests, so no slashes.
 QString DocumentName(const WeekSheet& sheet) {
-    return QStringLiteral("Time Sheet %1 to %2")
+    return QCoreApplication::translate("Week", "Time Sheet %1 to %2")
         .arg(Q(sheet.txtWeekStart), Q(sheet.txtWeekEnd))
         .replace(QChar('/'), QChar('-'));
 }
@@ -111,7 +116,7 @@ NoteLayout LayOutNotes(QPaintDevice& device, const std::vector<std::string>& lin
 QString ContinuedCaption(QString caption) {
     const bool colon = caption.endsWith(QChar(':'));
     if (colon) caption.chop(1);
-    return caption + QStringLiteral(" (continued)") + (colon ? QStringLiteral(":") : QString());
+    return caption + QCoreApplication::translate("Week", " (continued)") + (colon ? QStringLiteral(":") : QString());
 }
 
 // Draws the page top to bottom, starting a new page when the notes run past
@@ -282,7 +287,7 @@ QString& LastHandInFolder() {
 void RememberHandInFolder(const QString& file) { LastHandInFolder() = QFileInfo(file).absolutePath(); }
 
 bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
-    return PagePainter(device).Paint(BuildWeekPage(sheet));
+    return PagePainter(device).Paint(BuildWeekPage(sheet, TranslatedWords));
 }
 
 }  // namespace
@@ -352,8 +357,8 @@ void CalculateFirst(Program& program) {
 void mnuCopyWeek_Click(Program& program) {
     CalculateFirst(program);
     auto* data = new QMimeData;
-    data->setText(Q(WeekPlainText(program.sheet)));
-    data->setHtml(Q(WeekHtml(program.sheet)));
+    data->setText(Q(WeekPlainText(program.sheet, TranslatedWords)));
+    data->setHtml(Q(WeekHtml(program.sheet, TranslatedWords)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -362,7 +367,7 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, program.sheet);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Week"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintWeek", "Print Week"));
     // The notes may go on over further pages, but the week is always printed
     // whole: no page range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -389,10 +394,12 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
     }
     const bool csv = form == LogForm::Csv;
     const QString chosen = QFileDialog::getSaveFileName(
-        parent, csv ? QStringLiteral("Export Log as CSV") : QStringLiteral("Export Log as Workbook"),
+        parent,
+        csv ? QCoreApplication::translate("PrintWeek", "Export Log as CSV")
+            : QCoreApplication::translate("PrintWeek", "Export Log as Workbook"),
         SuggestedHandInFile(QString::fromUtf8(csv ? kCsvFileName : kWorkbookFileName)),
-        csv ? QStringLiteral("CSV files (*.csv);;All files (*)")
-            : QStringLiteral("Excel workbooks (*.xlsx);;All files (*)"));
+        csv ? QCoreApplication::translate("PrintWeek", "CSV files (*.csv);;All files (*)")
+            : QCoreApplication::translate("PrintWeek", "Excel workbooks (*.xlsx);;All files (*)"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path target = QFile::encodeName(chosen).toStdString();
     const CsvExport result = csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target);

@@ -16,6 +16,7 @@
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/look.h"
+#include "app/translation.h"
 #include "editing/focus_memory.h"
 #include "week/main_window_commands.h"
 
@@ -74,9 +75,7 @@ std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* pare
         case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case Buttons::RetryKeepOpenClose: buttons = QMessageBox::NoButton; break;
     }
-    QString text = QString::fromStdString(message.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto box = std::make_unique<QMessageBox>(icon, QString::fromStdString(message.title), text, buttons, parent);
+    auto box = std::make_unique<QMessageBox>(icon, TranslatedTitle(message), TranslatedText(message), buttons, parent);
     // The desktop's size, in the program's face: the desktop's own sans
     // serif can resolve to a monospace face where few fonts are installed.
     box->setFont(FontOf(Face::Sans, QApplication::font().pointSizeF()));
@@ -84,9 +83,9 @@ std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* pare
     if (message.buttons == Buttons::RetryKeepOpenClose) {
         // A failed save at closing: buttons of their own words, and the
         // escape key keeps the window open.
-        QPushButton* retry = box->addButton(QObject::tr("&Retry"), QMessageBox::AcceptRole);
-        QPushButton* keep = box->addButton(QObject::tr("&Keep Open"), QMessageBox::RejectRole);
-        QPushButton* discard = box->addButton(QObject::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
+        QPushButton* retry = box->addButton(QCoreApplication::translate("MessageBox", "&Retry"), QMessageBox::AcceptRole);
+        QPushButton* keep = box->addButton(QCoreApplication::translate("MessageBox", "&Keep Open"), QMessageBox::RejectRole);
+        QPushButton* discard = box->addButton(QCoreApplication::translate("MessageBox", "Close &Without Saving"), QMessageBox::DestructiveRole);
         box->setDefaultButton(message.defaultButton == Button::Retry                ? retry
                               : message.defaultButton == Button::CloseWithoutSaving ? discard
                                                                                     : keep);

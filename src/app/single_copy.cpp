@@ -80,7 +80,7 @@ QString SingleCopy::ServerPath(const QString& folder) {
 }
 
 QString SingleCopy::AlreadyRunningText() {
-    return QStringLiteral("Chronoweekhourreckoner is already running in this folder.");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
 }
 
 SingleCopy::Outcome SingleCopy::Claim() {

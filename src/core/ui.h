@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/calendar.h"
+#include "core/translatable.h"
 
 namespace hrk {
 
@@ -73,13 +77,65 @@ enum class Icon : std::uint8_t { Exclamation, Question, Information };
 enum class Buttons : std::uint8_t { Ok, OkCancel, YesNo, YesNoCancel, RetryKeepOpenClose };
 enum class Button : std::uint8_t { Ok, Cancel, Yes, No, Retry, KeepOpen, CloseWithoutSaving };
 
+// A value put into a text. A value that is itself one of the program's
+// texts (a day's name) names the catalogues' context it is translated in; a
+// file name or a number names none and stays as it is.
+struct PhraseValue {
+    std::string text;
+    const char* context = nullptr;
+    friend bool operator==(const PhraseValue&, const PhraseValue&) = default;
+};
+
+// How a text the user reads was put together, for the toolkit to translate:
+// its English source with %1, %2 ... where the values go. The source is the
+// key of the catalogues (context kMessageContext), so it stays as it is.
+struct Phrase {
+    std::string source;
+    std::vector<PhraseValue> values;
+    friend bool operator==(const Phrase&, const Phrase&) = default;
+};
+
+// The catalogues' context of every text below the toolkit.
+inline constexpr const char* kMessageContext = "Message";
+
+// The source with its values put in: the English text.
+std::string Fill(std::string_view source, const std::vector<PhraseValue>& values);
+
 struct Message {
+    Message() = default;
+    Message(std::string text_, std::string title_, Icon icon_ = Icon::Exclamation, Buttons buttons_ = Buttons::Ok,
+            Button defaultButton_ = Button::Ok)
+        : text(std::move(text_)),
+          title(std::move(title_)),
+          icon(icon_),
+          buttons(buttons_),
+          defaultButton(defaultButton_) {}
+
     std::string text;  // lines joined by CR LF
     std::string title;
     Icon icon = Icon::Exclamation;
     Buttons buttons = Buttons::Ok;
     Button defaultButton = Button::Ok;
-    friend bool operator==(const Message&, const Message&) = default;
+    // The text's sources and values, one after the other, where it has
+    // values or is put together; without them the text is its own source.
+    // The title is always its own.
+    std::vector<Phrase> phrases;
+    // Two messages are the same when they read the same.
+    friend bool operator==(const Message& a, const Message& b) {
+        return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons &&
+               a.defaultButton == b.defaultButton;
+    }
+    // Sets the text from its source and values.
+    void Say(std::string source, std::vector<PhraseValue> values) {
+        text = Fill(source, values);
+        phrases = {Phrase{std::move(source), std::move(values)}};
+    }
+    // Puts a line of its own before the text.
+    void Prepend(std::string source) {
+        if (phrases.empty()) phrases.push_back(Phrase{text, {}});
+        text = source + text;
+        phrases.insert(phrases.begin(), Phrase{std::move(source), {}});
+    }
 };
 
 class Ui {

@@ -9,7 +9,6 @@
 namespace hrk {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // Round half away from zero, as every rendering does.
 long RoundHalfAway(double value) { return std::lround(value); }
@@ -45,28 +44,32 @@ std::string TotalText(float total, bool decimal) {
 
 Message DayWarning(float hours, int d) {
     Message m;
-    m.text = "Did you really work a " + GeneralForm(hours) + " hour" + kCrLf + "shift on " + std::string(lblDay[d]) +
-             "?" + "  I don't think so.";
-    m.title = "OOPS!";
+    m.Say(QT_TRANSLATE_NOOP("Message", "Did you really work a %1 hour\r\nshift on %2?  I don't think so."),
+          {{GeneralForm(hours)}, {std::string(lblDay[d]), "Week"}});
+    m.title = QT_TRANSLATE_NOOP("Message", "OOPS!");
     return m;
 }
 
 Message DeductionWarning() {
     Message m;
-    m.text = std::string(" Are you sure your entire work week was just a long") + kCrLf +
-             " happy lunch break?  If so, you have a cool job." + kCrLf + kCrLf +
-             " (Because Lunch Auto Deduction is enabled, your" + kCrLf +
-             " total so far for the week is less than 0 hours).";
-    m.title = "Hmmm...";
+    m.text = QT_TRANSLATE_NOOP("Message",
+                               " Are you sure your entire work week was just a long\r\n"
+                               " happy lunch break?  If so, you have a cool job.\r\n"
+                               "\r\n"
+                               " (Because Lunch Auto Deduction is enabled, your\r\n"
+                               " total so far for the week is less than 0 hours).");
+    m.title = QT_TRANSLATE_NOOP("Message", "Hmmm...");
     return m;
 }
 
 Message OvertimeWarning() {
     Message m;
-    m.text = std::string(" Your overtime hours can't be greater than ") + kCrLf +
-             " the total number of hours worked.  Keep in mind" + kCrLf +
-             " that you are supposed to be including overtime" + kCrLf + " when entering your times for each day.";
-    m.title = "OOPS!";
+    m.text = QT_TRANSLATE_NOOP("Message",
+                               " Your overtime hours can't be greater than \r\n"
+                               " the total number of hours worked.  Keep in mind\r\n"
+                               " that you are supposed to be including overtime\r\n"
+                               " when entering your times for each day.");
+    m.title = QT_TRANSLATE_NOOP("Message", "OOPS!");
     return m;
 }
 

@@ -12,51 +12,58 @@ std::string IoFailureLine(const IoResult& failure, bool writing) {
 
 Message IoFailureMessage(const IoResult& failure, bool writing) {
     Message m;
+    const std::vector<PhraseValue> values = {{failure.file}, {failure.reason}};
     if (failure.folder) {
-        m.text = "No file can be made in the folder \"" + failure.file + "\":\r\n" + failure.reason + ".";
+        m.Say(QT_TRANSLATE_NOOP("Message", "No file can be made in the folder \"%1\":\r\n%2."), values);
+    } else if (writing) {
+        m.Say(QT_TRANSLATE_NOOP("Message", "The file \"%1\" could not be written:\r\n%2."), values);
     } else {
-        m.text = std::string("The file \"") + failure.file + "\" could not be " + (writing ? "written:" : "read:") +
-                 "\r\n" + failure.reason + ".";
+        m.Say(QT_TRANSLATE_NOOP("Message", "The file \"%1\" could not be read:\r\n%2."), values);
     }
-    m.title = "Warning";
+    m.title = QT_TRANSLATE_NOOP("Message", "Warning");
     m.icon = Icon::Exclamation;
     return m;
 }
 
 Message DeleteFailureMessage(const IoResult& failure) {
     Message m;
-    m.text = "The file \"" + failure.file + "\" could not be deleted:\r\n" + failure.reason + ".";
-    m.title = "Warning";
+    m.Say(QT_TRANSLATE_NOOP("Message", "The file \"%1\" could not be deleted:\r\n%2."),
+          {{failure.file}, {failure.reason}});
+    m.title = QT_TRANSLATE_NOOP("Message", "Warning");
     m.icon = Icon::Exclamation;
     return m;
 }
 
 Message CorruptFileMessage(const CorruptFile& corrupt) {
     Message m;
-    m.title = "Warning";
+    m.title = QT_TRANSLATE_NOOP("Message", "Warning");
     m.icon = Icon::Exclamation;
     m.buttons = Buttons::Ok;
     m.defaultButton = Button::Ok;
+    std::string source;
     if (corrupt.file == RecordFileKind::Configuration) {
-        m.text =
+        source = QT_TRANSLATE_NOOP("Message",
             "The configuration file \"hrk.cfg\" is corrupt!\r\n"
             "It will now be deleted and a new one will\r\n"
             "be created, making everything OK again.\r\n"
-            "Please try re-running the program.";
+            "Please try re-running the program.\r\n"
+            "A copy of it is kept as \"%1\" in the same folder.");
     } else if (corrupt.textDue) {
-        m.text =
+        source = QT_TRANSLATE_NOOP("Message",
             "The session file \"hrk.ses\" is corrupt!\r\n"
             "It will be deleted and a new one will be\r\n"
             "created, making everything OK again.\r\n"
-            "Please try re-running the program.";
+            "Please try re-running the program.\r\n"
+            "A copy of it is kept as \"%1\" in the same folder.");
     } else {
-        m.text =
+        source = QT_TRANSLATE_NOOP("Message",
             "The session file \"hrk.ses\" is corrupt!\r\n"
             "It will now be deleted and a new one will\r\n"
             "be created, making everything OK again.\r\n"
-            "Please try re-running the program.";
+            "Please try re-running the program.\r\n"
+            "A copy of it is kept as \"%1\" in the same folder.");
     }
-    m.text += "\r\nA copy of it is kept as \"" + CorruptCopyName(corrupt.file) + "\" in the same folder.";
+    m.Say(std::move(source), {{CorruptCopyName(corrupt.file)}});
     return m;
 }
 

@@ -99,8 +99,13 @@ CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::
 
 namespace {
 
-std::string FormName(LogForm form) { return form == LogForm::Csv ? "CSV file" : "workbook"; }
-std::string ExportTitle(LogForm form) { return form == LogForm::Csv ? "Export Log as CSV" : "Export Log as Workbook"; }
+std::string FormName(LogForm form) {
+    return form == LogForm::Csv ? QT_TRANSLATE_NOOP("Message", "CSV file") : QT_TRANSLATE_NOOP("Message", "workbook");
+}
+std::string ExportTitle(LogForm form) {
+    return form == LogForm::Csv ? QT_TRANSLATE_NOOP("Message", "Export Log as CSV")
+                                : QT_TRANSLATE_NOOP("Message", "Export Log as Workbook");
+}
 
 }  // namespace
 
@@ -109,17 +114,23 @@ Message CsvExportMessage(const CsvExport& failure) {
         case CsvExport::Status::NoLog: return NoLogMessage();
         case CsvExport::Status::ReadFailed: return IoFailureMessage(failure.io, false);
         case CsvExport::Status::WriteFailed: return IoFailureMessage(failure.io, true);
-        case CsvExport::Status::OwnFile:
-            return {"\"" + failure.target + "\" is one of the program's own files." + "\r\n" +
-                        "Please choose another name for the " + FormName(failure.form) + ".",
-                    ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
+        case CsvExport::Status::OwnFile: {
+            Message m{{}, ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
+            m.Say(QT_TRANSLATE_NOOP("Message",
+                                    "\"%1\" is one of the program's own files.\r\n"
+                                    "Please choose another name for the %2."),
+                  {{failure.target}, {FormName(failure.form), kMessageContext}});
+            return m;
+        }
         case CsvExport::Status::BadLog:
         case CsvExport::Status::Written: break;
     }
-    return {"The time log \"hrklog.txt\" could not be read: line " + std::to_string(failure.reading.line) +
-                " should be " + failure.reading.problem + "." + "\r\n" + "No " + FormName(failure.form) +
-                " was written.",
-            ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
+    Message m{{}, ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
+    m.Say(QT_TRANSLATE_NOOP("Message",
+                            "The time log \"hrklog.txt\" could not be read: line %1 should be %2.\r\n"
+                            "No %3 was written."),
+          {{std::to_string(failure.reading.line)}, {failure.reading.problem}, {FormName(failure.form), kMessageContext}});
+    return m;
 }
 
 std::string CsvExportLine(const CsvExport& failure) {

@@ -114,8 +114,8 @@ IoResult SaveSessionAtClosing(MainWindow& window) {
 
 Message SaveFailedAtClosingMessage(const IoResult& failure) {
     Message m = IoFailureMessage(failure, true);
-    m.text = "The week has not been saved.\r\n" + m.text;
-    m.title = "Week Not Saved";
+    m.Prepend(QT_TRANSLATE_NOOP("Message", "The week has not been saved.\r\n"));
+    m.title = QT_TRANSLATE_NOOP("Message", "Week Not Saved");
     m.buttons = Buttons::RetryKeepOpenClose;
     // Enter keeps the window and the week; nothing is lost by it.
     m.defaultButton = Button::KeepOpen;

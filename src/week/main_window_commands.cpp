@@ -55,39 +55,49 @@ Message Info(std::string text, std::string title) {
 }  // namespace
 
 Message ClearAllConfirmation() {
-    return Message{
-        "Are you sure you want to clear all entered\r\n"
-        "times, and apply your preferences now?\r\n"
-        "\r\n"
-        "This action will also update the weekly log\r\n"
-        "file if it is being used.",
-        "Confirm Clear", Icon::Question, Buttons::OkCancel, Button::Cancel};
+    return Message{QT_TRANSLATE_NOOP("Message",
+                                     "Are you sure you want to clear all entered\r\n"
+                                     "times, and apply your preferences now?\r\n"
+                                     "\r\n"
+                                     "This action will also update the weekly log\r\n"
+                                     "file if it is being used."),
+                   QT_TRANSLATE_NOOP("Message", "Confirm Clear"), Icon::Question, Buttons::OkCancel, Button::Cancel};
 }
 
-Message NoLogMessage() { return Info("You don't appear to have any log entries!", "File \"hrklog.txt\" Not Found!"); }
+Message NoLogMessage() {
+    return Info(QT_TRANSLATE_NOOP("Message", "You don't appear to have any log entries!"),
+                QT_TRANSLATE_NOOP("Message", "File \"hrklog.txt\" Not Found!"));
+}
 
 Message ClearLogConfirmation() {
-    return Message{"Are you sure you want to clear the time log?", "Confirm Clear", Icon::Question, Buttons::OkCancel,
-                   Button::Cancel};
+    return Message{QT_TRANSLATE_NOOP("Message", "Are you sure you want to clear the time log?"),
+                   QT_TRANSLATE_NOOP("Message", "Confirm Clear"), Icon::Question, Buttons::OkCancel, Button::Cancel};
 }
 
 Message ResetConfirmation() {
-    return Message{
-        "Are you sure you want to reset the program to the \r\n"
-        "way it was before you used it for the first time?",
-        "Reset EVERYTHING?", Icon::Question, Buttons::YesNo, Button::No};
+    return Message{QT_TRANSLATE_NOOP("Message",
+                                     "Are you sure you want to reset the program to the \r\n"
+                                     "way it was before you used it for the first time?"),
+                   QT_TRANSLATE_NOOP("Message", "Reset EVERYTHING?"), Icon::Question, Buttons::YesNo, Button::No};
 }
 
 Message ResetDoneMessage() {
-    return Info("All program data has been cleared.  You may now\r\nrestart the program.", "Done");
+    return Info(QT_TRANSLATE_NOOP("Message", "All program data has been cleared.  You may now\r\nrestart the program."),
+                QT_TRANSLATE_NOOP("Message", "Done"));
 }
 
-Message ReadMeMissingMessage() { return Info("The file \"hrk.txt\" could not be found.", "File Not Found!"); }
+Message ReadMeMissingMessage() {
+    return Info(QT_TRANSLATE_NOOP("Message", "The file \"hrk.txt\" could not be found."),
+                QT_TRANSLATE_NOOP("Message", "File Not Found!"));
+}
 
 Message NoViewerMessage(const std::string& fullPath) {
-    return Info("No viewer could be started to show the file\r\n" + fullPath +
-                    "\r\n\r\nIt can be opened from there with any text editor.",
-                "No Viewer Found");
+    Message m = Info({}, QT_TRANSLATE_NOOP("Message", "No Viewer Found"));
+    m.Say(QT_TRANSLATE_NOOP("Message",
+                            "No viewer could be started to show the file\r\n%1\r\n\r\n"
+                            "It can be opened from there with any text editor."),
+          {{fullPath}});
+    return m;
 }
 
 void ViewerNotStarted(Program& program, const std::string& file) {

@@ -205,27 +205,27 @@ void txtMaxLogSize_KeyPress(Program& program, int& key, bool hasSelection) {
 }
 
 Message BlankFieldsMessage() {
-    return Message{"All text fields must contain an entry.", "Blank Fields", Icon::Information, Buttons::Ok,
-                   Button::Ok};
+    return Message{QT_TRANSLATE_NOOP("Message", "All text fields must contain an entry."),
+                   QT_TRANSLATE_NOOP("Message", "Blank Fields"), Icon::Information, Buttons::Ok, Button::Ok};
 }
 
 Message UpdateSessionQuestion() {
-    return Message{
-        " Would you like to apply your preferences to the\r\n"
-        " current weekly session?\r\n"
-        "\r\n"
-        " If Yes is selected, ALL preferences will be applied\r\n"
-        " right now, possibly resulting in the abrupt\r\n"
-        " recalculation of your totals.",
-        "Update Current Session?", Icon::Question, Buttons::YesNoCancel, Button::Cancel};
+    return Message{QT_TRANSLATE_NOOP("Message",
+                                     " Would you like to apply your preferences to the\r\n"
+                                     " current weekly session?\r\n"
+                                     "\r\n"
+                                     " If Yes is selected, ALL preferences will be applied\r\n"
+                                     " right now, possibly resulting in the abrupt\r\n"
+                                     " recalculation of your totals."),
+                   QT_TRANSLATE_NOOP("Message", "Update Current Session?"), Icon::Question, Buttons::YesNoCancel, Button::Cancel};
 }
 
 Message TotalsUpdatedMessage() {
-    return Message{
-        "Your Time Worked totals have been\r\n"
-        "recalculated.  Please take note\r\n"
-        "of your updated totals.",
-        "Totals Updated", Icon::Information, Buttons::Ok, Button::Ok};
+    return Message{QT_TRANSLATE_NOOP("Message",
+                                     "Your Time Worked totals have been\r\n"
+                                     "recalculated.  Please take note\r\n"
+                                     "of your updated totals."),
+                   QT_TRANSLATE_NOOP("Message", "Totals Updated"), Icon::Information, Buttons::Ok, Button::Ok};
 }
 
 }  // namespace hrk

@@ -1,6 +1,7 @@
 #include "week/week_export.h"
 
 #include "core/calendar.h"
+#include "core/ui.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
 
@@ -73,29 +74,31 @@ std::string ShownClock(const ClockEntry& entry, bool twelveHour) {
     return entry.text + " " + entry.selector.Text();
 }
 
-WeekTable BuildWeekTable(const WeekSheet& sheet) {
+std::string English(std::string_view english) { return std::string(english); }
+
+WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words) {
     WeekTable table;
-    table.heads = {"Day", "Date"};
-    for (int k = 0; k < 4; ++k) table.heads[2 + k] = kEntryKindNames[k];
-    table.heads[6] = "Time Worked";
+    table.heads = {words(QT_TRANSLATE_NOOP("Week", "Day")), words(QT_TRANSLATE_NOOP("Week", "Date"))};
+    for (int k = 0; k < 4; ++k) table.heads[2 + k] = words(kEntryKindNames[k]);
+    table.heads[6] = words(QT_TRANSLATE_NOOP("Week", "Time Worked"));
     const bool twelveHour = sheet.IsTwelveHourMode();
     for (int d = 0; d < kDays; ++d) {
         auto& row = table.days[d];
-        row[0] = std::string(lblDay[d]);
+        row[0] = words(lblDay[d]);
         row[1] = DateOfDay(sheet.txtWeekStart, sheet.txtWeekEnd, d);
         for (int k = 0; k < 4; ++k) row[2 + k] = OneCell(ShownClock(sheet.Entry(kEntryKinds[k], d), twelveHour));
         row[6] = OneCell(sheet.txtHoursWorked[d]);
     }
-    table.totals.emplace_back("Time Worked This Week:", OneCell(sheet.txtTotalHoursWorked));
+    table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Time Worked This Week:")), OneCell(sheet.txtTotalHoursWorked));
     if (sheet.IsPayCalculated()) {
-        table.totals.emplace_back("Overtime:", OneCell(sheet.txtOvertime));
-        table.totals.emplace_back("Pay Earned This Week:", OneCell(sheet.txtPayEarned));
+        table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Overtime:")), OneCell(sheet.txtOvertime));
+        table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Pay Earned This Week:")), OneCell(sheet.txtPayEarned));
     }
     return table;
 }
 
-std::string WeekPlainText(const WeekSheet& sheet) {
-    const WeekTable table = BuildWeekTable(sheet);
+std::string WeekPlainText(const WeekSheet& sheet, const Words& words) {
+    const WeekTable table = BuildWeekTable(sheet, words);
     std::string out;
     auto addRow = [&](const std::array<std::string, kWeekColumns>& cells) {
         for (int c = 0; c < kWeekColumns; ++c) {
@@ -113,7 +116,7 @@ std::string WeekPlainText(const WeekSheet& sheet) {
     // The notes under the table after an empty row, one line to a row.
     if (const std::vector<std::string> notes = NoteLines(sheet.txtComment); !notes.empty()) {
         out += '\n';
-        out += kNotesCaption;
+        out += words(kNotesCaption);
         out += '\n';
         for (const std::string& line : notes) out += line + '\n';
     }
@@ -136,8 +139,8 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-std::string WeekHtml(const WeekSheet& sheet) {
-    const WeekTable table = BuildWeekTable(sheet);
+std::string WeekHtml(const WeekSheet& sheet, const Words& words) {
+    const WeekTable table = BuildWeekTable(sheet, words);
     std::string out =
         "<html><head><meta charset=\"utf-8\"></head><body>\n"
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
@@ -150,7 +153,7 @@ std::string WeekHtml(const WeekSheet& sheet) {
     out += "</table>\n";
     // The notes as typed: their spaces and tabs kept, their lines as lines.
     if (const std::vector<std::string> notes = NoteLines(sheet.txtComment); !notes.empty()) {
-        out += "<p><b>" + EscapeHtml(kNotesCaption) + "</b></p>\n<p style=\"white-space: pre-wrap\">";
+        out += "<p><b>" + EscapeHtml(words(kNotesCaption)) + "</b></p>\n<p style=\"white-space: pre-wrap\">";
         for (std::size_t i = 0; i < notes.size(); ++i) out += (i > 0 ? "<br>\n" : "") + EscapeHtml(notes[i]);
         out += "</p>\n";
     }
@@ -158,18 +161,18 @@ std::string WeekHtml(const WeekSheet& sheet) {
     return out;
 }
 
-WeekPage BuildWeekPage(const WeekSheet& sheet) {
+WeekPage BuildWeekPage(const WeekSheet& sheet, const Words& words) {
     WeekPage page;
-    page.heading = "Time Sheet";
+    page.heading = words(QT_TRANSLATE_NOOP("Week", "Time Sheet"));
     // The dates as the window shows them; a weekday only beside a real date,
     // since the one the window last worked out may belong to another.
-    auto dated = [](const std::string& weekday, const std::string& date) {
-        return weekday.empty() || !ParseMdy(date) ? date : weekday + " " + date;
+    auto dated = [&words](const std::string& weekday, const std::string& date) {
+        return weekday.empty() || !ParseMdy(date) ? date : words(weekday) + " " + date;
     };
-    page.weekLine = "Week of " + dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart) + " to " +
-                    dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd);
-    page.table = BuildWeekTable(sheet);
-    page.notesCaption = kNotesCaption;
+    page.weekLine = Fill(words(QT_TRANSLATE_NOOP("Week", "Week of %1 to %2")),
+                         {{dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart)}, {dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd)}});
+    page.table = BuildWeekTable(sheet, words);
+    page.notesCaption = words(kNotesCaption);
     page.noteLines = NoteLines(sheet.txtComment);
     return page;
 }

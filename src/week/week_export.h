@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +27,13 @@ struct WeekTable {
     std::vector<std::pair<std::string, std::string>> totals;
 };
 
-WeekTable BuildWeekTable(const WeekSheet& sheet);
+// The words of the table and the page in the user's language: the toolkit
+// passes its translation of each English text (catalogue context "Week");
+// without one they are the English texts.
+using Words = std::function<std::string(std::string_view english)>;
+std::string English(std::string_view english);
+
+WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words = English);
 
 // The mm/dd/yyyy date of day d (0 Monday) in the week from start to end: the
 // one of the seven days from start that falls on that weekday, since a week
@@ -38,7 +45,7 @@ std::string DateOfDay(std::string_view start, std::string_view end, int d);
 // in 24-hour mode, "--:--" with no half for a blank field.
 std::string ShownClock(const ClockEntry& entry, bool twelveHour);
 
-inline constexpr const char* kNotesCaption = "Weekly Notes / Reminders:";
+inline constexpr const char* kNotesCaption = QT_TRANSLATE_NOOP("Week", "Weekly Notes / Reminders:");
 
 // The notes' lines, split at CR LF (or a lone CR or LF), without the empty
 // lines at the end; none for empty notes.
@@ -49,8 +56,8 @@ std::vector<std::string> NoteLines(std::string_view notes);
 // after an empty row the notes' caption and lines. HTML: a table of the
 // same, then the notes in a paragraph that keeps their spaces, every text
 // escaped.
-std::string WeekPlainText(const WeekSheet& sheet);
-std::string WeekHtml(const WeekSheet& sheet);
+std::string WeekPlainText(const WeekSheet& sheet, const Words& words = English);
+std::string WeekHtml(const WeekSheet& sheet, const Words& words = English);
 std::string EscapeHtml(std::string_view text);
 
 // What the printed page holds, top to bottom.
@@ -62,7 +69,7 @@ struct WeekPage {
     std::vector<std::string> noteLines;  // the notes split at their line breaks; empty for none
 };
 
-WeekPage BuildWeekPage(const WeekSheet& sheet);
+WeekPage BuildWeekPage(const WeekSheet& sheet, const Words& words = English);
 
 // Reads the week of folder/hrk.ses for printing without a window: nothing is
 // shown, focused, deleted or written.
