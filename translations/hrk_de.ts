@@ -5,254 +5,254 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoweekhourreckoner wird von den Chronoweekhourreckoner-Maintainern geschrieben und unter der MIT-Lizenz verschenkt: Jeder darf es mit diesem Hinweis kostenlos nutzen, kopieren, ändern und weitergeben. Es kommt ohne Gewähr; die Nutzung erfolgt auf eigene Gefahr.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen?  Anmerkungen?  Hier ist meine E-Mail-Adresse:</translation>
     </message>
     <message>
         <source>Chronoweekhourreckoner icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol von Chronoweekhourreckoner</translation>
     </message>
     <message>
         <source>(c) 2026 The Chrono​week​hour​reckoner maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) 2026 Die Chrono​week​hour​reckoner-Maintainer</translation>
     </message>
     <message>
         <source>About Chronoweekhourreckoner V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Chronoweekhourreckoner V2.0</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtbeginn:</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenbeginn:</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenende:</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtende:</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtbeginn AM oder PM</translation>
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenbeginn AM oder PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenende AM oder PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtende AM oder PM</translation>
     </message>
     <message>
         <source>Enter all your start/stop times here, including overtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier alle deine Start- und Stoppzeiten ein, Überstunden inklusive.</translation>
     </message>
     <message>
         <source>Your calculated times are displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier stehen deine berechneten Zeiten.</translation>
     </message>
     <message>
         <source>Scribble any quick notes or reminders here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritzel hier schnelle Notizen oder Erinnerungen hin.</translation>
     </message>
     <message>
         <source>Enter the amount of overtime for the week here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier die Überstunden der Woche ein.</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht deine Gesamtzeit der Woche.</translation>
     </message>
     <message>
         <source>Approximate pay earned for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht dein ungefährer Wochenlohn.</translation>
     </message>
     <message>
         <source>Enter your starting date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier das Anfangsdatum ein.</translation>
     </message>
     <message>
         <source>Enter your ending date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier das Enddatum ein.</translation>
     </message>
     <message>
         <source>The day of the week based on the date you have entered is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht der Wochentag zum eingetragenen Datum.</translation>
     </message>
     <message>
         <source>Four digits, for example 0830; minus clears the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Ziffern, zum Beispiel 0830; Minus leert das Feld</translation>
     </message>
     <message>
         <source>Eight digits, month, day and year, for example 12212026</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht Ziffern, Monat, Tag und Jahr, zum Beispiel 12212026</translation>
     </message>
     <message>
         <source>Four digits, hours and minutes, for example 0530</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Ziffern, Stunden und Minuten, zum Beispiel 0530</translation>
     </message>
     <message>
         <source>Time Worked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit:</translation>
     </message>
     <message>
         <source>Your calculated times are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier stehen deine berechneten Zeiten.</translation>
     </message>
     <message>
         <source>Time Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen / Erinnerungen der Woche:</translation>
     </message>
     <message>
         <source>Weekly Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen der Woche</translation>
     </message>
     <message>
         <source>Proportion of total time to be calculated as overtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Gesamtzeit, der als Überstunden zählt:</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Überstunden</translation>
     </message>
     <message>
         <source>Time Worked This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit diese Woche:</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Feld steht deine Gesamtzeit der Woche.</translation>
     </message>
     <message>
         <source>Time Worked This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit diese Woche</translation>
     </message>
     <message>
         <source>Pay Earned This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohn diese Woche:</translation>
     </message>
     <message>
         <source>Pay Earned This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohn diese Woche</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/TT/JJJJ</translation>
     </message>
     <message>
         <source>Week Starting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche ab:</translation>
     </message>
     <message>
         <source>Week Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche bis:</translation>
     </message>
     <message>
         <source>Week Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche ab</translation>
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag des Anfangs</translation>
     </message>
     <message>
         <source>Week Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche bis</translation>
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag des Endes</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BERECHNEN!</translation>
     </message>
     <message>
         <source>Click here or press the Enter key to do some number crunching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick hier oder drück die Eingabetaste, und die Zahlen werden durchgekaut!</translation>
     </message>
     <message>
         <source>CLEAR &amp;ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ALLES LÖSCHEN</translation>
     </message>
     <message>
         <source>Click here to reset everything in preparation for a new work week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick hier, um alles für eine neue Arbeitswoche zurückzusetzen.</translation>
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SICHERN &amp;&amp; E&amp;NDE</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das war ein langer Tag.  Nix wie weg hier.</translation>
     </message>
     <message>
         <source>&amp;Time Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitprotokoll</translation>
     </message>
     <message>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Clear Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp;leeren...</translation>
     </message>
     <message>
         <source>Copy &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche kopieren</translation>
     </message>
     <message>
         <source>&amp;Print Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche &amp;drucken...</translation>
     </message>
     <message>
         <source>&amp;Export Log as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll als CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Reset to Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Standard zurücksetzen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lies mich</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -260,11 +260,12 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hast du am %2 wirklich eine<byte value="xd"/>
+%1-Stunden-Schicht geschoben?  Glaub ich kaum.</translation>
     </message>
     <message>
         <source>OOPS!</source>
-        <translation type="unfinished"></translation>
+        <translation>HOPPLA!</translation>
     </message>
     <message>
         <source> Are you sure your entire work week was just a long<byte value="xd"/>
@@ -272,42 +273,53 @@ shift on %2?  I don&apos;t think so.</source>
 <byte value="xd"/>
  (Because Lunch Auto Deduction is enabled, your<byte value="xd"/>
  total so far for the week is less than 0 hours).</source>
-        <translation type="unfinished"></translation>
+        <translation> War deine ganze Arbeitswoche wirklich nur eine lange,<byte value="xd"/>
+ gemütliche Mittagspause?  Dann hast du einen Traumjob.<byte value="xd"/>
+<byte value="xd"/>
+ (Weil der automatische Mittagsabzug an ist, liegt deine<byte value="xd"/>
+ Summe für diese Woche bisher unter 0 Stunden).</translation>
     </message>
     <message>
         <source>Hmmm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm...</translation>
     </message>
     <message>
         <source> Your overtime hours can&apos;t be greater than <byte value="xd"/>
  the total number of hours worked.  Keep in mind<byte value="xd"/>
  that you are supposed to be including overtime<byte value="xd"/>
  when entering your times for each day.</source>
-        <translation type="unfinished"></translation>
+        <translation> Deine Überstunden können nicht mehr sein als <byte value="xd"/>
+ die gearbeiteten Stunden insgesamt.  Denk dran,<byte value="xd"/>
+ die Überstunden stecken schon in den Zeiten,<byte value="xd"/>
+ die du für jeden Tag einträgst.</translation>
     </message>
     <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner „%1“ lässt sich keine Datei anlegen:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be deleted:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelöscht werden:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The configuration file &quot;hrk.cfg&quot; is corrupt!<byte value="xd"/>
@@ -315,7 +327,11 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfigurationsdatei „hrk.cfg“ ist kaputt!<byte value="xd"/>
+Sie wird jetzt gelöscht und eine neue angelegt,<byte value="xd"/>
+dann ist alles wieder in Ordnung.<byte value="xd"/>
+Bitte starte das Programm noch einmal.<byte value="xd"/>
+Eine Kopie bleibt als „%1“ im selben Ordner.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -323,7 +339,11 @@ It will be deleted and a new one will be<byte value="xd"/>
 created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsdatei „hrk.ses“ ist kaputt!<byte value="xd"/>
+Sie wird gelöscht und eine neue angelegt,<byte value="xd"/>
+dann ist alles wieder in Ordnung.<byte value="xd"/>
+Bitte starte das Programm noch einmal.<byte value="xd"/>
+Eine Kopie bleibt als „%1“ im selben Ordner.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -331,30 +351,37 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsdatei „hrk.ses“ ist kaputt!<byte value="xd"/>
+Sie wird jetzt gelöscht und eine neue angelegt,<byte value="xd"/>
+dann ist alles wieder in Ordnung.<byte value="xd"/>
+Bitte starte das Programm noch einmal.<byte value="xd"/>
+Eine Kopie bleibt als „%1“ im selben Ordner.</translation>
     </message>
     <message>
         <source>Export Log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll als CSV exportieren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
 Please choose another name for the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine der Dateien des Programms selbst.<byte value="xd"/>
+Bitte wähl einen anderen Namen für die CSV-Datei.</translation>
     </message>
     <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
 No CSV file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitprotokoll „hrklog.txt“ ist nicht lesbar: Zeile %1 sollte %2 sein.<byte value="xd"/>
+Es wurde keine CSV-Datei geschrieben.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Woche wurde nicht gespeichert.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Week Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche nicht gespeichert</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all entered<byte value="xd"/>
@@ -362,68 +389,77 @@ times, and apply your preferences now?<byte value="xd"/>
 <byte value="xd"/>
 This action will also update the weekly log<byte value="xd"/>
 file if it is being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich alle eingetragenen Zeiten<byte value="xd"/>
+löschen und jetzt deine Einstellungen anwenden?<byte value="xd"/>
+<byte value="xd"/>
+Dabei wird auch das Wochenprotokoll<byte value="xd"/>
+nachgetragen, falls du es führst.</translation>
     </message>
     <message>
         <source>Confirm Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any log entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieht so aus, als hättest du noch keine Protokolleinträge!</translation>
     </message>
     <message>
         <source>File &quot;hrklog.txt&quot; Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „hrklog.txt“ nicht gefunden!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the time log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das Zeitprotokoll wirklich leeren?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the program to the <byte value="xd"/>
 way it was before you used it for the first time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das Programm wirklich auf den Stand <byte value="xd"/>
+zurücksetzen, den es vor deinem ersten Start hatte?</translation>
     </message>
     <message>
         <source>Reset EVERYTHING?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLES zurücksetzen?</translation>
     </message>
     <message>
         <source>All program data has been cleared.  You may now<byte value="xd"/>
 restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten des Programms sind gelöscht.  Du kannst<byte value="xd"/>
+das Programm jetzt neu starten.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>The file &quot;hrk.txt&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „hrk.txt“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>File Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden!</translation>
     </message>
     <message>
         <source>No Viewer Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Betrachter gefunden</translation>
     </message>
     <message>
         <source>No viewer could be started to show the file<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 It can be opened from there with any text editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ließ sich kein Betrachter für diese Datei starten:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Sie lässt sich dort mit jedem Texteditor öffnen.</translation>
     </message>
     <message>
         <source>All text fields must contain an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Textfelder müssen ausgefüllt sein.</translation>
     </message>
     <message>
         <source>Blank Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Felder</translation>
     </message>
     <message>
         <source> Would you like to apply your preferences to the<byte value="xd"/>
@@ -432,338 +468,404 @@ It can be opened from there with any text editor.</source>
  If Yes is selected, ALL preferences will be applied<byte value="xd"/>
  right now, possibly resulting in the abrupt<byte value="xd"/>
  recalculation of your totals.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sollen deine Einstellungen auf die laufende<byte value="xd"/>
+ Woche angewendet werden?<byte value="xd"/>
+<byte value="xd"/>
+ Bei Ja werden ALLE Einstellungen sofort angewendet,<byte value="xd"/>
+ und deine Summen werden womöglich ganz<byte value="xd"/>
+ plötzlich neu berechnet.</translation>
     </message>
     <message>
         <source>Update Current Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Woche aktualisieren?</translation>
     </message>
     <message>
         <source>Your Time Worked totals have been<byte value="xd"/>
 recalculated.  Please take note<byte value="xd"/>
 of your updated totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Summen der Arbeitszeit wurden<byte value="xd"/>
+neu berechnet.  Bitte wirf einen Blick<byte value="xd"/>
+auf die neuen Summen.</translation>
     </message>
     <message>
         <source>Totals Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen aktualisiert</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder.</source>
+        <translation>Chronoweekhourreckoner läuft in diesem Ordner schon.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geöffnet lassen</translation>
     </message>
     <message>
         <source>Close &amp;Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen &amp;ohne Speichern</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>You should determine when these times typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überleg dir, wann diese Zeiten meistens liegen, vor oder nach zwölf Uhr mittags, und wähl die passende Option.</translation>
     </message>
     <message>
         <source>You should determine when these events typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überleg dir, wann das meistens passiert, vor oder nach zwölf Uhr mittags, und wähl die passende Option.</translation>
     </message>
     <message>
         <source>If you know that you will never take a lunch break on a particular day, uncheck the box for that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du weißt, dass du an einem bestimmten Tag nie Mittagspause machst, nimm das Häkchen bei diesem Tag weg.</translation>
     </message>
     <message>
         <source>If the length of your lunch breaks is fixed every week, you can enter the length here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn deine Mittagspausen jede Woche gleich lang sind, kannst du die Länge hier eintragen.</translation>
     </message>
     <message>
         <source>Here, you can choose how the calculations will be displayed in the &quot;Time Worked&quot; windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier wählst du, wie die Ergebnisse in den Feldern „Arbeitszeit“ angezeigt werden.</translation>
     </message>
     <message>
         <source>Shift Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtbeginn AM</translation>
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenbeginn AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenende AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtende AM</translation>
     </message>
     <message>
         <source>Shift Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtbeginn PM</translation>
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenbeginn PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenende PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtende PM</translation>
     </message>
     <message>
         <source>Mon&amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;ntag</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dienstag</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitt&amp;woch</translation>
     </message>
     <message>
         <source>Th&amp;ursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne&amp;rstag</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitag</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;amstag</translation>
     </message>
     <message>
         <source>Sunda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnta&amp;g</translation>
     </message>
     <message>
         <source>AM/PM Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>AM/PM-Vorgaben</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Default Lunch Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Übliche Pausentage</translation>
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich mache pro Woche eine oder mehrere unbezahlte Mittags&amp;pausen.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl diese Option, wenn du ÜBERHAUPT jemals Mittagspause machst.</translation>
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich mache &amp;keine unbezahlten Mittagspausen.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl diese Option, wenn du NIE Mittagspause machst.</translation>
     </message>
     <message>
         <source>Days Lunch Break Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage mit Mittagspause</translation>
     </message>
     <message>
         <source>Wage Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohnberechnung</translation>
     </message>
     <message>
         <source>Here, you can opt in or out of having the program calculate your approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier legst du fest, ob das Programm deinen ungefähren Wochenlohn ausrechnet.</translation>
     </message>
     <message>
         <source>Calculate approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungefähren Wochenlohn berechnen.</translation>
     </message>
     <message>
         <source>Select this if you want the program to calculate your approximate pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl das, wenn das Programm deinen ungefähren Lohn für die Woche ausrechnen soll.</translation>
     </message>
     <message>
         <source>Don&apos;t calculate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keinen Wochenlohn berechnen.</translation>
     </message>
     <message>
         <source>Select this if you do not want the program to calculate your pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl das, wenn das Programm deinen Lohn für die Woche nicht ausrechnen soll.</translation>
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenlohn:</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag deinen Stundenlohn ein.</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier deinen Stundenlohn ein.</translation>
     </message>
     <message>
         <source>Hourly pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenlohn</translation>
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenlohn Überstunden:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag deinen Stundenlohn für Überstunden ein.</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trag hier deinen Stundenlohn für Überstunden ein.</translation>
     </message>
     <message>
         <source>Hourly overtime pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenlohn für Überstunden</translation>
     </message>
     <message>
         <source>Auto Deduct Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagspause abziehen</translation>
     </message>
     <message>
         <source>Minutes to deduct per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten Abzug pro Woche:</translation>
     </message>
     <message>
         <source>Minutes to deduct per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten Abzug pro Woche</translation>
     </message>
     <message>
         <source>Max Log File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollgröße</translation>
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Anzahl Einträge (Wochen):</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die n neuesten Protokolleinträge bleiben erhalten, n ist die hier eingetragene Zahl.  Erlaubt sind 0 - 59.</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die n neuesten Protokolleinträge bleiben erhalten, n ist die hier eingetragene Zahl.  Erlaubt sind die Zahlen 0 bis 59.</translation>
     </message>
     <message>
         <source>Maximum number of log entries (weeks) to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Protokolleinträge (Wochen), die erhalten bleiben</translation>
     </message>
     <message>
         <source>Time Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiteingabe</translation>
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard (12 Std.)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl das, wenn du Zeiten im 12-Stunden-Format eingeben willst.</translation>
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Militär (24 Std.)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähl das, wenn du Zeiten im 24-Stunden-Format eingeben willst.</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeformat</translation>
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezima&amp;l (Stunden)</translation>
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;unden / Minuten</translation>
     </message>
     <message>
         <source>All of these preferences will be applied to the next weekly session with every use of the CLEAR ALL button on the main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>All diese Einstellungen gelten für die nächste Woche, jedes Mal wenn du im Hauptfenster auf ALLES LÖSCHEN drückst.</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;BBRECHEN</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWeek</name>
+    <message>
+        <source>Print Week</source>
+        <translation>Woche drucken</translation>
+    </message>
+    <message>
+        <source>Export Log as CSV</source>
+        <translation>Protokoll als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>Week</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Shift Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtbeginn</translation>
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenbeginn</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenende</translation>
     </message>
     <message>
         <source>Shift End</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtende</translation>
+    </message>
+    <message>
+        <source>Time Sheet %1 to %2</source>
+        <translation>Stundenzettel %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time Worked</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Time Worked This Week:</source>
+        <translation>Arbeitszeit diese Woche:</translation>
+    </message>
+    <message>
+        <source>Overtime:</source>
+        <translation>Überstunden:</translation>
+    </message>
+    <message>
+        <source>Pay Earned This Week:</source>
+        <translation>Lohn diese Woche:</translation>
+    </message>
+    <message>
+        <source>Time Sheet</source>
+        <translation>Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Week of %1 to %2</source>
+        <translation>Woche vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Weekly Notes / Reminders:</source>
+        <translation>Notizen / Erinnerungen der Woche:</translation>
     </message>
 </context>
 </TS>

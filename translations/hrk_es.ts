@@ -5,254 +5,254 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoweekhourreckoner lo escriben los mantenedores de Chronoweekhourreckoner y se regala bajo la licencia MIT: cualquiera puede usarlo, copiarlo, cambiarlo y pasarlo, gratis, con este aviso. No tiene garantía; lo usas bajo tu propio riesgo.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Preguntas?  ¿Comentarios?  Aquí está mi correo:</translation>
     </message>
     <message>
         <source>Chronoweekhourreckoner icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Chronoweekhourreckoner</translation>
     </message>
     <message>
         <source>(c) 2026 The Chrono​week​hour​reckoner maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) 2026 Los mantenedores de Chrono​week​hour​reckoner</translation>
     </message>
     <message>
         <source>About Chronoweekhourreckoner V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Chronoweekhourreckoner V2.0</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada:</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio comida:</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin comida:</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida:</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada AM o PM</translation>
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la comida AM o PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la comida AM o PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida AM o PM</translation>
     </message>
     <message>
         <source>Enter all your start/stop times here, including overtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí todas tus horas de inicio y fin, horas extra incluidas.</translation>
     </message>
     <message>
         <source>Your calculated times are displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecen tus tiempos calculados.</translation>
     </message>
     <message>
         <source>Scribble any quick notes or reminders here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garabatea aquí tus notas o recordatorios.</translation>
     </message>
     <message>
         <source>Enter the amount of overtime for the week here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí las horas extra de la semana.</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparece tu tiempo total de la semana.</translation>
     </message>
     <message>
         <source>Approximate pay earned for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparece tu paga aproximada de la semana.</translation>
     </message>
     <message>
         <source>Enter your starting date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí la fecha de inicio.</translation>
     </message>
     <message>
         <source>Enter your ending date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí la fecha de fin.</translation>
     </message>
     <message>
         <source>The day of the week based on the date you have entered is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparece el día de la semana de la fecha anotada.</translation>
     </message>
     <message>
         <source>Four digits, for example 0830; minus clears the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro cifras, por ejemplo 0830; el signo menos vacía el campo</translation>
     </message>
     <message>
         <source>Eight digits, month, day and year, for example 12212026</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho cifras, mes, día y año, por ejemplo 12212026</translation>
     </message>
     <message>
         <source>Four digits, hours and minutes, for example 0530</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro cifras, horas y minutos, por ejemplo 0530</translation>
     </message>
     <message>
         <source>Time Worked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajado:</translation>
     </message>
     <message>
         <source>Your calculated times are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecen tus tiempos calculados.</translation>
     </message>
     <message>
         <source>Time Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo trabajado</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas / recordatorios de la semana:</translation>
     </message>
     <message>
         <source>Weekly Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la semana</translation>
     </message>
     <message>
         <source>Proportion of total time to be calculated as overtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del tiempo total que cuenta como horas extra:</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas extra</translation>
     </message>
     <message>
         <source>Time Worked This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajado esta semana:</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este campo aparece tu tiempo total de la semana.</translation>
     </message>
     <message>
         <source>Time Worked This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo trabajado esta semana</translation>
     </message>
     <message>
         <source>Pay Earned This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga de esta semana:</translation>
     </message>
     <message>
         <source>Pay Earned This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga de esta semana</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/AAAA</translation>
     </message>
     <message>
         <source>Week Starting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana desde:</translation>
     </message>
     <message>
         <source>Week Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Week Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana desde</translation>
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día del inicio de semana</translation>
     </message>
     <message>
         <source>Week Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana hasta</translation>
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día del fin de semana</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡&amp;CALCULAR!</translation>
     </message>
     <message>
         <source>Click here or press the Enter key to do some number crunching!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic aquí o pulsa Intro y a triturar números!</translation>
     </message>
     <message>
         <source>CLEAR &amp;ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BORRAR TODO</translation>
     </message>
     <message>
         <source>Click here to reset everything in preparation for a new work week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para dejarlo todo listo para una nueva semana de trabajo.</translation>
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR Y &amp;SALIR</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha sido un día largo.  Larguémonos de aquí.</translation>
     </message>
     <message>
         <source>&amp;Time Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registro</translation>
     </message>
     <message>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver registro</translation>
     </message>
     <message>
         <source>&amp;Clear Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar registro...</translation>
     </message>
     <message>
         <source>Copy &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar semana</translation>
     </message>
     <message>
         <source>&amp;Print Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir semana...</translation>
     </message>
     <message>
         <source>&amp;Export Log as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar registro como CSV...</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias...</translation>
     </message>
     <message>
         <source>&amp;Reset to Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer valores predeterminados...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Léame</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
@@ -260,11 +260,12 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad trabajaste un turno de %1 horas<byte value="xd"/>
+el %2?  No me lo creo.</translation>
     </message>
     <message>
         <source>OOPS!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡UY!</translation>
     </message>
     <message>
         <source> Are you sure your entire work week was just a long<byte value="xd"/>
@@ -272,42 +273,53 @@ shift on %2?  I don&apos;t think so.</source>
 <byte value="xd"/>
  (Because Lunch Auto Deduction is enabled, your<byte value="xd"/>
  total so far for the week is less than 0 hours).</source>
-        <translation type="unfinished"></translation>
+        <translation> ¿Seguro que toda tu semana laboral fue solo una larga<byte value="xd"/>
+ y feliz pausa para comer?  Si es así, menudo chollo.<byte value="xd"/>
+<byte value="xd"/>
+ (Como la deducción automática de la comida está activa,<byte value="xd"/>
+ tu total de la semana va por debajo de 0 horas).</translation>
     </message>
     <message>
         <source>Hmmm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmm...</translation>
     </message>
     <message>
         <source> Your overtime hours can&apos;t be greater than <byte value="xd"/>
  the total number of hours worked.  Keep in mind<byte value="xd"/>
  that you are supposed to be including overtime<byte value="xd"/>
  when entering your times for each day.</source>
-        <translation type="unfinished"></translation>
+        <translation> Tus horas extra no pueden superar <byte value="xd"/>
+ el total de horas trabajadas.  Recuerda<byte value="xd"/>
+ que las horas extra ya van incluidas<byte value="xd"/>
+ en los horarios que anotas cada día.</translation>
     </message>
     <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear ningún archivo en la carpeta «%1»:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo «%1»:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo «%1»:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be deleted:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el archivo «%1»:<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The configuration file &quot;hrk.cfg&quot; is corrupt!<byte value="xd"/>
@@ -315,7 +327,11 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de configuración «hrk.cfg» está dañado!<byte value="xd"/>
+Ahora se borrará y se creará uno nuevo,<byte value="xd"/>
+y todo volverá a estar bien.<byte value="xd"/>
+Vuelve a ejecutar el programa.<byte value="xd"/>
+Se guarda una copia como «%1» en la misma carpeta.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -323,7 +339,11 @@ It will be deleted and a new one will be<byte value="xd"/>
 created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de sesión «hrk.ses» está dañado!<byte value="xd"/>
+Se borrará y se creará uno nuevo,<byte value="xd"/>
+y todo volverá a estar bien.<byte value="xd"/>
+Vuelve a ejecutar el programa.<byte value="xd"/>
+Se guarda una copia como «%1» en la misma carpeta.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -331,30 +351,37 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de sesión «hrk.ses» está dañado!<byte value="xd"/>
+Ahora se borrará y se creará uno nuevo,<byte value="xd"/>
+y todo volverá a estar bien.<byte value="xd"/>
+Vuelve a ejecutar el programa.<byte value="xd"/>
+Se guarda una copia como «%1» en la misma carpeta.</translation>
     </message>
     <message>
         <source>Export Log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro como CSV</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
 Please choose another name for the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es uno de los archivos del propio programa.<byte value="xd"/>
+Elige otro nombre para el archivo CSV.</translation>
     </message>
     <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
 No CSV file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro «hrklog.txt»: la línea %1 debería ser %2.<byte value="xd"/>
+No se escribió ningún archivo CSV.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La semana no se ha guardado.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Week Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana sin guardar</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all entered<byte value="xd"/>
@@ -362,68 +389,77 @@ times, and apply your preferences now?<byte value="xd"/>
 <byte value="xd"/>
 This action will also update the weekly log<byte value="xd"/>
 file if it is being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar todas las horas<byte value="xd"/>
+anotadas y aplicar ahora tus preferencias?<byte value="xd"/>
+<byte value="xd"/>
+Esto también actualizará el archivo del registro<byte value="xd"/>
+semanal si lo estás usando.</translation>
     </message>
     <message>
         <source>Confirm Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar borrado</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any log entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parece que no tienes ninguna entrada en el registro!</translation>
     </message>
     <message>
         <source>File &quot;hrklog.txt&quot; Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encuentra el archivo «hrklog.txt»!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the time log?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar el registro?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the program to the <byte value="xd"/>
 way it was before you used it for the first time?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres dejar el programa como <byte value="xd"/>
+estaba antes de usarlo por primera vez?</translation>
     </message>
     <message>
         <source>Reset EVERYTHING?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer TODO?</translation>
     </message>
     <message>
         <source>All program data has been cleared.  You may now<byte value="xd"/>
 restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han borrado todos los datos del programa.  Ya puedes<byte value="xd"/>
+volver a iniciarlo.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>The file &quot;hrk.txt&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo «hrk.txt».</translation>
     </message>
     <message>
         <source>File Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
         <source>No Viewer Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay visor</translation>
     </message>
     <message>
         <source>No viewer could be started to show the file<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 It can be opened from there with any text editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ningún visor para mostrar el archivo<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Puedes abrirlo ahí con cualquier editor de texto.</translation>
     </message>
     <message>
         <source>All text fields must contain an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los campos de texto deben tener un valor.</translation>
     </message>
     <message>
         <source>Blank Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos vacíos</translation>
     </message>
     <message>
         <source> Would you like to apply your preferences to the<byte value="xd"/>
@@ -432,338 +468,404 @@ It can be opened from there with any text editor.</source>
  If Yes is selected, ALL preferences will be applied<byte value="xd"/>
  right now, possibly resulting in the abrupt<byte value="xd"/>
  recalculation of your totals.</source>
-        <translation type="unfinished"></translation>
+        <translation> ¿Quieres aplicar tus preferencias a la<byte value="xd"/>
+ semana en curso?<byte value="xd"/>
+<byte value="xd"/>
+ Si eliges Sí, se aplicarán TODAS las preferencias<byte value="xd"/>
+ ahora mismo, y puede que tus totales<byte value="xd"/>
+ se recalculen de golpe.</translation>
     </message>
     <message>
         <source>Update Current Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar la semana en curso?</translation>
     </message>
     <message>
         <source>Your Time Worked totals have been<byte value="xd"/>
 recalculated.  Please take note<byte value="xd"/>
 of your updated totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus totales de tiempo trabajado se han<byte value="xd"/>
+recalculado.  Echa un vistazo<byte value="xd"/>
+a tus nuevos totales.</translation>
     </message>
     <message>
         <source>Totals Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales actualizados</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder.</source>
+        <translation>Chronoweekhourreckoner ya está abierto en esta carpeta.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dejar abierto</translation>
     </message>
     <message>
         <source>Close &amp;Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar &amp;sin guardar</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>You should determine when these times typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piensa cuándo suelen caer estas horas, antes o después del mediodía, y elige la opción adecuada.</translation>
     </message>
     <message>
         <source>You should determine when these events typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piensa cuándo suele ocurrir esto, antes o después del mediodía, y elige la opción adecuada.</translation>
     </message>
     <message>
         <source>If you know that you will never take a lunch break on a particular day, uncheck the box for that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sabes que un día concreto nunca paras a comer, desmarca la casilla de ese día.</translation>
     </message>
     <message>
         <source>If the length of your lunch breaks is fixed every week, you can enter the length here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tus pausas para comer duran lo mismo cada semana, puedes anotar su duración aquí.</translation>
     </message>
     <message>
         <source>Here, you can choose how the calculations will be displayed in the &quot;Time Worked&quot; windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí eliges cómo se muestran los cálculos en las casillas «Trabajado».</translation>
     </message>
     <message>
         <source>Shift Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada AM</translation>
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la comida AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la comida AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida AM</translation>
     </message>
     <message>
         <source>Shift Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada PM</translation>
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la comida PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la comida PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida PM</translation>
     </message>
     <message>
         <source>Mon&amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lunes</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Martes</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;iércoles</translation>
     </message>
     <message>
         <source>Th&amp;ursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jueves</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viernes</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sábado</translation>
     </message>
     <message>
         <source>Sunda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domingo</translation>
     </message>
     <message>
         <source>AM/PM Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>AM/PM predeterminados</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Default Lunch Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días de comida habituales</translation>
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Me tomo una o más &amp;pausas para comer sin pagar a la semana.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esta opción si ALGUNA VEZ paras a comer.</translation>
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nunca me tomo pausas para comer sin pagar.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esta opción si NUNCA paras a comer.</translation>
     </message>
     <message>
         <source>Days Lunch Break Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Días con pausa para comer</translation>
     </message>
     <message>
         <source>Wage Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de la paga</translation>
     </message>
     <message>
         <source>Here, you can opt in or out of having the program calculate your approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí decides si el programa calcula o no tu paga aproximada de la semana.</translation>
     </message>
     <message>
         <source>Calculate approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la paga semanal aproximada.</translation>
     </message>
     <message>
         <source>Select this if you want the program to calculate your approximate pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esto si quieres que el programa calcule tu paga aproximada de la semana.</translation>
     </message>
     <message>
         <source>Don&apos;t calculate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>No calcular la paga semanal.</translation>
     </message>
     <message>
         <source>Select this if you do not want the program to calculate your pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esto si no quieres que el programa calcule tu paga de la semana.</translation>
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga por hora:</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota tu paga por hora.</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí tu paga por hora.</translation>
     </message>
     <message>
         <source>Hourly pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga por hora</translation>
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga por hora extra:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota tu paga por hora extra.</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí tu paga por hora extra.</translation>
     </message>
     <message>
         <source>Hourly overtime pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga por hora extra</translation>
     </message>
     <message>
         <source>Auto Deduct Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontar la comida</translation>
     </message>
     <message>
         <source>Minutes to deduct per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos a descontar por semana:</translation>
     </message>
     <message>
         <source>Minutes to deduct per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos a descontar por semana</translation>
     </message>
     <message>
         <source>Max Log File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del registro</translation>
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de entradas (semanas):</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardan las n entradas más recientes del registro, siendo n el número anotado aquí.  Valen los números del 0 al 59.</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardan las n entradas más recientes del registro, siendo n el número anotado aquí.  Valen los números 0 a 59.</translation>
     </message>
     <message>
         <source>Maximum number of log entries (weeks) to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de entradas del registro (semanas) a guardar</translation>
     </message>
     <message>
         <source>Time Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de anotar las horas</translation>
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tándar (12 h)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esto si quieres anotar las horas en formato de 12 h.</translation>
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milita&amp;r (24 h)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige esto si quieres anotar las horas en formato de 24 h.</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de pantalla</translation>
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;cimal (horas)</translation>
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horas / minutos</translation>
     </message>
     <message>
         <source>All of these preferences will be applied to the next weekly session with every use of the CLEAR ALL button on the main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas estas preferencias se aplicarán a la semana siguiente cada vez que uses el botón BORRAR TODO de la ventana principal.</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANC&amp;ELAR</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACEPTAR</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWeek</name>
+    <message>
+        <source>Print Week</source>
+        <translation>Imprimir semana</translation>
+    </message>
+    <message>
+        <source>Export Log as CSV</source>
+        <translation>Exportar registro como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>Week</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Shift Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la comida</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la comida</translation>
     </message>
     <message>
         <source>Shift End</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Time Sheet %1 to %2</source>
+        <translation>Hoja de horas del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time Worked</source>
+        <translation>Tiempo trabajado</translation>
+    </message>
+    <message>
+        <source>Time Worked This Week:</source>
+        <translation>Trabajado esta semana:</translation>
+    </message>
+    <message>
+        <source>Overtime:</source>
+        <translation>Horas extra:</translation>
+    </message>
+    <message>
+        <source>Pay Earned This Week:</source>
+        <translation>Paga de esta semana:</translation>
+    </message>
+    <message>
+        <source>Time Sheet</source>
+        <translation>Hoja de horas</translation>
+    </message>
+    <message>
+        <source>Week of %1 to %2</source>
+        <translation>Semana del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Weekly Notes / Reminders:</source>
+        <translation>Notas / recordatorios de la semana:</translation>
     </message>
 </context>
 </TS>

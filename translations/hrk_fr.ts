@@ -5,254 +5,254 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoweekhourreckoner est écrit par les mainteneurs de Chronoweekhourreckoner et offert sous licence MIT : chacun peut l&apos;utiliser, le copier, le modifier et le transmettre gratuitement, avec cette mention. Il est fourni sans garantie ; vous l&apos;utilisez à vos risques.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des questions ?  Des remarques ?  Voici mon adresse e-mail :</translation>
     </message>
     <message>
         <source>Chronoweekhourreckoner icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Chronoweekhourreckoner</translation>
     </message>
     <message>
         <source>(c) 2026 The Chrono​week​hour​reckoner maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>(c) 2026 Les mainteneurs de Chrono​week​hour​reckoner</translation>
     </message>
     <message>
         <source>About Chronoweekhourreckoner V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Chronoweekhourreckoner V2.0</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début poste :</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début pause :</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin pause :</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin poste :</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du poste AM ou PM</translation>
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la pause AM ou PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la pause AM ou PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du poste AM ou PM</translation>
     </message>
     <message>
         <source>Enter all your start/stop times here, including overtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici tous vos horaires de début et de fin, heures sup&apos; comprises.</translation>
     </message>
     <message>
         <source>Your calculated times are displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos temps calculés s&apos;affichent dans ce champ.</translation>
     </message>
     <message>
         <source>Scribble any quick notes or reminders here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Griffonnez ici vos notes et pense-bêtes.</translation>
     </message>
     <message>
         <source>Enter the amount of overtime for the week here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici les heures sup&apos; de la semaine.</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps total de la semaine s&apos;affiche ici.</translation>
     </message>
     <message>
         <source>Approximate pay earned for the week is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre paie approximative de la semaine s&apos;affiche ici.</translation>
     </message>
     <message>
         <source>Enter your starting date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici la date de début.</translation>
     </message>
     <message>
         <source>Enter your ending date here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici la date de fin.</translation>
     </message>
     <message>
         <source>The day of the week based on the date you have entered is displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de la semaine de la date saisie s&apos;affiche ici.</translation>
     </message>
     <message>
         <source>Four digits, for example 0830; minus clears the field</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre chiffres, par exemple 0830 ; le signe moins vide le champ</translation>
     </message>
     <message>
         <source>Eight digits, month, day and year, for example 12212026</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit chiffres, mois, jour et année, par exemple 12212026</translation>
     </message>
     <message>
         <source>Four digits, hours and minutes, for example 0530</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre chiffres, heures et minutes, par exemple 0530</translation>
     </message>
     <message>
         <source>Time Worked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillé :</translation>
     </message>
     <message>
         <source>Your calculated times are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos temps calculés s&apos;affichent ici.</translation>
     </message>
     <message>
         <source>Time Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps travaillé</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes / pense-bêtes de la semaine :</translation>
     </message>
     <message>
         <source>Weekly Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la semaine</translation>
     </message>
     <message>
         <source>Proportion of total time to be calculated as overtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du temps total comptée en heures sup&apos; :</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures supplémentaires</translation>
     </message>
     <message>
         <source>Time Worked This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillé cette semaine :</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed in this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps total de la semaine s&apos;affiche dans ce champ.</translation>
     </message>
     <message>
         <source>Time Worked This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps travaillé cette semaine</translation>
     </message>
     <message>
         <source>Pay Earned This Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paie de la semaine :</translation>
     </message>
     <message>
         <source>Pay Earned This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Paie de la semaine</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/JJ/AAAA</translation>
     </message>
     <message>
         <source>Week Starting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du :</translation>
     </message>
     <message>
         <source>Week Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;au :</translation>
     </message>
     <message>
         <source>Week Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du</translation>
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour du début de semaine</translation>
     </message>
     <message>
         <source>Week Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine jusqu&apos;au</translation>
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de fin de semaine</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CALCULER !</translation>
     </message>
     <message>
         <source>Click here or press the Enter key to do some number crunching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici ou appuyez sur Entrée pour faire chauffer la calculette !</translation>
     </message>
     <message>
         <source>CLEAR &amp;ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT &amp;EFFACER</translation>
     </message>
     <message>
         <source>Click here to reset everything in preparation for a new work week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour tout remettre à zéro avant une nouvelle semaine de travail.</translation>
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAUVER &amp;&amp; &amp;QUITTER</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journée a été longue.  On se tire d&apos;ici.</translation>
     </message>
     <message>
         <source>&amp;Time Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal</translation>
     </message>
     <message>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le journal</translation>
     </message>
     <message>
         <source>&amp;Clear Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le journal...</translation>
     </message>
     <message>
         <source>Copy &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la semaine</translation>
     </message>
     <message>
         <source>&amp;Print Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la semaine...</translation>
     </message>
     <message>
         <source>&amp;Export Log as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le journal en CSV...</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>&amp;Reset to Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les valeurs par défaut...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -260,11 +260,12 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez vraiment fait un poste de %1 heures<byte value="xd"/>
+le %2 ?  J&apos;ai comme un doute.</translation>
     </message>
     <message>
         <source>OOPS!</source>
-        <translation type="unfinished"></translation>
+        <translation>OUPS !</translation>
     </message>
     <message>
         <source> Are you sure your entire work week was just a long<byte value="xd"/>
@@ -272,42 +273,53 @@ shift on %2?  I don&apos;t think so.</source>
 <byte value="xd"/>
  (Because Lunch Auto Deduction is enabled, your<byte value="xd"/>
  total so far for the week is less than 0 hours).</source>
-        <translation type="unfinished"></translation>
+        <translation> Toute votre semaine n&apos;aurait été qu&apos;une longue et<byte value="xd"/>
+ joyeuse pause déjeuner ?  Si oui, quel boulot de rêve !<byte value="xd"/>
+<byte value="xd"/>
+ (La déduction automatique du déjeuner étant activée,<byte value="xd"/>
+ votre total de la semaine est pour l&apos;instant sous 0 heure).</translation>
     </message>
     <message>
         <source>Hmmm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum...</translation>
     </message>
     <message>
         <source> Your overtime hours can&apos;t be greater than <byte value="xd"/>
  the total number of hours worked.  Keep in mind<byte value="xd"/>
  that you are supposed to be including overtime<byte value="xd"/>
  when entering your times for each day.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vos heures sup&apos; ne peuvent pas dépasser <byte value="xd"/>
+ le total des heures travaillées.  N&apos;oubliez pas<byte value="xd"/>
+ que les heures sup&apos; sont déjà comprises dans<byte value="xd"/>
+ les horaires saisis pour chaque jour.</translation>
     </message>
     <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier dans le dossier « %1 » :<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit :<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être lu :<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be deleted:<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être supprimé :<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>The configuration file &quot;hrk.cfg&quot; is corrupt!<byte value="xd"/>
@@ -315,7 +327,11 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration « hrk.cfg » est corrompu !<byte value="xd"/>
+Il va être supprimé et un nouveau sera créé,<byte value="xd"/>
+et tout rentrera dans l&apos;ordre.<byte value="xd"/>
+Veuillez relancer le programme.<byte value="xd"/>
+Une copie est conservée sous « %1 » dans le même dossier.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -323,7 +339,11 @@ It will be deleted and a new one will be<byte value="xd"/>
 created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de session « hrk.ses » est corrompu !<byte value="xd"/>
+Il sera supprimé et un nouveau sera créé,<byte value="xd"/>
+et tout rentrera dans l&apos;ordre.<byte value="xd"/>
+Veuillez relancer le programme.<byte value="xd"/>
+Une copie est conservée sous « %1 » dans le même dossier.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -331,30 +351,37 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de session « hrk.ses » est corrompu !<byte value="xd"/>
+Il va être supprimé et un nouveau sera créé,<byte value="xd"/>
+et tout rentrera dans l&apos;ordre.<byte value="xd"/>
+Veuillez relancer le programme.<byte value="xd"/>
+Une copie est conservée sous « %1 » dans le même dossier.</translation>
     </message>
     <message>
         <source>Export Log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le journal en CSV</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
 Please choose another name for the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est l&apos;un des fichiers du programme lui-même.<byte value="xd"/>
+Veuillez choisir un autre nom pour le fichier CSV.</translation>
     </message>
     <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
 No CSV file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal « hrklog.txt » est illisible : la ligne %1 devrait être %2.<byte value="xd"/>
+Aucun fichier CSV n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine n&apos;a pas été enregistrée.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Week Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine non enregistrée</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all entered<byte value="xd"/>
@@ -362,68 +389,77 @@ times, and apply your preferences now?<byte value="xd"/>
 <byte value="xd"/>
 This action will also update the weekly log<byte value="xd"/>
 file if it is being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les horaires<byte value="xd"/>
+saisis et appliquer vos préférences maintenant ?<byte value="xd"/>
+<byte value="xd"/>
+Le journal de la semaine sera aussi mis à jour<byte value="xd"/>
+s&apos;il est utilisé.</translation>
     </message>
     <message>
         <source>Confirm Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;effacement</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any log entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez apparemment aucune entrée dans le journal !</translation>
     </message>
     <message>
         <source>File &quot;hrklog.txt&quot; Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier « hrklog.txt » introuvable !</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the time log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment vider le journal ?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the program to the <byte value="xd"/>
 way it was before you used it for the first time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remettre le programme dans <byte value="xd"/>
+l&apos;état où il était avant votre première utilisation ?</translation>
     </message>
     <message>
         <source>Reset EVERYTHING?</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT réinitialiser ?</translation>
     </message>
     <message>
         <source>All program data has been cleared.  You may now<byte value="xd"/>
 restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données du programme ont été effacées.<byte value="xd"/>
+Vous pouvez maintenant relancer le programme.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>The file &quot;hrk.txt&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « hrk.txt » est introuvable.</translation>
     </message>
     <message>
         <source>File Not Found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <source>No Viewer Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune visionneuse trouvée</translation>
     </message>
     <message>
         <source>No viewer could be started to show the file<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 It can be opened from there with any text editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune visionneuse n&apos;a pu être lancée pour afficher le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Vous pouvez l&apos;ouvrir là-bas avec n&apos;importe quel éditeur de texte.</translation>
     </message>
     <message>
         <source>All text fields must contain an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les champs de texte doivent être remplis.</translation>
     </message>
     <message>
         <source>Blank Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs vides</translation>
     </message>
     <message>
         <source> Would you like to apply your preferences to the<byte value="xd"/>
@@ -432,338 +468,404 @@ It can be opened from there with any text editor.</source>
  If Yes is selected, ALL preferences will be applied<byte value="xd"/>
  right now, possibly resulting in the abrupt<byte value="xd"/>
  recalculation of your totals.</source>
-        <translation type="unfinished"></translation>
+        <translation> Voulez-vous appliquer vos préférences à la<byte value="xd"/>
+ semaine en cours ?<byte value="xd"/>
+<byte value="xd"/>
+ Si vous choisissez Oui, TOUTES les préférences<byte value="xd"/>
+ s&apos;appliqueront tout de suite, et vos totaux<byte value="xd"/>
+ risquent d&apos;être recalculés sans crier gare.</translation>
     </message>
     <message>
         <source>Update Current Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la semaine en cours ?</translation>
     </message>
     <message>
         <source>Your Time Worked totals have been<byte value="xd"/>
 recalculated.  Please take note<byte value="xd"/>
 of your updated totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos totaux de temps travaillé ont été<byte value="xd"/>
+recalculés.  Prenez note<byte value="xd"/>
+de vos nouveaux totaux.</translation>
     </message>
     <message>
         <source>Totals Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux mis à jour</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder.</source>
+        <translation>Chronoweekhourreckoner tourne déjà dans ce dossier.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder ouvert</translation>
     </message>
     <message>
         <source>Close &amp;Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer sans enregistrer</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>You should determine when these times typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminez quand ces horaires tombent d&apos;habitude, avant ou après midi, et choisissez l&apos;option qui convient.</translation>
     </message>
     <message>
         <source>You should determine when these events typically occur, before or after noon, and select the appropriate option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminez quand cela se produit d&apos;habitude, avant ou après midi, et choisissez l&apos;option qui convient.</translation>
     </message>
     <message>
         <source>If you know that you will never take a lunch break on a particular day, uncheck the box for that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous savez que vous ne prenez jamais de pause déjeuner un jour donné, décochez la case de ce jour.</translation>
     </message>
     <message>
         <source>If the length of your lunch breaks is fixed every week, you can enter the length here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la durée de vos pauses déjeuner est fixe chaque semaine, vous pouvez la saisir ici.</translation>
     </message>
     <message>
         <source>Here, you can choose how the calculations will be displayed in the &quot;Time Worked&quot; windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, vous choisissez comment les calculs s&apos;affichent dans les cases « Travaillé ».</translation>
     </message>
     <message>
         <source>Shift Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du poste AM</translation>
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la pause AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la pause AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du poste AM</translation>
     </message>
     <message>
         <source>Shift Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du poste PM</translation>
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la pause PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la pause PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du poste PM</translation>
     </message>
     <message>
         <source>Mon&amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lundi</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mardi</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;rcredi</translation>
     </message>
     <message>
         <source>Th&amp;ursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeudi</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vendredi</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samedi</translation>
     </message>
     <message>
         <source>Sunda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimanche</translation>
     </message>
     <message>
         <source>AM/PM Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>AM/PM par défaut</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Default Lunch Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours de déjeuner habituels</translation>
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je prends une ou plusieurs &amp;pauses déjeuner non payées par semaine.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez cette option si vous prenez JAMAIS la moindre pause déjeuner.</translation>
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne prends auc&amp;une pause déjeuner non payée.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez cette option si vous ne prenez JAMAIS de pause déjeuner.</translation>
     </message>
     <message>
         <source>Days Lunch Break Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours avec pause déjeuner</translation>
     </message>
     <message>
         <source>Wage Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la paie</translation>
     </message>
     <message>
         <source>Here, you can opt in or out of having the program calculate your approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, vous décidez si le programme calcule ou non votre paie approximative de la semaine.</translation>
     </message>
     <message>
         <source>Calculate approximate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la paie approximative.</translation>
     </message>
     <message>
         <source>Select this if you want the program to calculate your approximate pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ceci si vous voulez que le programme calcule votre paie approximative de la semaine.</translation>
     </message>
     <message>
         <source>Don&apos;t calculate weekly pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas calculer la paie.</translation>
     </message>
     <message>
         <source>Select this if you do not want the program to calculate your pay for the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ceci si vous ne voulez pas que le programme calcule votre paie de la semaine.</translation>
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire :</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre taux horaire.</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici votre taux horaire.</translation>
     </message>
     <message>
         <source>Hourly pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire</translation>
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire heures sup&apos; :</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre taux horaire des heures sup&apos;.</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici votre taux horaire des heures sup&apos;.</translation>
     </message>
     <message>
         <source>Hourly overtime pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire des heures supplémentaires</translation>
     </message>
     <message>
         <source>Auto Deduct Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduire le déjeuner</translation>
     </message>
     <message>
         <source>Minutes to deduct per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes à déduire par semaine :</translation>
     </message>
     <message>
         <source>Minutes to deduct per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes à déduire par semaine</translation>
     </message>
     <message>
         <source>Max Log File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du journal</translation>
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. d&apos;entrées (semaines) :</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les n entrées les plus récentes du journal sont conservées, n étant le nombre saisi ici.  Les nombres de 0 à 59 sont valides.</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to 59 are valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les n entrées les plus récentes du journal sont conservées, n étant le nombre saisi ici.  Les nombres 0 à 59 sont valides.</translation>
     </message>
     <message>
         <source>Maximum number of log entries (weeks) to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d&apos;entrées du journal (semaines) à conserver</translation>
     </message>
     <message>
         <source>Time Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des heures</translation>
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tandard (12 h)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ceci pour saisir les heures au format 12 h.</translation>
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ilitaire (24 h)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ceci pour saisir les heures au format 24 h.</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;affichage</translation>
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;cimal (heures)</translation>
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heures / minutes</translation>
     </message>
     <message>
         <source>All of these preferences will be applied to the next weekly session with every use of the CLEAR ALL button on the main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes ces préférences s&apos;appliquent à la semaine suivante, chaque fois que vous utilisez le bouton TOUT EFFACER de la fenêtre principale.</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANNULER</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWeek</name>
+    <message>
+        <source>Print Week</source>
+        <translation>Imprimer la semaine</translation>
+    </message>
+    <message>
+        <source>Export Log as CSV</source>
+        <translation>Exporter le journal en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>Week</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Shift Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du poste</translation>
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la pause</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la pause</translation>
     </message>
     <message>
         <source>Shift End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du poste</translation>
+    </message>
+    <message>
+        <source>Time Sheet %1 to %2</source>
+        <translation>Feuille de temps du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time Worked</source>
+        <translation>Temps travaillé</translation>
+    </message>
+    <message>
+        <source>Time Worked This Week:</source>
+        <translation>Travaillé cette semaine :</translation>
+    </message>
+    <message>
+        <source>Overtime:</source>
+        <translation>Heures sup&apos; :</translation>
+    </message>
+    <message>
+        <source>Pay Earned This Week:</source>
+        <translation>Paie de la semaine :</translation>
+    </message>
+    <message>
+        <source>Time Sheet</source>
+        <translation>Feuille de temps</translation>
+    </message>
+    <message>
+        <source>Week of %1 to %2</source>
+        <translation>Semaine du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Weekly Notes / Reminders:</source>
+        <translation>Notes / pense-bêtes de la semaine :</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,10 @@
 // that lists only that set's folders (and the system's alias rules) into a
 // folder of its own, and points fontconfig at it before Qt starts.
 //
-//   hrk_window_layout_tests --fonts=NAME [gtest options]
+//   hrk_window_layout_tests --fonts=NAME [--language=de] [gtest options]
+//
+// With a language, the windows are built in it (its catalogue installed), so
+// that its longer words are checked to fit as the English ones are.
 //
 // The screen (DPI, scale) comes from the environment, as the CMake file sets it.
 
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/translation.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "window_layout.h"
@@ -31,9 +35,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     namespace fs = std::filesystem;
     std::string wanted;
+    std::string language;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--fonts=", 0) == 0) wanted = arg.substr(8);
+        if (arg.rfind("--language=", 0) == 0) language = arg.substr(11);
     }
     for (const hrk::test::FontSet& set : hrk::test::FontSets()) {
         if (wanted == set.name) hrk::test::chosen = &set;
@@ -61,6 +67,11 @@ int main(int argc, char** argv) {
     }
     setenv("FONTCONFIG_FILE", (temp / "fonts.conf").c_str(), 1);
     hrk::test::EnsureQApplication();
+    if (!language.empty() &&
+        !hrk::app::InstallTranslations(*QCoreApplication::instance(), QString::fromStdString(language))) {
+        std::fprintf(stderr, "FAILED: no catalogue for the language \"%s\"\n", language.c_str());
+        return 1;
+    }
     const int result = RUN_ALL_TESTS();
     return result;
 }
