@@ -24,7 +24,9 @@ constexpr const char* kUsage =
     "       chronoweekhourreckoner --print-pdf FILE    write the week in hrk.ses, calculated, as a PDF\n"
     "       chronoweekhourreckoner --export-csv FILE   write the time log hrklog.txt as CSV\n"
     "       chronoweekhourreckoner --export-xlsx FILE  write the time log hrklog.txt as an .xlsx workbook\n"
-    "The options read the files of the current folder and write only FILE.\n";
+    "The options read the files of the current folder and write only FILE.\n"
+    "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
+    "has German, French or Spanish, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.\n";
 
 void Say(const std::string& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", text.c_str()); }
 
