@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +70,11 @@ protected:
         ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("TZ", "UTC", 1);
-        ::setenv("LC_ALL", "C.UTF-8", 1);
+        // The language is the test's choice, whatever the machine's desktop says.
+        ::unsetenv("LANGUAGE");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", locale.c_str(), 1);
+        ::setenv("LC_ALL", locale.c_str(), 1);
     }
 
     // The program as built.
@@ -187,6 +192,7 @@ protected:
 
     test::TempFolder folder;
     test::TempFolder runtime;
+    std::string locale = "C.UTF-8";
 
 private:
     std::vector<pid_t> running_;
@@ -323,6 +329,87 @@ TEST_F(ProgramProcess, ASecondCopyInTheSameFolderWritesNothingAndEnds) {
     ::kill(first, SIGTERM);
     EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:00");
+}
+
+// A week typed, calculated and logged (CLEAR ALL, confirmed) under the
+// locale: what its confirmation said, and the files the run left.
+struct LanguageRun {
+    std::vector<std::string> box;  // title, text, then the buttons' captions
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(ProgramProcess, TheDesktopsLanguageSpeaksInTheBoxAndTheFilesStayTheSame) {
+    const fs::path said = runtime / "box.txt";
+    auto run = [&](const std::string& name) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        WeekSheet week;
+        test::FillEightToFiveWeek(week);
+        week.txtWeekStart = "12/14/2026";
+        week.txtWeekEnd = "12/20/2026";
+        test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+        locale = name;
+        const pid_t pid = Fork([&](FrmMain& window) {
+            // The box is modal: it is read and answered from inside its own loop.
+            auto* watch = new QTimer(&window);
+            QObject::connect(watch, &QTimer::timeout, [watch, &said] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                watch->stop();
+                std::string out = box->windowTitle().toStdString() + "\n" + box->text().toStdString() + "\n";
+                for (const QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Cancel}) {
+                    if (QAbstractButton* button = box->button(b)) out += button->text().toStdString() + "\n";
+                }
+                test::WriteBytes(said, out);
+                box->button(QMessageBox::Ok)->click();
+            });
+            watch->start(20);
+            QTest::keyClicks(window.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0830");
+            window.Widget<QPushButton>({ControlId::cmdCalculate})->click();
+            window.Widget<QPushButton>({ControlId::cmdClearAll})->click();
+        });
+        EXPECT_TRUE(WaitUntilActed()) << name;
+        // Ended as the desktop ends it at logout: the week is saved.
+        ::kill(pid, SIGTERM);
+        const std::optional<int> status = WaitForEnd(pid);
+        EXPECT_TRUE(EndedNormally(status)) << name << ": status " << (status ? *status : -1);
+        LanguageRun result;
+        const std::string box = fs::exists(said) ? test::ReadBytes(said) : std::string();
+        fs::remove(said);
+        std::size_t from = 0;
+        for (std::size_t at; (at = box.find('\n', from)) != std::string::npos; from = at + 1) {
+            result.box.push_back(box.substr(from, at - from));
+        }
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            result.files[entry.path().filename().string()] = test::ReadBytes(entry.path());
+        }
+        return result;
+    };
+    const LanguageRun english = run("C.UTF-8");
+    ASSERT_GE(english.box.size(), 2u);
+    EXPECT_EQ(english.box[0], "Confirm Clear");
+    EXPECT_NE(english.files.count(std::string(kLogFileName)), 0u) << "the week was not logged";
+    // Under C and US English every text is the English one.
+    EXPECT_EQ(run("en_US.UTF-8").box, english.box);
+    struct Case {
+        const char* locale;
+        std::vector<std::string> box;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {"Löschen bestätigen", "Willst du wirklich alle eingetragenen Zeiten", "OK", "Abbrechen"}},
+        {"fr_FR.UTF-8", {"Confirmer l'effacement", "Voulez-vous vraiment effacer tous les horaires", "OK", "Annuler"}},
+        {"es_ES.UTF-8", {"Confirmar borrado", "¿Seguro que quieres borrar todas las horas", "Aceptar", "Cancelar"}},
+    };
+    for (const Case& c : cases) {
+        const LanguageRun translated = run(c.locale);
+        ASSERT_GE(translated.box.size(), 2u) << c.locale;
+        EXPECT_EQ(translated.box[0], c.box[0]) << c.locale;
+        EXPECT_EQ(translated.box[1], c.box[1]) << c.locale;
+        EXPECT_EQ(std::vector<std::string>(translated.box.begin() + static_cast<long>(translated.box.size()) - 2,
+                                           translated.box.end()),
+                  std::vector<std::string>(c.box.end() - 2, c.box.end()))
+            << c.locale << ": the toolkit's own buttons";
+        EXPECT_EQ(translated.files, english.files) << c.locale << ": the files differ from the English run's";
+    }
 }
 
 }  // namespace
