@@ -254,6 +254,10 @@
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>Export Log as &amp;Workbook...</source>
+        <translation>Als Arbeits&amp;mappe exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -360,18 +364,6 @@ Eine Kopie bleibt als „%1“ im selben Ordner.</translation>
     <message>
         <source>Export Log as CSV</source>
         <translation>Protokoll als CSV exportieren</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
-Please choose another name for the CSV file.</source>
-        <translation>„%1“ ist eine der Dateien des Programms selbst.<byte value="xd"/>
-Bitte wähl einen anderen Namen für die CSV-Datei.</translation>
-    </message>
-    <message>
-        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
-No CSV file was written.</source>
-        <translation>Das Zeitprotokoll „hrklog.txt“ ist nicht lesbar: Zeile %1 sollte %2 sein.<byte value="xd"/>
-Es wurde keine CSV-Datei geschrieben.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
@@ -494,6 +486,52 @@ auf die neuen Summen.</translation>
     <message>
         <source>Chronoweekhourreckoner is already running in this folder.</source>
         <translation>Chronoweekhourreckoner läuft in diesem Ordner schon.</translation>
+    </message>
+    <message>
+        <source>The week could not be printed.</source>
+        <translation>Die Woche ließ sich nicht drucken.</translation>
+    </message>
+    <message>
+        <source>Print Week</source>
+        <translation>Woche drucken</translation>
+    </message>
+    <message>
+        <source>The last action could not be finished:<byte value="xd"/>
+%1.<byte value="xd"/>
+The week is kept as it was before it.</source>
+        <translation>Der letzte Schritt ließ sich nicht zu Ende bringen:<byte value="xd"/>
+%1.<byte value="xd"/>
+Die Woche bleibt, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>workbook</source>
+        <translation>Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Protokoll als Arbeitsmappe exportieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
+Please choose another name for the %2.</source>
+        <translation>„%1“ ist eine der Dateien des Programms selbst.<byte value="xd"/>
+Bitte wähl einen anderen Namen für die %2.</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
+No %3 was written.</source>
+        <translation>Das Zeitprotokoll „hrklog.txt“ ist nicht lesbar: Zeile %1 sollte %2 sein.<byte value="xd"/>
+Es wurde keine %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+It is kept as it is, and the week begun now will not be saved in it.</source>
+        <translation><byte value="xd"/>
+Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -780,6 +818,14 @@ auf die neuen Summen.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Protokoll als Arbeitsmappe exportieren</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx);;All files (*)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>
@@ -866,6 +912,10 @@ auf die neuen Summen.</translation>
     <message>
         <source>Weekly Notes / Reminders:</source>
         <translation>Notizen / Erinnerungen der Woche:</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (Fortsetzung)</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,10 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>Export Log as &amp;Workbook...</source>
+        <translation>Exportar registro como &amp;libro...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -360,18 +364,6 @@ Se guarda una copia como «%1» en la misma carpeta.</translation>
     <message>
         <source>Export Log as CSV</source>
         <translation>Exportar registro como CSV</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
-Please choose another name for the CSV file.</source>
-        <translation>«%1» es uno de los archivos del propio programa.<byte value="xd"/>
-Elige otro nombre para el archivo CSV.</translation>
-    </message>
-    <message>
-        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
-No CSV file was written.</source>
-        <translation>No se pudo leer el registro «hrklog.txt»: la línea %1 debería ser %2.<byte value="xd"/>
-No se escribió ningún archivo CSV.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
@@ -494,6 +486,52 @@ a tus nuevos totales.</translation>
     <message>
         <source>Chronoweekhourreckoner is already running in this folder.</source>
         <translation>Chronoweekhourreckoner ya está abierto en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The week could not be printed.</source>
+        <translation>No se pudo imprimir la semana.</translation>
+    </message>
+    <message>
+        <source>Print Week</source>
+        <translation>Imprimir semana</translation>
+    </message>
+    <message>
+        <source>The last action could not be finished:<byte value="xd"/>
+%1.<byte value="xd"/>
+The week is kept as it was before it.</source>
+        <translation>La última acción no se pudo terminar:<byte value="xd"/>
+%1.<byte value="xd"/>
+La semana se queda como estaba antes.</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>archivo CSV</translation>
+    </message>
+    <message>
+        <source>workbook</source>
+        <translation>libro</translation>
+    </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Exportar registro como libro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
+Please choose another name for the %2.</source>
+        <translation>«%1» es uno de los archivos del propio programa.<byte value="xd"/>
+Elige otro nombre para el %2.</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
+No %3 was written.</source>
+        <translation>No se pudo leer el registro «hrklog.txt»: la línea %1 debería ser %2.<byte value="xd"/>
+No se escribió ningún %3.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+It is kept as it is, and the week begun now will not be saved in it.</source>
+        <translation><byte value="xd"/>
+Se conserva tal cual, y la semana empezada ahora no se guardará en él.</translation>
     </message>
 </context>
 <context>
@@ -780,6 +818,14 @@ a tus nuevos totales.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Exportar registro como libro</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx);;All files (*)</source>
+        <translation>Libros de Excel (*.xlsx);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>
@@ -866,6 +912,10 @@ a tus nuevos totales.</translation>
     <message>
         <source>Weekly Notes / Reminders:</source>
         <translation>Notas / recordatorios de la semana:</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (continuación)</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,10 @@
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>Export Log as &amp;Workbook...</source>
+        <translation>Exporter le journal en class&amp;eur...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -360,18 +364,6 @@ Une copie est conservée sous « %1 » dans le même dossier.</translation>
     <message>
         <source>Export Log as CSV</source>
         <translation>Exporter le journal en CSV</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
-Please choose another name for the CSV file.</source>
-        <translation>« %1 » est l&apos;un des fichiers du programme lui-même.<byte value="xd"/>
-Veuillez choisir un autre nom pour le fichier CSV.</translation>
-    </message>
-    <message>
-        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
-No CSV file was written.</source>
-        <translation>Le journal « hrklog.txt » est illisible : la ligne %1 devrait être %2.<byte value="xd"/>
-Aucun fichier CSV n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The week has not been saved.<byte value="xd"/>
@@ -494,6 +486,52 @@ de vos nouveaux totaux.</translation>
     <message>
         <source>Chronoweekhourreckoner is already running in this folder.</source>
         <translation>Chronoweekhourreckoner tourne déjà dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The week could not be printed.</source>
+        <translation>La semaine n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Print Week</source>
+        <translation>Imprimer la semaine</translation>
+    </message>
+    <message>
+        <source>The last action could not be finished:<byte value="xd"/>
+%1.<byte value="xd"/>
+The week is kept as it was before it.</source>
+        <translation>La dernière action n&apos;a pas pu aboutir :<byte value="xd"/>
+%1.<byte value="xd"/>
+La semaine reste telle qu&apos;elle était avant.</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>fichier CSV</translation>
+    </message>
+    <message>
+        <source>workbook</source>
+        <translation>classeur</translation>
+    </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Exporter le journal en classeur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
+Please choose another name for the %2.</source>
+        <translation>« %1 » est l&apos;un des fichiers du programme lui-même.<byte value="xd"/>
+Veuillez choisir un autre nom pour le %2.</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
+No %3 was written.</source>
+        <translation>Le journal « hrklog.txt » est illisible : la ligne %1 devrait être %2.<byte value="xd"/>
+Aucun %3 n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+It is kept as it is, and the week begun now will not be saved in it.</source>
+        <translation><byte value="xd"/>
+Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -780,6 +818,14 @@ de vos nouveaux totaux.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Export Log as Workbook</source>
+        <translation>Exporter le journal en classeur</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx);;All files (*)</source>
+        <translation>Classeurs Excel (*.xlsx);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>
@@ -866,6 +912,10 @@ de vos nouveaux totaux.</translation>
     <message>
         <source>Weekly Notes / Reminders:</source>
         <translation>Notes / pense-bêtes de la semaine :</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (suite)</translation>
     </message>
 </context>
 </TS>

@@ -374,7 +374,8 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) return;
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     if (!PaintPage(printer, program.sheet)) {
-        program.ui.Alert({"The week could not be printed.", "Print Week", Icon::Exclamation, Buttons::Ok, Button::Ok});
+        program.ui.Alert({QT_TRANSLATE_NOOP("Message", "The week could not be printed."),
+                          QT_TRANSLATE_NOOP("Message", "Print Week"), Icon::Exclamation, Buttons::Ok, Button::Ok});
         return;
     }
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

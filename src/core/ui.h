@@ -130,6 +130,12 @@ struct Message {
         text = Fill(source, values);
         phrases = {Phrase{std::move(source), std::move(values)}};
     }
+    // Puts a line of its own after the text.
+    void Append(std::string source) {
+        if (phrases.empty()) phrases.push_back(Phrase{text, {}});
+        text += source;
+        phrases.push_back(Phrase{std::move(source), {}});
+    }
     // Puts a line of its own before the text.
     void Prepend(std::string source) {
         if (phrases.empty()) phrases.push_back(Phrase{text, {}});

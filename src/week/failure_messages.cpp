@@ -68,8 +68,10 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
 }
 
 Message InterruptedActionMessage(const std::string& reason) {
-    return Message{"The last action could not be finished:\r\n" + reason + ".\r\nThe week is kept as it was before it.",
-                   "Warning", Icon::Exclamation, Buttons::Ok, Button::Ok};
+    Message m{{}, QT_TRANSLATE_NOOP("Message", "Warning"), Icon::Exclamation, Buttons::Ok, Button::Ok};
+    m.Say(QT_TRANSLATE_NOOP("Message", "The last action could not be finished:\r\n%1.\r\nThe week is kept as it was before it."),
+          {{reason}});
+    return m;
 }
 
 std::string InterruptedActionLine(const std::string& reason) {

@@ -95,7 +95,7 @@ void Form_Load(MainWindow& window) {
 
 Message UnreadableSessionMessage(const IoResult& failure) {
     Message m = IoFailureMessage(failure, false);
-    m.text += "\r\nIt is kept as it is, and the week begun now will not be saved in it.";
+    m.Append(QT_TRANSLATE_NOOP("Message", "\r\nIt is kept as it is, and the week begun now will not be saved in it."));
     return m;
 }
 

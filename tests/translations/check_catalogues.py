@@ -17,7 +17,8 @@ from pathlib import Path
 # access key opens each, so no two of a group may share one.
 GROUPS = {
     "main window": ("MainWindow", ["&CALCULATE!", "CLEAR &ALL", "SAVE AND E&XIT", "&Time Log", "&Settings", "&Help"]),
-    "Time Log menu": ("MainWindow", ["&View Log", "&Clear Log...", "Copy &Week", "&Print Week...", "&Export Log as CSV..."]),
+    "Time Log menu": ("MainWindow", ["&View Log", "&Clear Log...", "Copy &Week", "&Print Week...", "&Export Log as CSV...",
+                                     "Export Log as &Workbook..."]),
     "Settings menu": ("MainWindow", ["&Preferences...", "&Reset to Defaults..."]),
     "Help menu": ("MainWindow", ["&Read Me", "&About"]),
     "closing box": ("MessageBox", ["&Retry", "&Keep Open", "Close &Without Saving"]),
