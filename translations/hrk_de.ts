@@ -28,35 +28,35 @@
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation>Schichtbeginn:</translation>
+        <translation>Beginn:</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation>Pausenbeginn:</translation>
+        <translation>Pause ab:</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation>Pausenende:</translation>
+        <translation>Pause bis:</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation>Schichtende:</translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
-        <translation>Schichtbeginn AM oder PM</translation>
+        <translation>Beginn AM oder PM</translation>
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation>Pausenbeginn AM oder PM</translation>
+        <translation>Pause ab AM oder PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation>Pausenende AM oder PM</translation>
+        <translation>Pause bis AM oder PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
-        <translation>Schichtende AM oder PM</translation>
+        <translation>Ende AM oder PM</translation>
     </message>
     <message>
         <source>Enter all your start/stop times here, including overtime.</source>
@@ -577,35 +577,35 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Shift Start AM</source>
-        <translation>Schichtbeginn AM</translation>
+        <translation>Beginn AM</translation>
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation>Pausenbeginn AM</translation>
+        <translation>Pause ab AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation>Pausenende AM</translation>
+        <translation>Pause bis AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
-        <translation>Schichtende AM</translation>
+        <translation>Ende AM</translation>
     </message>
     <message>
         <source>Shift Start PM</source>
-        <translation>Schichtbeginn PM</translation>
+        <translation>Beginn PM</translation>
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation>Pausenbeginn PM</translation>
+        <translation>Pause ab PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation>Pausenende PM</translation>
+        <translation>Pause bis PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
-        <translation>Schichtende PM</translation>
+        <translation>Ende PM</translation>
     </message>
     <message>
         <source>Mon&amp;day</source>
@@ -653,7 +653,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Ich mache pro Woche eine oder mehrere unbezahlte Mittags&amp;pausen.</translation>
+        <translation>Ich mache ab und zu unbezahlte Mittags&amp;pausen.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -713,7 +713,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Stundenlohn Überstunden:</translation>
+        <translation>Überstundenlohn:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -725,7 +725,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Hourly overtime pay</source>
-        <translation>Stundenlohn für Überstunden</translation>
+        <translation>Überstundenlohn</translation>
     </message>
     <message>
         <source>Auto Deduct Lunch</source>
@@ -745,7 +745,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation>Max. Anzahl Einträge (Wochen):</translation>
+        <translation>Max. Einträge (Wochen):</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
@@ -785,7 +785,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
-        <translation>Dezima&amp;l (Stunden)</translation>
+        <translation>Dezima&amp;l (Std.)</translation>
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
@@ -859,19 +859,19 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>Shift Start</source>
-        <translation>Schichtbeginn</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation>Pausenbeginn</translation>
+        <translation>Pause ab</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation>Pausenende</translation>
+        <translation>Pause bis</translation>
     </message>
     <message>
         <source>Shift End</source>
-        <translation>Schichtende</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Time Sheet %1 to %2</source>

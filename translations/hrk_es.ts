@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation>Inicio comida:</translation>
+        <translation>Comida:</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation>Fin comida:</translation>
+        <translation>Regreso:</translation>
     </message>
     <message>
         <source>Shift End:</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation>Inicio de la comida AM o PM</translation>
+        <translation>Comida AM o PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation>Fin de la comida AM o PM</translation>
+        <translation>Regreso AM o PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
@@ -581,11 +581,11 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation>Inicio de la comida AM</translation>
+        <translation>Comida AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation>Fin de la comida AM</translation>
+        <translation>Regreso AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
@@ -597,11 +597,11 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation>Inicio de la comida PM</translation>
+        <translation>Comida PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation>Fin de la comida PM</translation>
+        <translation>Regreso PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
@@ -653,7 +653,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Me tomo una o más &amp;pausas para comer sin pagar a la semana.</translation>
+        <translation>Me tomo &amp;pausas para comer sin pagar.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -681,7 +681,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Calculate approximate weekly pay.</source>
-        <translation>Calcular la paga semanal aproximada.</translation>
+        <translation>Calcular la paga aproximada.</translation>
     </message>
     <message>
         <source>Select this if you want the program to calculate your approximate pay for the week.</source>
@@ -713,7 +713,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Paga por hora extra:</translation>
+        <translation>Paga hora extra:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -733,7 +733,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Minutes to deduct per week:</source>
-        <translation>Minutos a descontar por semana:</translation>
+        <translation>Minutos por semana:</translation>
     </message>
     <message>
         <source>Minutes to deduct per week</source>
@@ -863,11 +863,11 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation>Inicio de la comida</translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation>Fin de la comida</translation>
+        <translation>Regreso</translation>
     </message>
     <message>
         <source>Shift End</source>

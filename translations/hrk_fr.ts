@@ -28,35 +28,35 @@
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation>Début poste :</translation>
+        <translation>Arrivée :</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation>Début pause :</translation>
+        <translation>Pause :</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation>Fin pause :</translation>
+        <translation>Reprise :</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation>Fin poste :</translation>
+        <translation>Départ :</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
-        <translation>Début du poste AM ou PM</translation>
+        <translation>Arrivée AM ou PM</translation>
     </message>
     <message>
         <source>Lunch Start AM or PM</source>
-        <translation>Début de la pause AM ou PM</translation>
+        <translation>Pause AM ou PM</translation>
     </message>
     <message>
         <source>Lunch End AM or PM</source>
-        <translation>Fin de la pause AM ou PM</translation>
+        <translation>Reprise AM ou PM</translation>
     </message>
     <message>
         <source>Shift End AM or PM</source>
-        <translation>Fin du poste AM ou PM</translation>
+        <translation>Départ AM ou PM</translation>
     </message>
     <message>
         <source>Enter all your start/stop times here, including overtime.</source>
@@ -577,35 +577,35 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Shift Start AM</source>
-        <translation>Début du poste AM</translation>
+        <translation>Arrivée AM</translation>
     </message>
     <message>
         <source>Lunch Start AM</source>
-        <translation>Début de la pause AM</translation>
+        <translation>Pause AM</translation>
     </message>
     <message>
         <source>Lunch End AM</source>
-        <translation>Fin de la pause AM</translation>
+        <translation>Reprise AM</translation>
     </message>
     <message>
         <source>Shift End AM</source>
-        <translation>Fin du poste AM</translation>
+        <translation>Départ AM</translation>
     </message>
     <message>
         <source>Shift Start PM</source>
-        <translation>Début du poste PM</translation>
+        <translation>Arrivée PM</translation>
     </message>
     <message>
         <source>Lunch Start PM</source>
-        <translation>Début de la pause PM</translation>
+        <translation>Pause PM</translation>
     </message>
     <message>
         <source>Lunch End PM</source>
-        <translation>Fin de la pause PM</translation>
+        <translation>Reprise PM</translation>
     </message>
     <message>
         <source>Shift End PM</source>
-        <translation>Fin du poste PM</translation>
+        <translation>Départ PM</translation>
     </message>
     <message>
         <source>Mon&amp;day</source>
@@ -653,7 +653,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Je prends une ou plusieurs &amp;pauses déjeuner non payées par semaine.</translation>
+        <translation>Je prends des &amp;pauses déjeuner non payées.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -713,7 +713,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Taux horaire heures sup&apos; :</translation>
+        <translation>Taux heures sup&apos; :</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -745,7 +745,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation>Nombre max. d&apos;entrées (semaines) :</translation>
+        <translation>Entrées max. (semaines) :</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
@@ -859,19 +859,19 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Shift Start</source>
-        <translation>Début du poste</translation>
+        <translation>Arrivée</translation>
     </message>
     <message>
         <source>Lunch Start</source>
-        <translation>Début de la pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Lunch End</source>
-        <translation>Fin de la pause</translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>Shift End</source>
-        <translation>Fin du poste</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Time Sheet %1 to %2</source>

@@ -67,12 +67,15 @@ QString FromRecord(const std::string& text) {
         .replace(QChar('\r'), QChar('\n'));
 }
 
-void SetTextKeepingCaret(QLineEdit* field, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
+void SetTextKeepingCaret(QLineEdit* field, const QString& wanted) {
     if (field->text() == wanted) return;
     const int caret = field->cursorPosition();
     field->setText(wanted);
     field->setCursorPosition(std::min(caret, static_cast<int>(wanted.size())));
+}
+
+void SetTextKeepingCaret(QLineEdit* field, const std::string& text) {
+    SetTextKeepingCaret(field, QString::fromStdString(text));
 }
 
 void SetItalic(QWidget* widget, bool italic) {
@@ -373,7 +376,9 @@ void FrmMain::FitTexts() {
         FitFieldText(day, {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
     FitFieldText(txtTotalHoursWorked, {QStringLiteral("000.00 hrs."), QStringLiteral("000 h, 00 m")});
     FitFieldText(txtPayEarned, {QStringLiteral("00000.00"), QString::fromLatin1(kNoPay.data(), kNoPay.size())});
-    for (ResultBox* day : txtDayOfWeek) FitFieldText(day, {QStringLiteral("Wednesday")});
+    QStringList dayNames;
+    for (const std::string_view day : hrk::lblDay) dayNames << Tr("Week", day);
+    for (ResultBox* day : txtDayOfWeek) FitFieldText(day, dayNames);
     // The clock fields and lists share the client area's face: one field
     // measures for all of them.
     FitFieldText(clockFields[0][0], {QStringLiteral("--:--")});
@@ -733,7 +738,8 @@ void FrmMain::RefreshControl(Control control) {
                 break;
             case ControlId::txtWeekStart: SetTextKeepingCaret(txtWeekStart, s.txtWeekStart); break;
             case ControlId::txtWeekEnd: SetTextKeepingCaret(txtWeekEnd, s.txtWeekEnd); break;
-            case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], s.txtDayOfWeek[i]); break;
+            // The record keeps the English name, as hrk.ses and the log do.
+            case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], Tr("Week", s.txtDayOfWeek[i])); break;
             case ControlId::txtComment:
                 // Notes from an edited file may break lines with a lone CR or
                 // LF; the record takes the CR LF form the widget gives back,

@@ -79,7 +79,7 @@ TEST_F(TranslationTest, ThePrintedPageAndTheCopyTakeTheLanguagesWordsTheRecordsK
     EXPECT_EQ(page.heading, "Feuille de temps");
     EXPECT_EQ(page.weekLine, "Semaine du Lundi 12/14/2026 au Dimanche 12/20/2026");
     EXPECT_EQ(page.table.heads[0], "Jour");
-    EXPECT_EQ(page.table.heads[2], "Début du poste");
+    EXPECT_EQ(page.table.heads[2], "Arrivée");
     EXPECT_EQ(page.table.days[0][0], "Lundi");
     // The English words without the toolkit's words.
     EXPECT_EQ(BuildWeekPage(sheet).table.days[0][0], "Monday");
