@@ -917,5 +917,41 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
         <source> (continued)</source>
         <translation> (Fortsetzung)</translation>
     </message>
+    <message>
+        <source>Week Start</source>
+        <translation>Woche ab</translation>
+    </message>
+    <message>
+        <source>Week End</source>
+        <translation>Woche bis</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Arbeitsstunden</translation>
+    </message>
+    <message>
+        <source>Time Worked (h:mm)</source>
+        <translation>Arbeitszeit (h:mm)</translation>
+    </message>
+    <message>
+        <source>Logged Total (hours)</source>
+        <translation>Summe im Protokoll (Stunden)</translation>
+    </message>
+    <message>
+        <source>Logged Total (h:mm)</source>
+        <translation>Summe im Protokoll (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
+        <translation>Die Zeile jeder Woche zählt ihre Tage per Formel zusammen; die Summe im Protokoll ist die des Programms, nach dem wöchentlichen Mittagsabzug, daher können beide um ihn abweichen.</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Time Log</source>
+        <translation>Zeitprotokoll</translation>
+    </message>
 </context>
 </TS>

@@ -917,5 +917,41 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
         <source> (continued)</source>
         <translation> (continuación)</translation>
     </message>
+    <message>
+        <source>Week Start</source>
+        <translation>Semana desde</translation>
+    </message>
+    <message>
+        <source>Week End</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Horas trabajadas</translation>
+    </message>
+    <message>
+        <source>Time Worked (h:mm)</source>
+        <translation>Tiempo trabajado (h:mm)</translation>
+    </message>
+    <message>
+        <source>Logged Total (hours)</source>
+        <translation>Total registrado (horas)</translation>
+    </message>
+    <message>
+        <source>Logged Total (h:mm)</source>
+        <translation>Total registrado (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
+        <translation>La fila de cada semana suma sus días con una fórmula; el total registrado es el del programa, tras el descuento semanal de la comida, así que pueden diferir en eso.</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Time Log</source>
+        <translation>Registro</translation>
+    </message>
 </context>
 </TS>

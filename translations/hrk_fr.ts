@@ -917,5 +917,41 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
         <source> (continued)</source>
         <translation> (suite)</translation>
     </message>
+    <message>
+        <source>Week Start</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>Week End</source>
+        <translation>Jusqu&apos;au</translation>
+    </message>
+    <message>
+        <source>Hours Worked</source>
+        <translation>Heures travaillées</translation>
+    </message>
+    <message>
+        <source>Time Worked (h:mm)</source>
+        <translation>Temps travaillé (h:mm)</translation>
+    </message>
+    <message>
+        <source>Logged Total (hours)</source>
+        <translation>Total du journal (heures)</translation>
+    </message>
+    <message>
+        <source>Logged Total (h:mm)</source>
+        <translation>Total du journal (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
+        <translation>La ligne de chaque semaine additionne ses jours par une formule ; le total du journal est celui du programme, après la déduction hebdomadaire du déjeuner, d&apos;où un écart possible.</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Time Log</source>
+        <translation>Journal</translation>
+    </message>
 </context>
 </TS>

@@ -31,23 +31,24 @@ enum Column : lxw_col_t {
 };
 
 constexpr std::array<const char*, kColumns> kHeads = {
-    "Week Start",
-    "Week End",
-    "Day",
-    "Date",
-    "Shift Start",
-    "Lunch Start",
-    "Lunch End",
-    "Shift End",
-    "Hours Worked",
-    "Time Worked (h:mm)",
-    "Logged Total (hours)",
-    "Logged Total (h:mm)",
+    QT_TRANSLATE_NOOP("Week", "Week Start"),
+    QT_TRANSLATE_NOOP("Week", "Week End"),
+    QT_TRANSLATE_NOOP("Week", "Day"),
+    QT_TRANSLATE_NOOP("Week", "Date"),
+    QT_TRANSLATE_NOOP("Week", "Shift Start"),
+    QT_TRANSLATE_NOOP("Week", "Lunch Start"),
+    QT_TRANSLATE_NOOP("Week", "Lunch End"),
+    QT_TRANSLATE_NOOP("Week", "Shift End"),
+    QT_TRANSLATE_NOOP("Week", "Hours Worked"),
+    QT_TRANSLATE_NOOP("Week", "Time Worked (h:mm)"),
+    QT_TRANSLATE_NOOP("Week", "Logged Total (hours)"),
+    QT_TRANSLATE_NOOP("Week", "Logged Total (h:mm)"),
 };
 
-constexpr const char* kNote =
-    "Each week's row adds up its days with SUM; the logged total is the program's own, after the weekly lunch "
-    "deduction, so the two can differ by it.";
+constexpr const char* kNote = QT_TRANSLATE_NOOP("Week",
+                                                 "Each week's row adds up its days with SUM; the logged total is the "
+                                                 "program's own, after the weekly lunch deduction, so the two can "
+                                                 "differ by it.");
 
 constexpr double kMinutesPerDay = 24 * 60;
 
@@ -121,7 +122,7 @@ std::string CellName(lxw_col_t col, lxw_row_t row) {
     return name;
 }
 
-void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, const Formats& f) {
+void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, const Formats& f, const Words& words) {
     const std::optional<Date> start = LoggedDate(week.weekStart);
     const std::optional<Date> end = LoggedDate(week.weekEnd);
     const lxw_row_t first = row;
@@ -132,7 +133,7 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
         const LoggedDay& day = week.days[d];
         WriteDate(sheet, row, kWeekStart, start, f.date[0]);
         WriteDate(sheet, row, kWeekEnd, end, f.date[0]);
-        worksheet_write_string(sheet, row, kDay, std::string(lblDay[d]).c_str(), f.text[0]);
+        worksheet_write_string(sheet, row, kDay, words(lblDay[d]).c_str(), f.text[0]);
         WriteDate(sheet, row, kDate, LoggedDate(day.date), f.date[0]);
         for (int k = 0; k < 4; ++k) {
             const lxw_col_t col = kFirstClock + k;
@@ -153,7 +154,7 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     // that do not calculate, beside the logged total.
     WriteDate(sheet, row, kWeekStart, start, f.date[1]);
     WriteDate(sheet, row, kWeekEnd, end, f.date[1]);
-    worksheet_write_string(sheet, row, kDay, "Week", f.text[1]);
+    worksheet_write_string(sheet, row, kDay, words(QT_TRANSLATE_NOOP("Week", "Week")).c_str(), f.text[1]);
     worksheet_write_blank(sheet, row, kDate, f.date[1]);
     for (int k = 0; k < 4; ++k) worksheet_write_blank(sheet, row, kFirstClock + k, f.clock[1]);
     for (const auto& [col, format, value] :
@@ -166,9 +167,9 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
 }
 
 // The widest text each column shows, in characters, and a little room.
-void SetWidths(lxw_worksheet* sheet) {
+void SetWidths(lxw_worksheet* sheet, const Words& words) {
     for (lxw_col_t col = 0; col < kColumns; ++col) {
-        std::size_t width = std::string_view(kHeads[col]).size();
+        std::size_t width = words(kHeads[col]).size();
         width = std::max<std::size_t>(width, col == kDay ? 9 : 10);  // "Wednesday", "2026-12-07"
         worksheet_set_column(sheet, col, col, static_cast<double>(width) + 2, nullptr);
     }
@@ -186,7 +187,7 @@ struct ScratchFile {
 
 }  // namespace
 
-IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes) {
+IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, const Words& words) {
     ScratchFile scratch;
     std::error_code error;
     std::string pattern = (std::filesystem::temp_directory_path(error) / "hrklog-XXXXXX.xlsx").string();
@@ -202,7 +203,7 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes) {
     scratch.path = pattern;
 
     lxw_workbook* book = workbook_new(scratch.path.c_str());
-    lxw_worksheet* sheet = book ? workbook_add_worksheet(book, "Time Log") : nullptr;
+    lxw_worksheet* sheet = book ? workbook_add_worksheet(book, words(QT_TRANSLATE_NOOP("Week", "Time Log")).c_str()) : nullptr;
     if (!sheet) {
         if (book) workbook_close(book);
         result.ok = false;
@@ -211,12 +212,12 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes) {
         return result;
     }
     const Formats f = MakeFormats(book);
-    for (lxw_col_t col = 0; col < kColumns; ++col) worksheet_write_string(sheet, 0, col, kHeads[col], f.head);
+    for (lxw_col_t col = 0; col < kColumns; ++col) worksheet_write_string(sheet, 0, col, words(kHeads[col]).c_str(), f.head);
     worksheet_freeze_panes(sheet, 1, 0);
-    SetWidths(sheet);
+    SetWidths(sheet, words);
     lxw_row_t row = 1;
-    for (const LoggedWeek& week : weeks) WriteWeek(sheet, row, week, f);
-    if (!weeks.empty()) worksheet_write_string(sheet, row + 1, 0, kNote, f.note);
+    for (const LoggedWeek& week : weeks) WriteWeek(sheet, row, week, f, words);
+    if (!weeks.empty()) worksheet_write_string(sheet, row + 1, 0, words(kNote).c_str(), f.note);
     const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR) {
         result.ok = false;
@@ -229,10 +230,12 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes) {
     return read;
 }
 
-CsvExport ExportLogAsWorkbook(const std::filesystem::path& folder, const std::filesystem::path& target) {
-    return ExportLog(folder, target, LogForm::Workbook, [](const std::vector<LoggedWeek>& weeks, std::string& bytes) {
-        return LogWorkbook(weeks, bytes);
-    });
+CsvExport ExportLogAsWorkbook(const std::filesystem::path& folder, const std::filesystem::path& target,
+                              const Words& words) {
+    return ExportLog(folder, target, LogForm::Workbook,
+                     [&words](const std::vector<LoggedWeek>& weeks, std::string& bytes) {
+                         return LogWorkbook(weeks, bytes, words);
+                     });
 }
 
 }  // namespace hrk

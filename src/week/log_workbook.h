@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translatable.h"
 #include "storage/file_io.h"
 #include "week/log_csv.h"
 
@@ -19,10 +20,12 @@ inline constexpr const char* kWorkbookFileName = "hrklog.xlsx";
 // ([h]:mm); per week a row set apart that adds its days up with SUM beside
 // the logged total, which is after the weekly lunch deduction; a note that
 // says so under the last week. Fails only when no scratch file can be made.
-IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes);
+// Its headings, day names and note are in words' language (English by default).
+IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, const Words& words = English);
 
 // Reads folder/hrklog.txt and writes the workbook to target, on the same
 // terms as the CSV: all or nothing, never over the program's own files.
-CsvExport ExportLogAsWorkbook(const std::filesystem::path& folder, const std::filesystem::path& target);
+CsvExport ExportLogAsWorkbook(const std::filesystem::path& folder, const std::filesystem::path& target,
+                              const Words& words = English);
 
 }  // namespace hrk

@@ -74,8 +74,6 @@ std::string ShownClock(const ClockEntry& entry, bool twelveHour) {
     return entry.text + " " + entry.selector.Text();
 }
 
-std::string English(std::string_view english) { return std::string(english); }
-
 WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words) {
     WeekTable table;
     table.heads = {words(QT_TRANSLATE_NOOP("Week", "Day")), words(QT_TRANSLATE_NOOP("Week", "Date"))};

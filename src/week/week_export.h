@@ -6,13 +6,13 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/records.h"
+#include "core/translatable.h"
 
 namespace hrk {
 
@@ -26,12 +26,6 @@ struct WeekTable {
     std::array<std::array<std::string, kWeekColumns>, kDays> days;
     std::vector<std::pair<std::string, std::string>> totals;
 };
-
-// The words of the table and the page in the user's language: the toolkit
-// passes its translation of each English text (catalogue context "Week");
-// without one they are the English texts.
-using Words = std::function<std::string(std::string_view english)>;
-std::string English(std::string_view english);
 
 WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words = English);
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/program.h"
@@ -52,6 +53,27 @@ TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
     ASSERT_TRUE(made) << made.reason;
     EXPECT_EQ(bytes.substr(0, 2), "PK");
     EXPECT_FALSE(left);
+}
+
+// Every word the user reads in it (headings, sheet, days, the week's row,
+// the note) is asked of the words given, so the toolkit's translation
+// reaches them all; the numbers and dates are not words.
+TEST(LogWorkbook, TakesEveryWordFromTheWordsGiven) {
+    const LogReading log = ReadLog(TwoWeekLog());
+    ASSERT_EQ(log.weeks.size(), 2u);
+    std::set<std::string> asked;
+    std::string bytes;
+    ASSERT_TRUE(LogWorkbook(log.weeks, bytes, [&](std::string_view english) {
+        asked.insert(std::string(english));
+        return "x" + std::string(english);
+    }));
+    const std::set<std::string> expected = {"Week Start", "Week End", "Day", "Date", "Shift Start", "Lunch Start",
+        "Lunch End", "Shift End", "Hours Worked", "Time Worked (h:mm)", "Logged Total (hours)",
+        "Logged Total (h:mm)", "Time Log", "Week", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+        "Saturday", "Sunday",
+        "Each week's row adds up its days with SUM; the logged total is the program's own, after the weekly lunch "
+        "deduction, so the two can differ by it."};
+    EXPECT_EQ(asked, expected);
 }
 
 TEST(LogWorkbook, ExportsOnTheCsvsTermsInItsOwnWords) {
