@@ -5,11 +5,11 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation>Chronoweekhourreckoner est écrit par les mainteneurs de Chronoweekhourreckoner et offert sous licence MIT : chacun peut l&apos;utiliser, le copier, le modifier et le transmettre gratuitement, avec cette mention. Il est fourni sans garantie ; vous l&apos;utilisez à vos risques.</translation>
+        <translation>Chronoweekhourreckoner est écrit par les mainteneurs de Chronoweekhourreckoner et offert sous licence MIT&#xa0;: chacun peut l&apos;utiliser, le copier, le modifier et le transmettre gratuitement, avec cette mention. Il est fourni sans garantie&#xa0;; vous l&apos;utilisez à vos risques.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
-        <translation>Des questions ?  Des remarques ?  Voici mon adresse e-mail :</translation>
+        <translation>Des questions&#xa0;?  Des remarques&#xa0;?  Voici mon adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Chronoweekhourreckoner icon</source>
@@ -28,19 +28,19 @@
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
-        <translation>Arrivée :</translation>
+        <translation>Arrivée&#xa0;:</translation>
     </message>
     <message>
         <source>Lunch Start:</source>
-        <translation>Pause :</translation>
+        <translation>Pause&#xa0;:</translation>
     </message>
     <message>
         <source>Lunch End:</source>
-        <translation>Reprise :</translation>
+        <translation>Reprise&#xa0;:</translation>
     </message>
     <message>
         <source>Shift End:</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>Shift Start AM or PM</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Four digits, for example 0830; minus clears the field</source>
-        <translation>Quatre chiffres, par exemple 0830 ; le signe moins vide le champ</translation>
+        <translation>Quatre chiffres, par exemple 0830&#xa0;; le signe moins vide le champ</translation>
     </message>
     <message>
         <source>Eight digits, month, day and year, for example 12212026</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Time Worked:</source>
-        <translation>Travaillé :</translation>
+        <translation>Travaillé&#xa0;:</translation>
     </message>
     <message>
         <source>Your calculated times are displayed here.</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>
-        <translation>Notes / pense-bêtes de la semaine :</translation>
+        <translation>Notes / pense-bêtes de la semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Weekly Notes</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Proportion of total time to be calculated as overtime:</source>
-        <translation>Part du temps total comptée en heures sup&apos; :</translation>
+        <translation>Part du temps total comptée en heures sup&apos;&#xa0;:</translation>
     </message>
     <message>
         <source>Overtime</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Time Worked This Week:</source>
-        <translation>Travaillé cette semaine :</translation>
+        <translation>Travaillé cette semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Your total time for the week is displayed in this field.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Pay Earned This Week:</source>
-        <translation>Paie de la semaine :</translation>
+        <translation>Paie de la semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Pay Earned This Week</source>
@@ -160,11 +160,11 @@
     </message>
     <message>
         <source>Week Starting:</source>
-        <translation>Semaine du :</translation>
+        <translation>Semaine du&#xa0;:</translation>
     </message>
     <message>
         <source>Week Ending:</source>
-        <translation>Jusqu&apos;au :</translation>
+        <translation>Jusqu&apos;au&#xa0;:</translation>
     </message>
     <message>
         <source>Week Starting</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
-        <translation>&amp;CALCULER !</translation>
+        <translation>&amp;CALCULER&#xa0;!</translation>
     </message>
     <message>
         <source>Click here or press the Enter key to do some number crunching!</source>
-        <translation>Cliquez ici ou appuyez sur Entrée pour faire chauffer la calculette !</translation>
+        <translation>Cliquez ici ou appuyez sur Entrée pour faire chauffer la calculette&#xa0;!</translation>
     </message>
     <message>
         <source>CLEAR &amp;ALL</source>
@@ -265,11 +265,11 @@
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
         <translation>Vous avez vraiment fait un poste de %1 heures<byte value="xd"/>
-le %2 ?  J&apos;ai comme un doute.</translation>
+le %2&#xa0;?  J&apos;ai comme un doute.</translation>
     </message>
     <message>
         <source>OOPS!</source>
-        <translation>OUPS !</translation>
+        <translation>OUPS&#xa0;!</translation>
     </message>
     <message>
         <source> Are you sure your entire work week was just a long<byte value="xd"/>
@@ -278,7 +278,7 @@ le %2 ?  J&apos;ai comme un doute.</translation>
  (Because Lunch Auto Deduction is enabled, your<byte value="xd"/>
  total so far for the week is less than 0 hours).</source>
         <translation> Toute votre semaine n&apos;aurait été qu&apos;une longue et<byte value="xd"/>
- joyeuse pause déjeuner ?  Si oui, quel boulot de rêve !<byte value="xd"/>
+ joyeuse pause déjeuner&#xa0;?  Si oui, quel boulot de rêve&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
  (La déduction automatique du déjeuner étant activée,<byte value="xd"/>
  votre total de la semaine est pour l&apos;instant sous 0 heure).</translation>
@@ -300,19 +300,19 @@ le %2 ?  J&apos;ai comme un doute.</translation>
     <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
-        <translation>Impossible de créer un fichier dans le dossier « %1 » :<byte value="xd"/>
+        <translation>Impossible de créer un fichier dans le dossier «&#xa0;%1&#xa0;»&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written:<byte value="xd"/>
 %2.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être écrit :<byte value="xd"/>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read:<byte value="xd"/>
 %2.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être lu :<byte value="xd"/>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
@@ -322,7 +322,7 @@ le %2 ?  J&apos;ai comme un doute.</translation>
     <message>
         <source>The file &quot;%1&quot; could not be deleted:<byte value="xd"/>
 %2.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être supprimé :<byte value="xd"/>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé&#xa0;:<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
@@ -331,11 +331,11 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation>Le fichier de configuration « hrk.cfg » est corrompu !<byte value="xd"/>
+        <translation>Le fichier de configuration «&#xa0;hrk.cfg&#xa0;» est corrompu&#xa0;!<byte value="xd"/>
 Il va être supprimé et un nouveau sera créé,<byte value="xd"/>
 et tout rentrera dans l&apos;ordre.<byte value="xd"/>
 Veuillez relancer le programme.<byte value="xd"/>
-Une copie est conservée sous « %1 » dans le même dossier.</translation>
+Une copie est conservée sous «&#xa0;%1&#xa0;» dans le même dossier.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -343,11 +343,11 @@ It will be deleted and a new one will be<byte value="xd"/>
 created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation>Le fichier de session « hrk.ses » est corrompu !<byte value="xd"/>
+        <translation>Le fichier de session «&#xa0;hrk.ses&#xa0;» est corrompu&#xa0;!<byte value="xd"/>
 Il sera supprimé et un nouveau sera créé,<byte value="xd"/>
 et tout rentrera dans l&apos;ordre.<byte value="xd"/>
 Veuillez relancer le programme.<byte value="xd"/>
-Une copie est conservée sous « %1 » dans le même dossier.</translation>
+Une copie est conservée sous «&#xa0;%1&#xa0;» dans le même dossier.</translation>
     </message>
     <message>
         <source>The session file &quot;hrk.ses&quot; is corrupt!<byte value="xd"/>
@@ -355,11 +355,11 @@ It will now be deleted and a new one will<byte value="xd"/>
 be created, making everything OK again.<byte value="xd"/>
 Please try re-running the program.<byte value="xd"/>
 A copy of it is kept as &quot;%1&quot; in the same folder.</source>
-        <translation>Le fichier de session « hrk.ses » est corrompu !<byte value="xd"/>
+        <translation>Le fichier de session «&#xa0;hrk.ses&#xa0;» est corrompu&#xa0;!<byte value="xd"/>
 Il va être supprimé et un nouveau sera créé,<byte value="xd"/>
 et tout rentrera dans l&apos;ordre.<byte value="xd"/>
 Veuillez relancer le programme.<byte value="xd"/>
-Une copie est conservée sous « %1 » dans le même dossier.</translation>
+Une copie est conservée sous «&#xa0;%1&#xa0;» dans le même dossier.</translation>
     </message>
     <message>
         <source>Export Log as CSV</source>
@@ -382,7 +382,7 @@ times, and apply your preferences now?<byte value="xd"/>
 This action will also update the weekly log<byte value="xd"/>
 file if it is being used.</source>
         <translation>Voulez-vous vraiment effacer tous les horaires<byte value="xd"/>
-saisis et appliquer vos préférences maintenant ?<byte value="xd"/>
+saisis et appliquer vos préférences maintenant&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
 Le journal de la semaine sera aussi mis à jour<byte value="xd"/>
 s&apos;il est utilisé.</translation>
@@ -393,25 +393,25 @@ s&apos;il est utilisé.</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any log entries!</source>
-        <translation>Vous n&apos;avez apparemment aucune entrée dans le journal !</translation>
+        <translation>Vous n&apos;avez apparemment aucune entrée dans le journal&#xa0;!</translation>
     </message>
     <message>
         <source>File &quot;hrklog.txt&quot; Not Found!</source>
-        <translation>Fichier « hrklog.txt » introuvable !</translation>
+        <translation>Fichier «&#xa0;hrklog.txt&#xa0;» introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the time log?</source>
-        <translation>Voulez-vous vraiment vider le journal ?</translation>
+        <translation>Voulez-vous vraiment vider le journal&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the program to the <byte value="xd"/>
 way it was before you used it for the first time?</source>
         <translation>Voulez-vous vraiment remettre le programme dans <byte value="xd"/>
-l&apos;état où il était avant votre première utilisation ?</translation>
+l&apos;état où il était avant votre première utilisation&#xa0;?</translation>
     </message>
     <message>
         <source>Reset EVERYTHING?</source>
-        <translation>TOUT réinitialiser ?</translation>
+        <translation>TOUT réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>All program data has been cleared.  You may now<byte value="xd"/>
@@ -425,11 +425,11 @@ Vous pouvez maintenant relancer le programme.</translation>
     </message>
     <message>
         <source>The file &quot;hrk.txt&quot; could not be found.</source>
-        <translation>Le fichier « hrk.txt » est introuvable.</translation>
+        <translation>Le fichier «&#xa0;hrk.txt&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>File Not Found!</source>
-        <translation>Fichier introuvable !</translation>
+        <translation>Fichier introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>No Viewer Found</source>
@@ -461,7 +461,7 @@ Vous pouvez l&apos;ouvrir là-bas avec n&apos;importe quel éditeur de texte.</t
  right now, possibly resulting in the abrupt<byte value="xd"/>
  recalculation of your totals.</source>
         <translation> Voulez-vous appliquer vos préférences à la<byte value="xd"/>
- semaine en cours ?<byte value="xd"/>
+ semaine en cours&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
  Si vous choisissez Oui, TOUTES les préférences<byte value="xd"/>
  s&apos;appliqueront tout de suite, et vos totaux<byte value="xd"/>
@@ -469,7 +469,7 @@ Vous pouvez l&apos;ouvrir là-bas avec n&apos;importe quel éditeur de texte.</t
     </message>
     <message>
         <source>Update Current Session?</source>
-        <translation>Mettre à jour la semaine en cours ?</translation>
+        <translation>Mettre à jour la semaine en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Your Time Worked totals have been<byte value="xd"/>
@@ -499,7 +499,7 @@ de vos nouveaux totaux.</translation>
         <source>The last action could not be finished:<byte value="xd"/>
 %1.<byte value="xd"/>
 The week is kept as it was before it.</source>
-        <translation>La dernière action n&apos;a pas pu aboutir :<byte value="xd"/>
+        <translation>La dernière action n&apos;a pas pu aboutir&#xa0;:<byte value="xd"/>
 %1.<byte value="xd"/>
 La semaine reste telle qu&apos;elle était avant.</translation>
     </message>
@@ -518,13 +518,13 @@ La semaine reste telle qu&apos;elle était avant.</translation>
     <message>
         <source>&quot;%1&quot; is one of the program&apos;s own files.<byte value="xd"/>
 Please choose another name for the %2.</source>
-        <translation>« %1 » est l&apos;un des fichiers du programme lui-même.<byte value="xd"/>
+        <translation>«&#xa0;%1&#xa0;» est l&apos;un des fichiers du programme lui-même.<byte value="xd"/>
 Veuillez choisir un autre nom pour le %2.</translation>
     </message>
     <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read: line %1 should be %2.<byte value="xd"/>
 No %3 was written.</source>
-        <translation>Le journal « hrklog.txt » est illisible : la ligne %1 devrait être %2.<byte value="xd"/>
+        <translation>Le journal «&#xa0;hrklog.txt&#xa0;» est illisible&#xa0;: la ligne %1 devrait être %2.<byte value="xd"/>
 Aucun %3 n&apos;a été écrit.</translation>
     </message>
     <message>
@@ -573,7 +573,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Here, you can choose how the calculations will be displayed in the &quot;Time Worked&quot; windows.</source>
-        <translation>Ici, vous choisissez comment les calculs s&apos;affichent dans les cases « Travaillé ».</translation>
+        <translation>Ici, vous choisissez comment les calculs s&apos;affichent dans les cases «&#xa0;Travaillé&#xa0;».</translation>
     </message>
     <message>
         <source>Shift Start AM</source>
@@ -697,7 +697,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation>Taux horaire :</translation>
+        <translation>Taux horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
@@ -713,7 +713,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Taux heures sup&apos; :</translation>
+        <translation>Taux heures sup&apos;&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -733,7 +733,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Minutes to deduct per week:</source>
-        <translation>Minutes à déduire par semaine :</translation>
+        <translation>Minutes à déduire par semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Minutes to deduct per week</source>
@@ -745,7 +745,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Max # of entries (weeks) to save:</source>
-        <translation>Entrées max. (semaines) :</translation>
+        <translation>Entrées max. (semaines)&#xa0;:</translation>
     </message>
     <message>
         <source>The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 are valid.</source>
@@ -891,15 +891,15 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Time Worked This Week:</source>
-        <translation>Travaillé cette semaine :</translation>
+        <translation>Travaillé cette semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Overtime:</source>
-        <translation>Heures sup&apos; :</translation>
+        <translation>Heures sup&apos;&#xa0;:</translation>
     </message>
     <message>
         <source>Pay Earned This Week:</source>
-        <translation>Paie de la semaine :</translation>
+        <translation>Paie de la semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Time Sheet</source>
@@ -911,7 +911,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>
-        <translation>Notes / pense-bêtes de la semaine :</translation>
+        <translation>Notes / pense-bêtes de la semaine&#xa0;:</translation>
     </message>
     <message>
         <source> (continued)</source>
@@ -943,7 +943,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
-        <translation>La ligne de chaque semaine additionne ses jours par une formule ; le total du journal est celui du programme, après la déduction hebdomadaire du déjeuner, d&apos;où un écart possible.</translation>
+        <translation>La ligne de chaque semaine additionne ses jours par une formule&#xa0;; le total du journal est celui du programme, après la déduction hebdomadaire du déjeuner, d&apos;où un écart possible.</translation>
     </message>
     <message>
         <source>Week</source>

@@ -62,9 +62,11 @@ constexpr Element kElements[] = {
      8,
      false,
      false,
-     QT_TRANSLATE_NOOP("About", "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT "
-     "licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no "
-     "warranty; you use it at your own risk."),
+     QT_TRANSLATE_NOOP(
+         "About",
+         "Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT "
+         "licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no "
+         "warranty; you use it at your own risk."),
      true},
     {Kind::Text,
      "lblContact",
@@ -78,7 +80,8 @@ constexpr Element kElements[] = {
     // the panel's width, as the label above does, and breaks after the "@".
     {Kind::Address, "lblEmail", {480, 2160, 2535, 330}, Face::Sans, 7, false, false, kEmail},
     {Kind::Text, "lblDecoration", kNameTwips, Face::Fixed, 11.25, true, true, kName, false, true},
-    {Kind::Picture, "imgDecoration", kPictureTwips, Face::Sans, 8, false, false, QT_TRANSLATE_NOOP("About", "Chronoweekhourreckoner icon")},
+    {Kind::Picture, "imgDecoration", kPictureTwips, Face::Sans, 8, false, false,
+     QT_TRANSLATE_NOOP("About", "Chronoweekhourreckoner icon")},
     // Two lines: the holder's name does not fit on one, and in a wide face
     // the program's name in it breaks between its words too.
     {Kind::Text,

@@ -309,13 +309,15 @@ QWidget* FrmMain::Build(const Element& e, const Look& look) {
     widget->setGeometry(look.Room(e));
     if (!e.tip.empty()) widget->setToolTip(Tr("MainWindow", e.tip));
     if (!e.accessible.empty()) {
-        widget->setAccessibleName(e.namedAfterDay
-                                      ? QStringLiteral("%1 %2").arg(Tr("Week", hrk::lblDay[e.index]), Tr("MainWindow", e.accessible))
-                                      : Tr("MainWindow", e.accessible));
+        widget->setAccessibleName(e.namedAfterDay ? QStringLiteral("%1 %2").arg(Tr("Week", hrk::lblDay[e.index]),
+                                                                                Tr("MainWindow", e.accessible))
+                                                  : Tr("MainWindow", e.accessible));
     }
     // The tool tips of the date and overtime fields stay part of what is read out.
     if (!e.hint.empty()) {
-        widget->setAccessibleDescription(e.tip.empty() ? Tr("MainWindow", e.hint) : Tr("MainWindow", e.tip) + QLatin1Char(' ') + Tr("MainWindow", e.hint));
+        widget->setAccessibleDescription(e.tip.empty()
+                                             ? Tr("MainWindow", e.hint)
+                                             : Tr("MainWindow", e.tip) + QLatin1Char(' ') + Tr("MainWindow", e.hint));
     }
     Keep(e, widget);
     return widget;
@@ -388,7 +390,8 @@ void FrmMain::FitTexts() {
 void FrmMain::BuildMenus() {
     QMenu* menu = nullptr;
     for (const main_table::MenuEntry& entry : main_table::kMenu) {
-        if (!menu || menu->title() != Tr("MainWindow", entry.menu)) menu = menuBar()->addMenu(Tr("MainWindow", entry.menu));
+        if (!menu || menu->title() != Tr("MainWindow", entry.menu))
+            menu = menuBar()->addMenu(Tr("MainWindow", entry.menu));
         if (entry.separatorBefore) menu->addSeparator();
         QAction* action = menu->addAction(Tr("MainWindow", entry.caption));
         if (entry.shortcut != 0) {

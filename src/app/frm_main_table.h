@@ -75,25 +75,37 @@ inline constexpr int kUpperRows[5] = {600, 960, 1320, 1680, 2040};
 inline constexpr int kLowerRows[5] = {3000, 3360, 3720, 4080, 4440};
 inline constexpr int kCaptionTop[2] = {260, 2660};  // the days' names above the upper and lower rows
 
-inline constexpr std::string_view kKindCaptions[4] = {QT_TRANSLATE_NOOP("MainWindow", "Shift Start:"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start:"), QT_TRANSLATE_NOOP("MainWindow", "Lunch End:"), QT_TRANSLATE_NOOP("MainWindow", "Shift End:")};
+inline constexpr std::string_view kKindCaptions[4] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Shift Start:"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start:"),
+    QT_TRANSLATE_NOOP("MainWindow", "Lunch End:"), QT_TRANSLATE_NOOP("MainWindow", "Shift End:")};
 inline constexpr std::array<std::string_view, 4> kKindNames = kEntryKindNames;
-inline constexpr std::string_view kSelectorNames[4] = {QT_TRANSLATE_NOOP("MainWindow", "Shift Start AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start AM or PM"),
-                                                       QT_TRANSLATE_NOOP("MainWindow", "Lunch End AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Shift End AM or PM")};
+inline constexpr std::string_view kSelectorNames[4] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Shift Start AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Lunch Start AM or PM"),
+    QT_TRANSLATE_NOOP("MainWindow", "Lunch End AM or PM"), QT_TRANSLATE_NOOP("MainWindow", "Shift End AM or PM")};
 
-inline constexpr std::string_view kRowTip = QT_TRANSLATE_NOOP("MainWindow", "Enter all your start/stop times here, including overtime.");
-inline constexpr std::string_view kTimeWorkedTip = QT_TRANSLATE_NOOP("MainWindow", "Your calculated times are displayed in this field.");
-inline constexpr std::string_view kNotesTip = QT_TRANSLATE_NOOP("MainWindow", "Scribble any quick notes or reminders here.");
-inline constexpr std::string_view kOvertimeTip = QT_TRANSLATE_NOOP("MainWindow", "Enter the amount of overtime for the week here.");
-inline constexpr std::string_view kTotalTip = QT_TRANSLATE_NOOP("MainWindow", "Your total time for the week is displayed here.");
-inline constexpr std::string_view kPayTip = QT_TRANSLATE_NOOP("MainWindow", "Approximate pay earned for the week is displayed here.");
+inline constexpr std::string_view kRowTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Enter all your start/stop times here, including overtime.");
+inline constexpr std::string_view kTimeWorkedTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Your calculated times are displayed in this field.");
+inline constexpr std::string_view kNotesTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Scribble any quick notes or reminders here.");
+inline constexpr std::string_view kOvertimeTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Enter the amount of overtime for the week here.");
+inline constexpr std::string_view kTotalTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Your total time for the week is displayed here.");
+inline constexpr std::string_view kPayTip =
+    QT_TRANSLATE_NOOP("MainWindow", "Approximate pay earned for the week is displayed here.");
 inline constexpr std::string_view kWeekStartTip = QT_TRANSLATE_NOOP("MainWindow", "Enter your starting date here.");
 inline constexpr std::string_view kWeekEndTip = QT_TRANSLATE_NOOP("MainWindow", "Enter your ending date here.");
 inline constexpr std::string_view kDayNameTip =
     QT_TRANSLATE_NOOP("MainWindow", "The day of the week based on the date you have entered is displayed here.");
 // How to type into the masks, for those who cannot see them.
-inline constexpr std::string_view kClockHint = QT_TRANSLATE_NOOP("MainWindow", "Four digits, for example 0830; minus clears the field");
-inline constexpr std::string_view kDateHint = QT_TRANSLATE_NOOP("MainWindow", "Eight digits, month, day and year, for example 12212026");
-inline constexpr std::string_view kOvertimeHint = QT_TRANSLATE_NOOP("MainWindow", "Four digits, hours and minutes, for example 0530");
+inline constexpr std::string_view kClockHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Four digits, for example 0830; minus clears the field");
+inline constexpr std::string_view kDateHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Eight digits, month, day and year, for example 12212026");
+inline constexpr std::string_view kOvertimeHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Four digits, hours and minutes, for example 0530");
 
 inline constexpr int kElementCount = 98;
 
@@ -212,7 +224,10 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .accessible = QT_TRANSLATE_NOOP("MainWindow", "Pay Earned This Week")};
 
     // The dates.
-    e[n++] = {.kind = Kind::RowCaption, .at = {1365, 5085, 1400}, .caption = QT_TRANSLATE_NOOP("MainWindow", "MM/DD/YYYY"), .type = Type::Plain};
+    e[n++] = {.kind = Kind::RowCaption,
+              .at = {1365, 5085, 1400},
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "MM/DD/YYYY"),
+              .type = Type::Plain};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {120, 5445, 1180},
               .caption = QT_TRANSLATE_NOOP("MainWindow", "Week Starting:"),
@@ -261,12 +276,13 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .caption = QT_TRANSLATE_NOOP("MainWindow", "&CALCULATE!"),
               .type = Type::Bold,
               .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here or press the Enter key to do some number crunching!")};
-    e[n++] = {.kind = Kind::Button,
-              .name = "cmdClearAll",
-              .at = {6240, 5520, 1455, 615},
-              .caption = QT_TRANSLATE_NOOP("MainWindow", "CLEAR &ALL"),
-              .type = Type::Bold,
-              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here to reset everything in preparation for a new work week.")};
+    e[n++] = {
+        .kind = Kind::Button,
+        .name = "cmdClearAll",
+        .at = {6240, 5520, 1455, 615},
+        .caption = QT_TRANSLATE_NOOP("MainWindow", "CLEAR &ALL"),
+        .type = Type::Bold,
+        .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here to reset everything in preparation for a new work week.")};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdExit",
               .at = {7800, 5520, 1455, 615},
@@ -319,14 +335,22 @@ struct MenuEntry {
 };
 
 inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
-    {MenuItem::mnuView, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&View Log"), (Qt::CTRL | Qt::Key_V).toCombined()},
-    {MenuItem::mnuPrint, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Clear Log..."), (Qt::CTRL | Qt::Key_C).toCombined()},
-    {MenuItem::mnuCopyWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Copy &Week"), (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
-    {MenuItem::mnuPrintWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Print Week..."), (Qt::CTRL | Qt::Key_P).toCombined()},
-    {MenuItem::mnuExportCsv, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Export Log as CSV...")},
-    {MenuItem::mnuExportWorkbook, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Export Log as &Workbook...")},
-    {MenuItem::mnuPrefs, QT_TRANSLATE_NOOP("MainWindow", "&Settings"), QT_TRANSLATE_NOOP("MainWindow", "&Preferences...")},
-    {MenuItem::mnuReset, QT_TRANSLATE_NOOP("MainWindow", "&Settings"), QT_TRANSLATE_NOOP("MainWindow", "&Reset to Defaults...")},
+    {MenuItem::mnuView, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&View Log"),
+     (Qt::CTRL | Qt::Key_V).toCombined()},
+    {MenuItem::mnuPrint, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Clear Log..."),
+     (Qt::CTRL | Qt::Key_C).toCombined()},
+    {MenuItem::mnuCopyWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Copy &Week"),
+     (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), true},
+    {MenuItem::mnuPrintWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"),
+     QT_TRANSLATE_NOOP("MainWindow", "&Print Week..."), (Qt::CTRL | Qt::Key_P).toCombined()},
+    {MenuItem::mnuExportCsv, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"),
+     QT_TRANSLATE_NOOP("MainWindow", "&Export Log as CSV...")},
+    {MenuItem::mnuExportWorkbook, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"),
+     QT_TRANSLATE_NOOP("MainWindow", "Export Log as &Workbook...")},
+    {MenuItem::mnuPrefs, QT_TRANSLATE_NOOP("MainWindow", "&Settings"),
+     QT_TRANSLATE_NOOP("MainWindow", "&Preferences...")},
+    {MenuItem::mnuReset, QT_TRANSLATE_NOOP("MainWindow", "&Settings"),
+     QT_TRANSLATE_NOOP("MainWindow", "&Reset to Defaults...")},
     {MenuItem::mnuReadMe, QT_TRANSLATE_NOOP("MainWindow", "&Help"), QT_TRANSLATE_NOOP("MainWindow", "&Read Me")},
     {MenuItem::mnuAbout, QT_TRANSLATE_NOOP("MainWindow", "&Help"), QT_TRANSLATE_NOOP("MainWindow", "&About"), 0, true},
 }};

@@ -47,26 +47,38 @@ struct Element {
 };
 
 inline constexpr std::string_view kTipA =  // the tip of the AM/PM Defaults frame and its four frames
-    QT_TRANSLATE_NOOP("Preferences", "You should determine when these times typically occur, before or after noon, and select the "
-    "appropriate option.");
+    QT_TRANSLATE_NOOP("Preferences",
+                      "You should determine when these times typically occur, before or after noon, and select the "
+                      "appropriate option.");
 inline constexpr std::string_view kTipB =  // the tip of the AM and PM options
-    QT_TRANSLATE_NOOP("Preferences", "You should determine when these events typically occur, before or after noon, and select the "
-    "appropriate option.");
+    QT_TRANSLATE_NOOP("Preferences",
+                      "You should determine when these events typically occur, before or after noon, and select the "
+                      "appropriate option.");
 inline constexpr std::string_view kTipE =  // the tip of the Days Lunch Break Taken frame and its boxes
-    QT_TRANSLATE_NOOP("Preferences", "If you know that you will never take a lunch break on a particular day, uncheck the box for "
-    "that day.");
+    QT_TRANSLATE_NOOP("Preferences",
+                      "If you know that you will never take a lunch break on a particular day, uncheck the box for "
+                      "that day.");
 inline constexpr std::string_view kTipI =  // the tip of the minutes to deduct and their caption (Label2)
-    QT_TRANSLATE_NOOP("Preferences", "If the length of your lunch breaks is fixed every week, you can enter the length here.");
+    QT_TRANSLATE_NOOP("Preferences",
+                      "If the length of your lunch breaks is fixed every week, you can enter the length here.");
 inline constexpr std::string_view kTipK =  // the tip of the two Display Format options
-    QT_TRANSLATE_NOOP("Preferences", "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.");
+    QT_TRANSLATE_NOOP("Preferences",
+                      "Here, you can choose how the calculations will be displayed in the \"Time Worked\" windows.");
 
 inline constexpr std::array<std::string_view, 4> kAmPmCaptions = kEntryKindNames;
-inline constexpr std::string_view kAmNames[4] = {QT_TRANSLATE_NOOP("Preferences", "Shift Start AM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start AM"), QT_TRANSLATE_NOOP("Preferences", "Lunch End AM"), QT_TRANSLATE_NOOP("Preferences", "Shift End AM")};
-inline constexpr std::string_view kPmNames[4] = {QT_TRANSLATE_NOOP("Preferences", "Shift Start PM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start PM"), QT_TRANSLATE_NOOP("Preferences", "Lunch End PM"), QT_TRANSLATE_NOOP("Preferences", "Shift End PM")};
+inline constexpr std::string_view kAmNames[4] = {
+    QT_TRANSLATE_NOOP("Preferences", "Shift Start AM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start AM"),
+    QT_TRANSLATE_NOOP("Preferences", "Lunch End AM"), QT_TRANSLATE_NOOP("Preferences", "Shift End AM")};
+inline constexpr std::string_view kPmNames[4] = {
+    QT_TRANSLATE_NOOP("Preferences", "Shift Start PM"), QT_TRANSLATE_NOOP("Preferences", "Lunch Start PM"),
+    QT_TRANSLATE_NOOP("Preferences", "Lunch End PM"), QT_TRANSLATE_NOOP("Preferences", "Shift End PM")};
 inline constexpr int kAmPmFrameLeft[4] = {240, 1680, 240, 1680};
 inline constexpr int kAmPmFrameTop[4] = {360, 360, 1560, 1560};
-inline constexpr std::string_view kDayCaptions[kDays] = {QT_TRANSLATE_NOOP("Preferences", "Mon&day"), QT_TRANSLATE_NOOP("Preferences", "&Tuesday"),  QT_TRANSLATE_NOOP("Preferences", "&Wednesday"), QT_TRANSLATE_NOOP("Preferences", "Th&ursday"),
-                                                         QT_TRANSLATE_NOOP("Preferences", "&Friday"), QT_TRANSLATE_NOOP("Preferences", "S&aturday"), QT_TRANSLATE_NOOP("Preferences", "Sunda&y")};
+inline constexpr std::string_view kDayCaptions[kDays] = {
+    QT_TRANSLATE_NOOP("Preferences", "Mon&day"),    QT_TRANSLATE_NOOP("Preferences", "&Tuesday"),
+    QT_TRANSLATE_NOOP("Preferences", "&Wednesday"), QT_TRANSLATE_NOOP("Preferences", "Th&ursday"),
+    QT_TRANSLATE_NOOP("Preferences", "&Friday"),    QT_TRANSLATE_NOOP("Preferences", "S&aturday"),
+    QT_TRANSLATE_NOOP("Preferences", "Sunda&y")};
 inline constexpr int kDayLeft[kDays] = {240, 1320, 2520, 3840, 240, 1320, 2520};
 inline constexpr int kDayTop[kDays] = {360, 360, 360, 360, 720, 720, 720};
 inline constexpr int kDayWidth[kDays] = {1095, 1095, 1215, 975, 975, 975, 975};
@@ -121,18 +133,20 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {3840, 240, 5415, 2535},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Default Lunch Days"),
               .type = Type::FrameCaption};
-    e[n++] = {.kind = Kind::Option,
-              .name = "optLunchYes",
-              .in = "fraLunchYesNo",
-              .at = {240, 360, 4095, 195},
-              .caption = QT_TRANSLATE_NOOP("Preferences", "I take one or more unpaid lunch &breaks per week."),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you EVER take any lunch breaks.")};
-    e[n++] = {.kind = Kind::Option,
-              .name = "optLunchNo",
-              .in = "fraLunchYesNo",
-              .at = {240, 600, 3255, 195},
-              .caption = QT_TRANSLATE_NOOP("Preferences", "I &never take any unpaid lunch breaks."),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you NEVER take any lunch breaks.")};
+    e[n++] = {
+        .kind = Kind::Option,
+        .name = "optLunchYes",
+        .in = "fraLunchYesNo",
+        .at = {240, 360, 4095, 195},
+        .caption = QT_TRANSLATE_NOOP("Preferences", "I take one or more unpaid lunch &breaks per week."),
+        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you EVER take any lunch breaks.")};
+    e[n++] = {
+        .kind = Kind::Option,
+        .name = "optLunchNo",
+        .in = "fraLunchYesNo",
+        .at = {240, 600, 3255, 195},
+        .caption = QT_TRANSLATE_NOOP("Preferences", "I &never take any unpaid lunch breaks."),
+        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you NEVER take any lunch breaks.")};
     // A frame of its own that lies over the lunch frame, as the layout has it.
     e[n++] = {.kind = Kind::Frame,
               .name = "fraDays",
@@ -150,24 +164,29 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .tip = kTipE};
     }
 
-    e[n++] = {.kind = Kind::Frame,
-              .name = "Frame2",
-              .at = {240, 3360, 3135, 2055},
-              .caption = QT_TRANSLATE_NOOP("Preferences", "Wage Calculation"),
-              .type = Type::FrameCaption,
-              .tip = QT_TRANSLATE_NOOP("Preferences", "Here, you can opt in or out of having the program calculate your approximate weekly pay.")};
-    e[n++] = {.kind = Kind::Option,
-              .name = "optCalculatePay",
-              .in = "Frame2",
-              .at = {240, 360, 2775, 195},
-              .caption = QT_TRANSLATE_NOOP("Preferences", "Calculate approximate weekly pay."),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want the program to calculate your approximate pay for the week.")};
+    e[n++] = {
+        .kind = Kind::Frame,
+        .name = "Frame2",
+        .at = {240, 3360, 3135, 2055},
+        .caption = QT_TRANSLATE_NOOP("Preferences", "Wage Calculation"),
+        .type = Type::FrameCaption,
+        .tip = QT_TRANSLATE_NOOP(
+            "Preferences", "Here, you can opt in or out of having the program calculate your approximate weekly pay.")};
+    e[n++] = {
+        .kind = Kind::Option,
+        .name = "optCalculatePay",
+        .in = "Frame2",
+        .at = {240, 360, 2775, 195},
+        .caption = QT_TRANSLATE_NOOP("Preferences", "Calculate approximate weekly pay."),
+        .tip = QT_TRANSLATE_NOOP(
+            "Preferences", "Select this if you want the program to calculate your approximate pay for the week.")};
     e[n++] = {.kind = Kind::Option,
               .name = "optDontCalculatePay",
               .in = "Frame2",
               .at = {240, 600, 2535, 195},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Don't calculate weekly pay."),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you do not want the program to calculate your pay for the week.")};
+              .tip = QT_TRANSLATE_NOOP(
+                  "Preferences", "Select this if you do not want the program to calculate your pay for the week.")};
     e[n++] = {.kind = Kind::Label,
               .name = "lblPay",
               .in = "Frame2",
@@ -230,8 +249,9 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .in = "Frame3",
               .at = {240, 345, 1335, 495},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Max # of entries (weeks) to save:"),
-              .tip =
-                  QT_TRANSLATE_NOOP("Preferences", "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
+              .tip = QT_TRANSLATE_NOOP(
+                  "Preferences",
+                  "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 - 59 "
                   "are valid."),
               .labels = "txtMaxLogSize"};
     e[n++] = {.kind = Kind::TextBox,
@@ -239,8 +259,9 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .in = "Frame3",
               .at = {1850, 360, 375, 315},
               .type = Type::Fixed,
-              .tip =
-                  QT_TRANSLATE_NOOP("Preferences", "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to "
+              .tip = QT_TRANSLATE_NOOP(
+                  "Preferences",
+                  "The n most recent log entries will be saved, n being the number entered here.  Numbers 0 to "
                   "59 are valid."),
               .accessible = QT_TRANSLATE_NOOP("Preferences", "Maximum number of log entries (weeks) to save"),
               .maxLength = 2};
@@ -284,8 +305,9 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
     e[n++] = {.kind = Kind::Label,
               .name = "Label1",
               .at = {360, 5760, 5295, 735},
-              .caption =
-                  QT_TRANSLATE_NOOP("Preferences", "All of these preferences will be applied to the next weekly session with every use of the "
+              .caption = QT_TRANSLATE_NOOP(
+                  "Preferences",
+                  "All of these preferences will be applied to the next weekly session with every use of the "
                   "CLEAR ALL button on the main screen."),
               .type = Type::Times};
     e[n++] = {.kind = Kind::Button,

@@ -403,7 +403,8 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
             : QCoreApplication::translate("PrintWeek", "Excel workbooks (*.xlsx);;All files (*)"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path target = QFile::encodeName(chosen).toStdString();
-    const CsvExport result = csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, TranslatedWords);
+    const CsvExport result =
+        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, TranslatedWords);
     if (!result) {
         program.ui.Alert(CsvExportMessage(result));
         return;

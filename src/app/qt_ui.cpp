@@ -83,9 +83,12 @@ std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* pare
     if (message.buttons == Buttons::RetryKeepOpenClose) {
         // A failed save at closing: buttons of their own words, and the
         // escape key keeps the window open.
-        QPushButton* retry = box->addButton(QCoreApplication::translate("MessageBox", "&Retry"), QMessageBox::AcceptRole);
-        QPushButton* keep = box->addButton(QCoreApplication::translate("MessageBox", "&Keep Open"), QMessageBox::RejectRole);
-        QPushButton* discard = box->addButton(QCoreApplication::translate("MessageBox", "Close &Without Saving"), QMessageBox::DestructiveRole);
+        QPushButton* retry =
+            box->addButton(QCoreApplication::translate("MessageBox", "&Retry"), QMessageBox::AcceptRole);
+        QPushButton* keep =
+            box->addButton(QCoreApplication::translate("MessageBox", "&Keep Open"), QMessageBox::RejectRole);
+        QPushButton* discard = box->addButton(QCoreApplication::translate("MessageBox", "Close &Without Saving"),
+                                              QMessageBox::DestructiveRole);
         box->setDefaultButton(message.defaultButton == Button::Retry                ? retry
                               : message.defaultButton == Button::CloseWithoutSaving ? discard
                                                                                     : keep);

@@ -19,46 +19,22 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return installed;
 }
 
-bool Install(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
-    if (!QCoreApplication::installTranslator(translator.get())) return false;
-    Installed().push_back(std::move(translator));
-    (void)app;
-    return true;
+// The translators live until they are removed again (the application
+// holds only pointers to them).
+void Install(std::unique_ptr<QTranslator> translator) {
+    if (QCoreApplication::installTranslator(translator.get())) Installed().push_back(std::move(translator));
 }
 
 // Qt's own catalogue for the language, so that its buttons and dialogs
 // speak it too; the program's texts stand without it.
-void InstallQtCatalogue(QCoreApplication& app, const QString& language) {
+void InstallQtCatalogue(const QString& language) {
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        Install(app, std::move(qt));
+        Install(std::move(qt));
     }
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Puts the values in for %1 to %9 in one pass, so that a value holding a
-// "%2" stays as it is.
-QString Fill(const QString& text, const QStringList& values) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) >= QLatin1Char('1') &&
-            text.at(i + 1) <= QLatin1Char('9')) {
-            const qsizetype n = text.at(i + 1).unicode() - '1';
-            if (n < values.size()) {
-                out += values.at(n);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Shown(const QString& text) {
     QString shown = text;
@@ -67,22 +43,23 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-QString InstallTranslations(QCoreApplication& app) {
+QString InstallTranslations(QCoreApplication& /*app*/) {
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(QLocale::system(), QStringLiteral("hrk"), QStringLiteral("_"), QString::fromLatin1(kCataloguePrefix))) {
+    if (!own->load(QLocale::system(), QStringLiteral("hrk"), QStringLiteral("_"),
+                   QString::fromLatin1(kCataloguePrefix))) {
         return {};
     }
     const QString language = own->language().section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
-    Install(app, std::move(own));
-    InstallQtCatalogue(app, language);
+    Install(std::move(own));
+    InstallQtCatalogue(language);
     return language;
 }
 
-bool InstallTranslations(QCoreApplication& app, const QString& language) {
+bool InstallTranslations(QCoreApplication& /*app*/, const QString& language) {
     auto own = std::make_unique<QTranslator>();
     if (!own->load(QStringLiteral("hrk_") + language, QString::fromLatin1(kCataloguePrefix))) return false;
-    Install(app, std::move(own));
-    InstallQtCatalogue(app, language);
+    Install(std::move(own));
+    InstallQtCatalogue(language);
     return true;
 }
 
@@ -107,15 +84,15 @@ QString Tr(const char* context, std::string_view source) {
 
 QString TranslatedText(const Message& message) {
     if (message.phrases.empty()) return Shown(Tr(kMessageContext, message.text));
-    QString text;
+    std::string text;
     for (const Phrase& phrase : message.phrases) {
-        QStringList values;
+        std::vector<PhraseValue> values;
         for (const PhraseValue& value : phrase.values) {
-            values.push_back(value.context ? Tr(value.context, value.text) : FromUtf8(value.text));
+            values.push_back({value.context ? Tr(value.context, value.text).toStdString() : value.text});
         }
-        text += Fill(Tr(kMessageContext, phrase.source), values);
+        text += Fill(Tr(kMessageContext, phrase.source).toStdString(), values);
     }
-    return Shown(text);
+    return Shown(QString::fromStdString(text));
 }
 
 QString TranslatedTitle(const Message& message) { return Tr(kMessageContext, message.title); }

@@ -30,16 +30,19 @@ inline constexpr std::size_t kMaxNotesCharacters = 1000;
 
 // The captions of lblDay(0) to lblDay(6); also the program's weekday names.
 // The files keep them in English; the windows show them translated.
-inline constexpr std::array<std::string_view, kDays> lblDay = {QT_TRANSLATE_NOOP("Week", "Monday"), QT_TRANSLATE_NOOP("Week", "Tuesday"),  QT_TRANSLATE_NOOP("Week", "Wednesday"), QT_TRANSLATE_NOOP("Week", "Thursday"),
-                                                               QT_TRANSLATE_NOOP("Week", "Friday"), QT_TRANSLATE_NOOP("Week", "Saturday"), QT_TRANSLATE_NOOP("Week", "Sunday")};
+inline constexpr std::array<std::string_view, kDays> lblDay = {
+    QT_TRANSLATE_NOOP("Week", "Monday"),   QT_TRANSLATE_NOOP("Week", "Tuesday"), QT_TRANSLATE_NOOP("Week", "Wednesday"),
+    QT_TRANSLATE_NOOP("Week", "Thursday"), QT_TRANSLATE_NOOP("Week", "Friday"),  QT_TRANSLATE_NOOP("Week", "Saturday"),
+    QT_TRANSLATE_NOOP("Week", "Sunday")};
 
 // The four clock fields of a day, numbered as the focus markers number them.
 enum class EntryKind : std::uint8_t { ShiftStart = 1, LunchStart = 2, LunchEnd = 3, ShiftEnd = 4 };
 inline constexpr std::array<EntryKind, 4> kEntryKinds = {EntryKind::ShiftStart, EntryKind::LunchStart,
                                                          EntryKind::LunchEnd, EntryKind::ShiftEnd};
 // Their names, in that order, as the windows, the log and the exports say them.
-inline constexpr std::array<std::string_view, 4> kEntryKindNames = {QT_TRANSLATE_NOOP("Week", "Shift Start"), QT_TRANSLATE_NOOP("Week", "Lunch Start"), QT_TRANSLATE_NOOP("Week", "Lunch End"),
-                                                                    QT_TRANSLATE_NOOP("Week", "Shift End")};
+inline constexpr std::array<std::string_view, 4> kEntryKindNames = {
+    QT_TRANSLATE_NOOP("Week", "Shift Start"), QT_TRANSLATE_NOOP("Week", "Lunch Start"),
+    QT_TRANSLATE_NOOP("Week", "Lunch End"), QT_TRANSLATE_NOOP("Week", "Shift End")};
 
 // Two options of which exactly one is selected. Holding one Boolean makes the
 // invariant impossible to break: selecting either member deselects the other.

@@ -9,7 +9,6 @@
 namespace hrk {
 namespace {
 
-
 // Round half away from zero, as every rendering does.
 long RoundHalfAway(double value) { return std::lround(value); }
 

@@ -43,25 +43,25 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
     std::string source;
     if (corrupt.file == RecordFileKind::Configuration) {
         source = QT_TRANSLATE_NOOP("Message",
-            "The configuration file \"hrk.cfg\" is corrupt!\r\n"
-            "It will now be deleted and a new one will\r\n"
-            "be created, making everything OK again.\r\n"
-            "Please try re-running the program.\r\n"
-            "A copy of it is kept as \"%1\" in the same folder.");
+                                   "The configuration file \"hrk.cfg\" is corrupt!\r\n"
+                                   "It will now be deleted and a new one will\r\n"
+                                   "be created, making everything OK again.\r\n"
+                                   "Please try re-running the program.\r\n"
+                                   "A copy of it is kept as \"%1\" in the same folder.");
     } else if (corrupt.textDue) {
         source = QT_TRANSLATE_NOOP("Message",
-            "The session file \"hrk.ses\" is corrupt!\r\n"
-            "It will be deleted and a new one will be\r\n"
-            "created, making everything OK again.\r\n"
-            "Please try re-running the program.\r\n"
-            "A copy of it is kept as \"%1\" in the same folder.");
+                                   "The session file \"hrk.ses\" is corrupt!\r\n"
+                                   "It will be deleted and a new one will be\r\n"
+                                   "created, making everything OK again.\r\n"
+                                   "Please try re-running the program.\r\n"
+                                   "A copy of it is kept as \"%1\" in the same folder.");
     } else {
         source = QT_TRANSLATE_NOOP("Message",
-            "The session file \"hrk.ses\" is corrupt!\r\n"
-            "It will now be deleted and a new one will\r\n"
-            "be created, making everything OK again.\r\n"
-            "Please try re-running the program.\r\n"
-            "A copy of it is kept as \"%1\" in the same folder.");
+                                   "The session file \"hrk.ses\" is corrupt!\r\n"
+                                   "It will now be deleted and a new one will\r\n"
+                                   "be created, making everything OK again.\r\n"
+                                   "Please try re-running the program.\r\n"
+                                   "A copy of it is kept as \"%1\" in the same folder.");
     }
     m.Say(std::move(source), {{CorruptCopyName(corrupt.file)}});
     return m;
@@ -69,7 +69,8 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
 
 Message InterruptedActionMessage(const std::string& reason) {
     Message m{{}, QT_TRANSLATE_NOOP("Message", "Warning"), Icon::Exclamation, Buttons::Ok, Button::Ok};
-    m.Say(QT_TRANSLATE_NOOP("Message", "The last action could not be finished:\r\n%1.\r\nThe week is kept as it was before it."),
+    m.Say(QT_TRANSLATE_NOOP("Message",
+                            "The last action could not be finished:\r\n%1.\r\nThe week is kept as it was before it."),
           {{reason}});
     return m;
 }

@@ -126,10 +126,11 @@ Message CsvExportMessage(const CsvExport& failure) {
         case CsvExport::Status::Written: break;
     }
     Message m{{}, ExportTitle(failure.form), Icon::Exclamation, Buttons::Ok, Button::Ok};
-    m.Say(QT_TRANSLATE_NOOP("Message",
-                            "The time log \"hrklog.txt\" could not be read: line %1 should be %2.\r\n"
-                            "No %3 was written."),
-          {{std::to_string(failure.reading.line)}, {failure.reading.problem}, {FormName(failure.form), kMessageContext}});
+    m.Say(
+        QT_TRANSLATE_NOOP("Message",
+                          "The time log \"hrklog.txt\" could not be read: line %1 should be %2.\r\n"
+                          "No %3 was written."),
+        {{std::to_string(failure.reading.line)}, {failure.reading.problem}, {FormName(failure.form), kMessageContext}});
     return m;
 }
 

@@ -46,9 +46,9 @@ constexpr std::array<const char*, kColumns> kHeads = {
 };
 
 constexpr const char* kNote = QT_TRANSLATE_NOOP("Week",
-                                                 "Each week's row adds up its days with SUM; the logged total is the "
-                                                 "program's own, after the weekly lunch deduction, so the two can "
-                                                 "differ by it.");
+                                                "Each week's row adds up its days with SUM; the logged total is the "
+                                                "program's own, after the weekly lunch deduction, so the two can "
+                                                "differ by it.");
 
 constexpr double kMinutesPerDay = 24 * 60;
 
@@ -203,7 +203,8 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
     scratch.path = pattern;
 
     lxw_workbook* book = workbook_new(scratch.path.c_str());
-    lxw_worksheet* sheet = book ? workbook_add_worksheet(book, words(QT_TRANSLATE_NOOP("Week", "Time Log")).c_str()) : nullptr;
+    lxw_worksheet* sheet =
+        book ? workbook_add_worksheet(book, words(QT_TRANSLATE_NOOP("Week", "Time Log")).c_str()) : nullptr;
     if (!sheet) {
         if (book) workbook_close(book);
         result.ok = false;
@@ -212,7 +213,8 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
         return result;
     }
     const Formats f = MakeFormats(book);
-    for (lxw_col_t col = 0; col < kColumns; ++col) worksheet_write_string(sheet, 0, col, words(kHeads[col]).c_str(), f.head);
+    for (lxw_col_t col = 0; col < kColumns; ++col)
+        worksheet_write_string(sheet, 0, col, words(kHeads[col]).c_str(), f.head);
     worksheet_freeze_panes(sheet, 1, 0);
     SetWidths(sheet, words);
     lxw_row_t row = 1;

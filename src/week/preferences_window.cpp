@@ -217,7 +217,8 @@ Message UpdateSessionQuestion() {
                                      " If Yes is selected, ALL preferences will be applied\r\n"
                                      " right now, possibly resulting in the abrupt\r\n"
                                      " recalculation of your totals."),
-                   QT_TRANSLATE_NOOP("Message", "Update Current Session?"), Icon::Question, Buttons::YesNoCancel, Button::Cancel};
+                   QT_TRANSLATE_NOOP("Message", "Update Current Session?"), Icon::Question, Buttons::YesNoCancel,
+                   Button::Cancel};
 }
 
 Message TotalsUpdatedMessage() {

@@ -87,10 +87,12 @@ WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words) {
         for (int k = 0; k < 4; ++k) row[2 + k] = OneCell(ShownClock(sheet.Entry(kEntryKinds[k], d), twelveHour));
         row[6] = OneCell(sheet.txtHoursWorked[d]);
     }
-    table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Time Worked This Week:")), OneCell(sheet.txtTotalHoursWorked));
+    table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Time Worked This Week:")),
+                              OneCell(sheet.txtTotalHoursWorked));
     if (sheet.IsPayCalculated()) {
         table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Overtime:")), OneCell(sheet.txtOvertime));
-        table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Pay Earned This Week:")), OneCell(sheet.txtPayEarned));
+        table.totals.emplace_back(words(QT_TRANSLATE_NOOP("Week", "Pay Earned This Week:")),
+                                  OneCell(sheet.txtPayEarned));
     }
     return table;
 }
@@ -167,8 +169,9 @@ WeekPage BuildWeekPage(const WeekSheet& sheet, const Words& words) {
     auto dated = [&words](const std::string& weekday, const std::string& date) {
         return weekday.empty() || !ParseMdy(date) ? date : words(weekday) + " " + date;
     };
-    page.weekLine = Fill(words(QT_TRANSLATE_NOOP("Week", "Week of %1 to %2")),
-                         {{dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart)}, {dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd)}});
+    page.weekLine =
+        Fill(words(QT_TRANSLATE_NOOP("Week", "Week of %1 to %2")),
+             {{dated(sheet.txtDayOfWeek[0], sheet.txtWeekStart)}, {dated(sheet.txtDayOfWeek[1], sheet.txtWeekEnd)}});
     page.table = BuildWeekTable(sheet, words);
     page.notesCaption = words(kNotesCaption);
     page.noteLines = NoteLines(sheet.txtComment);

@@ -36,7 +36,8 @@ TEST_F(TranslationTest, WithoutACatalogueEveryMessageReadsAsItsEnglishText) {
     failure.ok = false;
     failure.file = "hrk %2.ses";
     failure.reason = "Permission denied";
-    for (const Message& m : {DayWarning(25.5f, 2), SaveFailedAtClosingMessage(failure), IoFailureMessage(failure, false)}) {
+    for (const Message& m :
+         {DayWarning(25.5f, 2), SaveFailedAtClosingMessage(failure), IoFailureMessage(failure, false)}) {
         EXPECT_EQ(TranslatedText(m), Shown(m.text));
         EXPECT_EQ(TranslatedTitle(m), QString::fromStdString(m.title));
     }
@@ -56,8 +57,9 @@ TEST_F(TranslationTest, AMessagesPhrasesAndTheProgramsOwnValuesAreTranslatedTheO
     failure.file = "hrk %2.ses";
     failure.reason = "Permission denied";
     const Message closing = SaveFailedAtClosingMessage(failure);
-    EXPECT_EQ(TranslatedText(closing), QStringLiteral("Die Woche wurde nicht gespeichert.\nDie Datei „hrk %2.ses“ konnte "
-                                                      "nicht geschrieben werden:\nPermission denied."));
+    EXPECT_EQ(TranslatedText(closing),
+              QStringLiteral("Die Woche wurde nicht gespeichert.\nDie Datei „hrk %2.ses“ konnte "
+                             "nicht geschrieben werden:\nPermission denied."));
     EXPECT_EQ(TranslatedTitle(closing), QStringLiteral("Woche nicht gespeichert"));
 
     // The box: the program's own buttons and the toolkit's.

@@ -67,10 +67,28 @@ TEST(LogWorkbook, TakesEveryWordFromTheWordsGiven) {
         asked.insert(std::string(english));
         return "x" + std::string(english);
     }));
-    const std::set<std::string> expected = {"Week Start", "Week End", "Day", "Date", "Shift Start", "Lunch Start",
-        "Lunch End", "Shift End", "Hours Worked", "Time Worked (h:mm)", "Logged Total (hours)",
-        "Logged Total (h:mm)", "Time Log", "Week", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-        "Saturday", "Sunday",
+    const std::set<std::string> expected = {
+        "Week Start",
+        "Week End",
+        "Day",
+        "Date",
+        "Shift Start",
+        "Lunch Start",
+        "Lunch End",
+        "Shift End",
+        "Hours Worked",
+        "Time Worked (h:mm)",
+        "Logged Total (hours)",
+        "Logged Total (h:mm)",
+        "Time Log",
+        "Week",
+        "Monday",
+        "Tuesday",
+        "Wednesday",
+        "Thursday",
+        "Friday",
+        "Saturday",
+        "Sunday",
         "Each week's row adds up its days with SUM; the logged total is the program's own, after the weekly lunch "
         "deduction, so the two can differ by it."};
     EXPECT_EQ(asked, expected);
