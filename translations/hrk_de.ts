@@ -25,6 +25,25 @@
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 angehakt</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 nicht angehakt</translation>
+    </message>
+    <message>
+        <source>Key not taken</source>
+        <translation>Taste nicht angenommen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>

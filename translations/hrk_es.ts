@@ -25,6 +25,25 @@
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionado</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 marcado</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 sin marcar</translation>
+    </message>
+    <message>
+        <source>Key not taken</source>
+        <translation>Tecla no aceptada</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>

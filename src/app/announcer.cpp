@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -115,9 +116,12 @@ public:
         connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
             if (!pressed_) return;
             if (qobject_cast<QRadioButton*>(button_)) {
-                choice_ = checked ? NameOf(button_) + QStringLiteral(" selected") : QString();
+                choice_ =
+                    checked ? QCoreApplication::translate("Announcer", "%1 selected").arg(NameOf(button_)) : QString();
             } else {
-                choice_ = NameOf(button_) + (checked ? QStringLiteral(" checked") : QStringLiteral(" not checked"));
+                choice_ = (checked ? QCoreApplication::translate("Announcer", "%1 checked")
+                                   : QCoreApplication::translate("Announcer", "%1 not checked"))
+                              .arg(NameOf(button_));
             }
         });
         connect(button, &QAbstractButton::released, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/announcer.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
@@ -52,7 +53,7 @@ private:
 void FlashRefusal(QWidget* field) {
     if (!field) return;
     // Neither the bell nor the colour reaches a screen reader's user.
-    Announce(field, QStringLiteral("Key not taken"));
+    Announce(field, QCoreApplication::translate("Announcer", "Key not taken"));
     if (auto* running = field->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)) {
         static_cast<Flash*>(running)->Again();
         return;
