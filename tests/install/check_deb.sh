@@ -3,11 +3,12 @@
 # checks its contents and control fields. Without dpkg-deb it exits 77
 # (skipped), except under CI (CI=true), where every test must run: it fails.
 #
-# Usage: check_deb.sh CPACK BUILD_DIR
+# Usage: check_deb.sh CPACK BUILD_DIR APP_ID
 set -eu
 
 cpack=$1
 build=$2
+app_id=$3
 
 if ! command -v dpkg-deb >/dev/null 2>&1; then
     if [ "${CI:-}" = true ]; then
@@ -41,7 +42,8 @@ dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$scratch/contents"
 for path in \
     ./usr/bin/chronoweekhourreckoner \
     ./usr/libexec/chronoweekhourreckoner/launcher \
-    ./usr/share/applications/chronoweekhourreckoner.desktop \
+    "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
     ./usr/share/icons/hicolor/scalable/apps/chronoweekhourreckoner.svg \
     ./usr/share/doc/chronoweekhourreckoner/hrk.txt \
     ./usr/share/doc/chronoweekhourreckoner/copyright; do
@@ -80,7 +82,7 @@ grep -qxF "readme='/usr/share/doc/chronoweekhourreckoner/hrk.txt'" \
     "$scratch/root/usr/libexec/chronoweekhourreckoner/launcher" ||
     fail "the packaged launcher does not copy /usr/share/doc/chronoweekhourreckoner/hrk.txt"
 grep -qxF "Exec=/usr/libexec/chronoweekhourreckoner/launcher" \
-    "$scratch/root/usr/share/applications/chronoweekhourreckoner.desktop" ||
+    "$scratch/root/usr/share/applications/$app_id.desktop" ||
     fail "the packaged .desktop file does not start /usr/libexec/chronoweekhourreckoner/launcher"
 
 if [ "$failures" -ne 0 ]; then

@@ -2,9 +2,12 @@
 # Installs the build tree into scratch prefixes, checks that every file lands
 # in its place, and starts the installed launcher as the desktop menu would.
 #
-# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR WITH_PNG
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR WITH_PNG APP_ID
 # (the install folders relative to the prefix; WITH_PNG is 1 when the build
-# draws the PNG icon).
+# draws the PNG icon; APP_ID names the .desktop and metainfo files).
+# desktop-file-validate and appstreamcli must find nothing to report; each
+# is skipped where it is not installed, except under CI=true, where the
+# set-up has installed both and a missing one fails.
 set -eu
 
 cmake=$1
@@ -14,6 +17,9 @@ libexecdir=$4
 datadir=$5
 docdir=$6
 with_png=$7
+app_id=$8
+desktop_file=applications/$app_id.desktop
+metainfo_file=metainfo/$app_id.metainfo.xml
 
 scratch=$(mktemp -d)
 running=
@@ -37,6 +43,19 @@ die() {
     exit 1
 }
 
+# Whether a checking tool is there: without it the check is left out, or
+# under CI=true the test fails.
+have_tool() {
+    if command -v "$1" >/dev/null 2>&1; then
+        return 0
+    fi
+    if [ "${CI:-}" = true ]; then
+        die "$1 is not installed (the set-up installs it; CI=true does not allow leaving its check out)"
+    fi
+    echo "note: $1 is not installed; its check is left out"
+    return 1
+}
+
 install_into() {
     if ! "$cmake" --install "$build" --prefix "$1" >"$scratch/install.log" 2>&1; then
         cat "$scratch/install.log" >&2
@@ -49,8 +68,8 @@ check_layout() {
     [ -x "$prefix/$bindir/chronoweekhourreckoner" ] || fail "no program in $prefix/$bindir"
     [ -x "$prefix/$libexecdir/chronoweekhourreckoner/launcher" ] ||
         fail "no launcher in $prefix/$libexecdir/chronoweekhourreckoner"
-    [ -f "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ] ||
-        fail "no .desktop file in $prefix/$datadir/applications"
+    [ -f "$prefix/$datadir/$desktop_file" ] || fail "no $desktop_file in $prefix/$datadir"
+    [ -f "$prefix/$datadir/$metainfo_file" ] || fail "no $metainfo_file in $prefix/$datadir"
     [ -f "$prefix/$datadir/icons/hicolor/scalable/apps/chronoweekhourreckoner.svg" ] ||
         fail "no SVG icon"
     png=$prefix/$datadir/icons/hicolor/48x48/apps/chronoweekhourreckoner.png
@@ -70,16 +89,29 @@ check_layout() {
         fail "no read-me in $prefix/$docdir"
     fi
     sh -n "$prefix/$libexecdir/chronoweekhourreckoner/launcher" || fail "the launcher is no valid sh script"
-    if command -v desktop-file-validate >/dev/null 2>&1; then
-        desktop-file-validate "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ||
-            fail "desktop-file-validate rejects the .desktop file in '$prefix'"
-    elif [ "${CI:-}" = true ]; then
-        fail "desktop-file-validate is not installed (scripts/setup installs it), so '$prefix' was not validated"
+    # Both validators say nothing about a file they find in order.
+    if have_tool desktop-file-validate; then
+        if ! desktop-file-validate "$prefix/$datadir/$desktop_file" >"$scratch/validate.log" 2>&1 ||
+            [ -s "$scratch/validate.log" ]; then
+            fail "desktop-file-validate reports on the .desktop file in '$prefix': $(cat "$scratch/validate.log")"
+        fi
+    fi
+    if have_tool appstreamcli; then
+        if ! appstreamcli validate --no-net --no-color "$prefix/$datadir/$metainfo_file" \
+            >"$scratch/validate.log" 2>&1 || grep -q '^[EW]:' "$scratch/validate.log"; then
+            fail "appstreamcli reports on the metainfo in '$prefix': $(cat "$scratch/validate.log")"
+        fi
+        # The metainfo, its .desktop file and the icon as a software centre
+        # finds them together under the prefix.
+        if ! appstreamcli validate-tree --no-net --no-color "$prefix" >"$scratch/validate.log" 2>&1 ||
+            grep -q '^[EW]:' "$scratch/validate.log"; then
+            fail "appstreamcli validate-tree reports on '$prefix': $(cat "$scratch/validate.log")"
+        fi
     fi
 }
 
 exec_line() {
-    grep '^Exec=' "$1/$datadir/applications/chronoweekhourreckoner.desktop" || true
+    grep '^Exec=' "$1/$datadir/$desktop_file" || true
 }
 
 # Starts the launcher in the background, with XDG_DATA_HOME=$data (mode
@@ -188,9 +220,6 @@ status=0
 [ "$status" = 1 ] || fail "without HOME the launcher ended with status $status, not 1"
 grep -q 'HOME' "$scratch/nohome.err" || fail "without HOME the launcher said nothing"
 
-if ! command -v desktop-file-validate >/dev/null 2>&1; then
-    echo "note: desktop-file-validate is not installed; the .desktop files were not validated"
-fi
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
