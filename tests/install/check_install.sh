@@ -2,10 +2,10 @@
 # Installs the build tree into scratch prefixes, checks that every file lands
 # in its place, and starts the installed launcher as the desktop menu would.
 #
-# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR WITH_PNG APP_ID
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR MANDIR WITH_PNG APP_ID
 # (the install folders relative to the prefix; WITH_PNG is 1 when the build
 # draws the PNG icon; APP_ID names the .desktop and metainfo files).
-# desktop-file-validate and appstreamcli must find nothing to report; each
+# desktop-file-validate, appstreamcli and man must find nothing to report; each
 # is skipped where it is not installed, except under CI=true, where the
 # set-up has installed both and a missing one fails.
 set -eu
@@ -16,8 +16,9 @@ bindir=$3
 libexecdir=$4
 datadir=$5
 docdir=$6
-with_png=$7
-app_id=$8
+mandir=$7
+with_png=$8
+app_id=$9
 desktop_file=applications/$app_id.desktop
 metainfo_file=metainfo/$app_id.metainfo.xml
 
@@ -89,6 +90,7 @@ check_layout() {
         fail "no read-me in $prefix/$docdir"
     fi
     sh -n "$prefix/$libexecdir/chronoweekhourreckoner/launcher" || fail "the launcher is no valid sh script"
+    check_manual_page "$prefix"
     # Both validators say nothing about a file they find in order.
     if have_tool desktop-file-validate; then
         if ! desktop-file-validate "$prefix/$datadir/$desktop_file" >"$scratch/validate.log" 2>&1 ||
@@ -108,6 +110,25 @@ check_layout() {
             fail "appstreamcli validate-tree reports on '$prefix': $(cat "$scratch/validate.log")"
         fi
     fi
+}
+
+# The manual page renders without a warning from man or groff, holds its
+# sections, and names every option of --help.
+check_manual_page() {
+    page=$1/$mandir/man1/chronoweekhourreckoner.1.gz
+    [ -f "$page" ] || { fail "no manual page in $1/$mandir/man1"; return; }
+    have_tool man || return 0
+    warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null) ||
+        fail "man cannot render the manual page"
+    [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+    MANWIDTH=80 LC_ALL=C.UTF-8 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -b >"$scratch/page.txt"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
+        grep -qx "$section" "$scratch/page.txt" || fail "the manual page has no $section section"
+    done
+    program=$1/$bindir/chronoweekhourreckoner
+    for option in $("$program" --help | grep -Eo -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$option" "$scratch/page.txt" || fail "the manual page does not describe $option"
+    done
 }
 
 exec_line() {
