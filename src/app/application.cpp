@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/display_probe.h"
 #include "app/end_signals.h"
 #include "app/field_accessible.h"
 #include "app/frm_main.h"
@@ -83,6 +86,15 @@ private:
 }  // namespace
 
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
+    // The program's own options open no window, and without a display Qt
+    // would abort: either way Qt starts offscreen, so that it still takes its
+    // own arguments and the rest are read as without a window.
+    std::optional<std::string> missingDisplay;
+    if (NamesOwnOption(argc, argv)) {
+        StartWithoutDisplay(argc, argv);
+    } else if ((missingDisplay = MissingDisplay(argc, argv))) {
+        StartWithoutDisplay(argc, argv);
+    }
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
     // Before anything can end the program: Qt tears fontconfig down with the
@@ -93,8 +105,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // option's frame is said once.
     InstallFieldAccessibility();
     InstallOptionAccessibility();
-    if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
+    if (const std::optional<int> done = RunCommandLine(QCoreApplication::arguments(), missingDisplay)) return *done;
     // No application display name: Qt would append it to every window title.
+    // The desktop file's name is the Wayland app id the desktop knows it by.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HRK_APP_ID));
 
     // Caught from the first moment; until the window is up there is nothing
     // to save, and a request to end is acted on as soon as it is.

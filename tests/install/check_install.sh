@@ -113,7 +113,7 @@ check_layout() {
 }
 
 # The manual page renders without a warning from man or groff, holds its
-# sections, and names every option of --help.
+# sections, and names every option of --help and the version --version gives.
 check_manual_page() {
     page=$1/$mandir/man1/chronoweekhourreckoner.1.gz
     [ -f "$page" ] || { fail "no manual page in $1/$mandir/man1"; return; }
@@ -129,6 +129,10 @@ check_manual_page() {
     for option in $("$program" --help | grep -Eo -- '--[a-z][a-z-]*' | sort -u); do
         grep -qF -- "$option" "$scratch/page.txt" || fail "the manual page does not describe $option"
     done
+    version=$("$program" --version | sed -n 's/^chronoweekhourreckoner //p')
+    [ -n "$version" ] || fail "--version names no version"
+    gzip -dc "$page" | grep -q "^\.TH CHRONOWEEKHOURRECKONER 1 [^ ]* \"chronoweekhourreckoner $version\"" ||
+        fail "the manual page is not the one of version $version"
 }
 
 exec_line() {
