@@ -134,7 +134,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
 
     FrmMain window;
     QObject::connect(&endSignals, &EndSignals::received, &window, [&window] { window.EndWithoutAsking(); });
-    QObject::connect(&copy, &SingleCopy::showRequested, &window, [&window] { window.BringToFront(); });
+    QObject::connect(&copy, &SingleCopy::showRequested, &window, [&window](const ActivationTokens& tokens) {
+        UseActivationTokens(tokens, QGuiApplication::platformName());
+        window.BringToFront();
+    });
     // The icon and the answering of a second copy wait for the window's
     // first drawing; the folder is this copy's from the claim on.
     new AfterFirstPaint(&window, [&app, &copy] {
