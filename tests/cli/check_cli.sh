@@ -66,6 +66,29 @@ print)
         grep -qF -- "$text" "$scratch/text" || fail "the PDF does not hold \"$text\""
     done
 
+    # The paper is the locale's LC_PAPER: Letter in Canada, whose measures are
+    # metric, A4 in Germany and where the locale is unknown. The set-up
+    # generates both locales; without one the case is left out, or under
+    # CI=true fails.
+    for case in "en_CA.UTF-8 612 x 792" "de_DE.UTF-8 595(\.[0-9]+)? x 842" "xx_XX.UTF-8 595(\.[0-9]+)? x 842"; do
+        set -- $case
+        name=$1
+        size=$(echo "$case" | cut -d' ' -f2-)
+        if [ "$name" != xx_XX.UTF-8 ] && ! locale -a 2>/dev/null | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')"; then
+            [ "${CI:-}" != true ] || fail "the locale $name is not generated (the set-up generates it)"
+            echo "note: the locale $name is not generated; its paper was not checked"
+            continue
+        fi
+        rm -f paper.pdf
+        code=0
+        env -u LC_ALL -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_PAPER="$name" \
+            "$program" --print-pdf paper.pdf >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        [ "$code" -eq 0 ] || fail "--print-pdf under LC_PAPER=$name ended with $code: $(cat "$scratch/stderr")"
+        pdfinfo paper.pdf | grep -Eq "^Page size: *$size pts" ||
+            fail "under LC_PAPER=$name the page is not $size pts: $(pdfinfo paper.pdf | grep 'Page size')"
+    done
+    rm -f paper.pdf
+
     # The saved results are never printed: Monday changed to 07:00 without
     # CALCULATE! prints as calculated now (09.50, not the saved 08.50).
     sed '2s/"08:00"/"07:00"/' "$fixtures/hrk.ses" >hrk.ses
