@@ -120,6 +120,7 @@ void FrmPrefs::BuildWidgets() {
         const std::string_view box = prefs_table::kElements[i].labels;
         if (!box.empty()) static_cast<QLabel*>(built_[i])->setBuddy(Part(box));
     }
+    FitCaptionSets(this);
 }
 
 QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
@@ -162,6 +163,7 @@ QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
     } else {
         FitCaption(widget);
     }
+    if (!e.set.empty()) JoinCaptionSet(widget, e.set);
     if (e.isDefault) static_cast<QPushButton*>(widget)->setDefault(true);
     if (!e.tip.empty()) widget->setToolTip(Text(e.tip));
     if (!e.accessible.empty()) widget->setAccessibleName(Text(e.accessible));
