@@ -92,6 +92,8 @@ bool IsSocket(const std::string& path) {
 
 std::optional<std::string> MissingDisplay(int argc, char** argv) {
     const std::vector<std::string> names = PlatformNames(argc, argv);
+    // A list of nothing but separators: what Qt makes of it is its own affair.
+    if (names.empty()) return std::nullopt;
     std::string missing;
     for (const std::string& name : names) {
         if (name == "xcb") {
