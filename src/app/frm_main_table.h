@@ -106,7 +106,8 @@ inline constexpr int kElementCount = 98;
 inline constexpr std::array<Element, kElementCount> kElements = [] {
     std::array<Element, kElementCount> e{};
     int n = 0;
-    // The captions of the rows end before the days' fields and result boxes.
+    // The captions of the rows end before the days' fields and result boxes,
+    // each centred on its row; the column is one size.
     for (const int* rows : {kUpperRows, kLowerRows}) {
         for (int k = 0; k < 4; ++k) {
             e[n++] = {.kind = Kind::RowCaption,
@@ -116,11 +117,14 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                       .tip = kRowTip,
                       .set = "rows"};
         }
+        // Bold, it may take two lines, or the whole column would shrink to
+        // what it needs on one.
         e[n++] = {.kind = Kind::RowCaption,
                   .at = {120, rows[4], 1080 - 120 - 20, 375},
                   .caption = "Time Worked:",
                   .type = Type::Bold,
                   .tip = kTimeWorkedTip,
+                  .lines = 2,
                   .set = "rows"};
     }
     for (int d = 0; d < kDays; ++d) {
