@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/startup_notification.h"
+
 namespace hrk::app {
 namespace {
 
@@ -113,6 +115,17 @@ bool ActivationTokens::IsValid(const QByteArray& token) {
 }
 
 void UseActivationTokens(const ActivationTokens& tokens, const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        // X11 raises the window without a token; the second copy's start is
+        // ended here, as it showed no window that would end it.
+        const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (connection && !tokens.startup.isEmpty()) {
+            EndStartupNotification(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                                   tokens.startup);
+        }
+        return;
+    }
     // Desktops that start programs by X11's rules under Wayland hand the
     // xdg-activation token on as the startup id alone.
     const QByteArray& token = !tokens.activation.isEmpty() ? tokens.activation : tokens.startup;
