@@ -95,6 +95,9 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     } else if ((missingDisplay = MissingDisplay(argc, argv))) {
         StartWithoutDisplay(argc, argv);
     }
+    // Qt's X11 plug-in takes DESKTOP_STARTUP_ID out of the environment as
+    // it starts; a second copy hands it on to the first.
+    const ActivationTokens tokens = ActivationTokens::FromEnvironment();
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
     // Before anything can end the program: Qt tears fontconfig down with the
@@ -115,7 +118,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     EndSignals endSignals;
 
     SingleCopy copy(QDir::currentPath());
-    switch (copy.Claim()) {
+    switch (copy.Claim(tokens)) {
         case SingleCopy::Outcome::First:
         case SingleCopy::Outcome::Unguarded: break;
         case SingleCopy::Outcome::RaisedOther: return 0;

@@ -51,8 +51,10 @@ public:
     ~SingleCopy() override;
 
     // Takes the folder, or asks the copy that holds it to show itself,
-    // handing it the tokens (those that are valid). A copy that does not
-    // take the folder has written nothing.
+    // handing it the tokens (those that are valid). The program reads them
+    // before Qt starts, as Qt's X11 plug-in takes DESKTOP_STARTUP_ID out of
+    // the environment. A copy that does not take the folder has written
+    // nothing.
     Outcome Claim(const ActivationTokens& tokens = ActivationTokens::FromEnvironment());
     // Answers the copies started in this folder from now on, once this one
     // holds the folder; the program calls it once its window is up. Until
