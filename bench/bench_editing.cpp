@@ -37,7 +37,7 @@ void BM_ClockKeystrokeWithAutosaveLook(benchmark::State& state) {
     hrk::MainWindow program(ui);
     program.sheet.txtShiftStart[1].text = "08:00";
     IdleTimer timer;
-    hrk::Autosave autosave(program, timer, [](const hrk::Program&) { return hrk::IoResult{}; });
+    hrk::Autosave autosave(program, timer, [](const hrk::Program&, std::string_view) { return hrk::IoResult{}; });
     autosave.Begin();
     for (auto _ : state) {
         autosave.HandlerStarted();

@@ -6,6 +6,7 @@
 #   HRK_SOURCE_DIR, HRK_BINARY_DIR       the source and build trees
 #   HRK_BINDIR, HRK_LIBEXECDIR, HRK_DATADIR, HRK_DOCDIR
 #                                        install folders, as GNUInstallDirs has them
+#   HRK_APP_ID                           the component id, the .desktop file's name
 
 function(hrk_full_install_path out dir)
     if(IS_ABSOLUTE "${dir}")
@@ -31,9 +32,8 @@ hrk_desktop_exec_argument(HRK_DESKTOP_EXEC "${hrk_libexec}/launcher")
 string(SHA1 hrk_destination_key "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(hrk_work "${HRK_BINARY_DIR}/packaging/install-${hrk_destination_key}")
 configure_file("${HRK_SOURCE_DIR}/packaging/launcher.sh.in" "${hrk_work}/launcher" @ONLY)
-configure_file("${HRK_SOURCE_DIR}/packaging/chronoweekhourreckoner.desktop.in"
-    "${hrk_work}/chronoweekhourreckoner.desktop" @ONLY)
+configure_file("${HRK_SOURCE_DIR}/packaging/app.desktop.in" "${hrk_work}/${HRK_APP_ID}.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${hrk_libexec}" TYPE PROGRAM FILES "${hrk_work}/launcher")
 file(INSTALL DESTINATION "${hrk_data}/applications" TYPE FILE
-    FILES "${hrk_work}/chronoweekhourreckoner.desktop")
+    FILES "${hrk_work}/${HRK_APP_ID}.desktop")

@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/display_probe.h"
 #include "app/end_signals.h"
 #include "app/field_accessible.h"
 #include "app/frm_main.h"
@@ -84,6 +87,18 @@ private:
 }  // namespace
 
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
+    // The program's own options open no window, and without a display Qt
+    // would abort: either way Qt starts offscreen, so that it still takes its
+    // own arguments and the rest are read as without a window.
+    std::optional<std::string> missingDisplay;
+    if (NamesOwnOption(argc, argv)) {
+        StartWithoutDisplay(argc, argv);
+    } else if ((missingDisplay = MissingDisplay(argc, argv))) {
+        StartWithoutDisplay(argc, argv);
+    }
+    // Qt's X11 plug-in takes DESKTOP_STARTUP_ID out of the environment as
+    // it starts; a second copy hands it on to the first.
+    const ActivationTokens tokens = ActivationTokens::FromEnvironment();
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
     // Before anything can end the program: Qt tears fontconfig down with the
@@ -96,15 +111,17 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // option's frame is said once.
     InstallFieldAccessibility();
     InstallOptionAccessibility();
-    if (const int refused = RefuseLeftOverArguments(argc, argv)) return refused;
+    if (const std::optional<int> done = RunCommandLine(QCoreApplication::arguments(), missingDisplay)) return *done;
     // No application display name: Qt would append it to every window title.
+    // The desktop file's name is the Wayland app id the desktop knows it by.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HRK_APP_ID));
 
     // Caught from the first moment; until the window is up there is nothing
     // to save, and a request to end is acted on as soon as it is.
     EndSignals endSignals;
 
     SingleCopy copy(QDir::currentPath());
-    switch (copy.Claim()) {
+    switch (copy.Claim(tokens)) {
         case SingleCopy::Outcome::First:
         case SingleCopy::Outcome::Unguarded: break;
         case SingleCopy::Outcome::RaisedOther: return 0;
@@ -123,7 +140,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
 
     FrmMain window;
     QObject::connect(&endSignals, &EndSignals::received, &window, [&window] { window.EndWithoutAsking(); });
-    QObject::connect(&copy, &SingleCopy::showRequested, &window, [&window] { window.BringToFront(); });
+    QObject::connect(&copy, &SingleCopy::showRequested, &window, [&window](const ActivationTokens& tokens) {
+        UseActivationTokens(tokens, QGuiApplication::platformName());
+        window.BringToFront();
+    });
     // The icon and the answering of a second copy wait for the window's
     // first drawing; the folder is this copy's from the claim on.
     new AfterFirstPaint(&window, [&app, &copy] {

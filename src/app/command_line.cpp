@@ -1,13 +1,16 @@
 #include "app/command_line.h"
 
-#include <QGuiApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "app/event_edge.h"
 #include "app/print_week.h"
@@ -19,22 +22,7 @@
 namespace hrk::app {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: chronoweekhourreckoner                   open the window\n"
-    "       chronoweekhourreckoner --print-pdf FILE    write the week in hrk.ses, calculated, as a PDF\n"
-    "       chronoweekhourreckoner --export-csv FILE   write the time log hrklog.txt as CSV\n"
-    "       chronoweekhourreckoner --export-xlsx FILE  write the time log hrklog.txt as an .xlsx workbook\n"
-    "The options read the files of the current folder and write only FILE.\n"
-    "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
-    "has German, French or Spanish, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.\n";
-
 void Say(const std::string& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", text.c_str()); }
-
-int Usage(const std::string& problem) {
-    Say(problem);
-    std::fputs(kUsage, stderr);
-    return 2;
-}
 
 int PrintPdf(const std::filesystem::path& file) {
     WeekSheet sheet;
@@ -56,12 +44,6 @@ int PrintPdf(const std::filesystem::path& file) {
         Say("hrk.cfg is corrupt; nothing was printed and the file was left as it is");
         return 1;
     }
-    // No window is ever shown, so no display is needed either.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "chronoweekhourreckoner";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     const IoResult written = WriteWeekPdf(sheet, file);
     if (!written) {
         Say(written.file + " could not be written: " + written.reason);
@@ -88,61 +70,119 @@ int ExportXlsx(const std::filesystem::path& file) {
     return 0;
 }
 
-}  // namespace
+// The work the program does without a window, one entry an option
+// --NAME FILE: it writes FILE from the files of the working folder and
+// gives the exit code (0 done, 1 failed, after saying why on stderr).
+struct HeadlessCommand {
+    const char* name;
+    const char* description;
+    int (*run)(const std::filesystem::path& file);
+};
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
-    // Without an option of the program's own, the arguments are the
-    // toolkit's (-style, -display and the like), which QApplication takes.
-    bool ownOption = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        ownOption = ownOption || arg.rfind("--", 0) == 0 || arg == "-h";
+constexpr HeadlessCommand kHeadlessCommands[] = {
+    {"print-pdf", "Write the week in hrk.ses, calculated, as a PDF.", PrintPdf},
+    {"export-csv", "Write the time log hrklog.txt as CSV.", ExportCsv},
+    {"export-xlsx", "Write the time log hrklog.txt as an .xlsx workbook.", ExportXlsx},
+};
+
+constexpr const char* kVersionText = "chronoweekhourreckoner " HRK_VERSION "\n";
+
+void AddOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Weekly time sheet: adds up the hours worked and the pay.\n"
+                       "Without an option it opens its window in the current folder. The options\n"
+                       "that write a FILE read the files of the current folder and write only FILE.\n"
+                       "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
+                       "has German, French or Spanish, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English."));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Show the version and end.")));
+    for (const HeadlessCommand& command : kHeadlessCommands) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(command.name), QString::fromLatin1(command.description),
+                                            QStringLiteral("FILE")));
     }
-    if (!ownOption) return std::nullopt;
-    std::vector<std::pair<std::string, std::string>> commands;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::string option(arg);
-        std::string file;
-        bool hasFile = false;
-        if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            file = option.substr(equals + 1);
-            option.resize(equals);
-            hasFile = true;
-        }
-        if (option != "--print-pdf" && option != "--export-csv" && option != "--export-xlsx") {
-            return Usage("unknown option " + std::string(arg));
-        }
-        if (!hasFile) {
-            if (i + 1 >= argc) return Usage(option + " needs a FILE to write");
-            file = argv[++i];
-            hasFile = true;
-        }
-        if (file.empty()) return Usage(option + " needs a FILE to write");
-        commands.emplace_back(option, file);
-    }
-    for (const auto& [option, file] : commands) {
-        int code = 1;
-        // Nothing was written of a command that stopped on a failure.
-        AtEdge(
-            [&] {
-                code = option == "--print-pdf"     ? PrintPdf(file)
-                       : option == "--export-xlsx" ? ExportXlsx(file)
-                                                   : ExportCsv(file);
-            },
-            [&](const std::string& reason) { Say(file + " could not be written: " + reason); });
-        if (code != 0) return code;
-    }
-    return 0;
 }
 
-int RefuseLeftOverArguments(int argc, char** argv) {
-    if (argc <= 1) return 0;
-    return Usage("unknown argument " + std::string(argv[1]));
+// The parser's help, under the program's name rather than the path it was
+// started by.
+std::string HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: chronoweekhourreckoner [options]"));
+    return text.toStdString();
+}
+
+int Usage(const QCommandLineParser& parser, const QString& problem) {
+    Say(problem.toStdString());
+    std::fputs(HelpText(parser).c_str(), stderr);
+    return 2;
+}
+
+const HeadlessCommand* FindCommand(const QString& name) {
+    for (const HeadlessCommand& command : kHeadlessCommands) {
+        if (name == QLatin1String(command.name)) return &command;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool NamesOwnOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") return true;
+        for (const HeadlessCommand& command : kHeadlessCommands) {
+            const std::string option = std::string("--") + command.name;
+            if (arg == option || arg.rfind(option + "=", 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<std::string>& missingDisplay) {
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(arguments)) return Usage(parser, parser.errorText());
+    if (const QStringList left = parser.positionalArguments(); !left.isEmpty()) {
+        return Usage(parser, QStringLiteral("unknown argument ") + left.constFirst());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(HelpText(parser).c_str(), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fputs(kVersionText, stdout);
+        return 0;
+    }
+    // Each option given, in the order given, each time with its own FILE; the
+    // first that fails ends the run.
+    QStringList given;
+    for (const QString& name : parser.optionNames()) {
+        if (FindCommand(name)) given.append(name);
+    }
+    for (const QString& name : given) {
+        for (const QString& file : parser.values(name)) {
+            if (file.isEmpty()) return Usage(parser, QStringLiteral("--%1 needs a FILE to write").arg(name));
+        }
+    }
+    if (!given.isEmpty()) {
+        // Each name comes up once per time it was given; its values in turn.
+        QHash<QString, int> used;
+        for (const QString& name : given) {
+            const QString file = parser.values(name).at(used[name]++);
+            int code = 1;
+            // Nothing was written of a command that stopped on a failure.
+            AtEdge([&] { code = FindCommand(name)->run(std::filesystem::path(QFile::encodeName(file).toStdString())); },
+                   [&](const std::string& reason) { Say(file.toStdString() + " could not be written: " + reason); });
+            if (code != 0) return code;
+        }
+        return 0;
+    }
+    if (missingDisplay) {
+        Say(*missingDisplay);
+        return 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace hrk::app

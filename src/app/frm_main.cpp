@@ -307,6 +307,11 @@ QWidget* FrmMain::Build(const Element& e, const Look& look) {
     QWidget* const widget = New(e, look);
     if (const QFont* font = look.FontFor(e.type)) widget->setFont(*font);
     widget->setGeometry(look.Room(e));
+    if (e.kind == Kind::RowCaption && e.at.height > 0) {
+        const int top = look.twips.Y(e.at.top);
+        CentreCaptionOnRow(static_cast<QLabel*>(widget), top, look.twips.Y(e.at.top + e.at.height) - top);
+    }
+    if (!e.set.empty()) JoinCaptionSet(widget, e.set);
     if (!e.tip.empty()) widget->setToolTip(Tr("MainWindow", e.tip));
     if (!e.accessible.empty()) {
         widget->setAccessibleName(e.namedAfterDay ? QStringLiteral("%1 %2").arg(Tr("Week", hrk::lblDay[e.index]),
@@ -370,6 +375,7 @@ void FrmMain::FitTexts() {
     // Every caption in the room its place leaves it.
     for (QLabel* caption : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitCaption(caption);
     for (QPushButton* button : {cmdCalculate, cmdClearAll, cmdExit}) FitCaption(button);
+    FitCaptionSets(centralWidget());
     // The widest text each box shows, in either display format: a face wider
     // than the one the window was drawn with gets a smaller size there.
     for (MaskField* field : {txtWeekStart, txtWeekEnd}) FitFieldText(field, {QStringLiteral("00/00/0000")});

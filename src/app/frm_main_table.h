@@ -19,7 +19,8 @@ namespace hrk::app::main_table {
 
 // What the builder makes of an element; each kind is made alike.
 enum class Kind : std::uint8_t {
-    RowCaption,  // a caption left of the fields: the room of its width, over its lines of text
+    RowCaption,  // a caption left of the fields: the room of its width, over its lines of text;
+                 // given a height, centred on the row of fields that tall
     DayCaption,  // a day's name above its column
     Caption,     // a caption in a rectangle of its own
     Clock,       // a clock field
@@ -53,6 +54,9 @@ struct Element {
     int maxLength = 0;
     // A caption that labels a field: the field's name.
     std::string_view labels;
+    // A caption of a set that stands together (the days, a column of
+    // captions, a row of buttons): the set's name. A set is one size.
+    std::string_view set = {};
     // The control it shows, by its name (none for a caption).
     ControlId id = ControlId::txtShiftStart;
 };
@@ -114,20 +118,26 @@ inline constexpr int kElementCount = 98;
 inline constexpr std::array<Element, kElementCount> kElements = [] {
     std::array<Element, kElementCount> e{};
     int n = 0;
-    // The captions of the rows end before the days' fields and result boxes.
+    // The captions of the rows end before the days' fields and result boxes,
+    // each centred on its row; the column is one size.
     for (const int* rows : {kUpperRows, kLowerRows}) {
         for (int k = 0; k < 4; ++k) {
             e[n++] = {.kind = Kind::RowCaption,
-                      .at = {120, rows[k], 1080 - 120 - 20},
+                      .at = {120, rows[k], 1080 - 120 - 20, 315},
                       .caption = kKindCaptions[k],
                       .type = Type::Plain,
-                      .tip = kRowTip};
+                      .tip = kRowTip,
+                      .set = "rows"};
         }
+        // Bold, it may take two lines, or the whole column would shrink to
+        // what it needs on one.
         e[n++] = {.kind = Kind::RowCaption,
-                  .at = {120, rows[4], 1080 - 120 - 20},
+                  .at = {120, rows[4], 1080 - 120 - 20, 375},
                   .caption = QT_TRANSLATE_NOOP("MainWindow", "Time Worked:"),
                   .type = Type::Bold,
-                  .tip = kTimeWorkedTip};
+                  .tip = kTimeWorkedTip,
+                  .lines = 2,
+                  .set = "rows"};
     }
     for (int d = 0; d < kDays; ++d) {
         const int* rows = d < 5 ? kUpperRows : kLowerRows;
@@ -137,7 +147,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .index = d,
                   .at = {left, kCaptionTop[d < 5 ? 0 : 1], 1215},
                   .caption = lblDay[d],
-                  .type = Type::Bold};
+                  .type = Type::Bold,
+                  .set = "days"};
         for (int k = 0; k < 4; ++k) {
             // 735 twips wide, the field would reach 15 twips under its list:
             // it ends where the list begins, so that neither is drawn over
@@ -202,7 +213,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .type = Type::Bold,
               .tip = QT_TRANSLATE_NOOP("MainWindow", "Your total time for the week is displayed in this field."),
               .lines = 2,
-              .labels = "txtTotalHoursWorked"};
+              .labels = "txtTotalHoursWorked",
+              .set = "totals"};
     e[n++] = {.kind = Kind::Result,
               .name = "txtTotalHoursWorked",
               .at = {7680, 4200, 1575, 435},
@@ -215,7 +227,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .type = Type::Bold,
               .tip = kPayTip,
               .lines = 2,
-              .labels = "txtPayEarned"};
+              .labels = "txtPayEarned",
+              .set = "totals"};
     e[n++] = {.kind = Kind::Result,
               .name = "txtPayEarned",
               .at = {7680, 4800, 1335, 375},
@@ -233,13 +246,15 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .caption = QT_TRANSLATE_NOOP("MainWindow", "Week Starting:"),
               .type = Type::Plain,
               .tip = kWeekStartTip,
-              .labels = "txtWeekStart"};
+              .labels = "txtWeekStart",
+              .set = "dates"};
     e[n++] = {.kind = Kind::RowCaption,
               .at = {120, 5850, 1180},
               .caption = QT_TRANSLATE_NOOP("MainWindow", "Week Ending:"),
               .type = Type::Plain,
               .tip = kWeekEndTip,
-              .labels = "txtWeekEnd"};
+              .labels = "txtWeekEnd",
+              .set = "dates"};
     e[n++] = {.kind = Kind::Mask,
               .name = "txtWeekStart",
               .at = {1320, 5360, 1455, 360},
@@ -275,20 +290,22 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {4680, 5520, 1455, 615},
               .caption = QT_TRANSLATE_NOOP("MainWindow", "&CALCULATE!"),
               .type = Type::Bold,
-              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here or press the Enter key to do some number crunching!")};
-    e[n++] = {
-        .kind = Kind::Button,
-        .name = "cmdClearAll",
-        .at = {6240, 5520, 1455, 615},
-        .caption = QT_TRANSLATE_NOOP("MainWindow", "CLEAR &ALL"),
-        .type = Type::Bold,
-        .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here to reset everything in preparation for a new work week.")};
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here or press the Enter key to do some number crunching!"),
+              .set = "buttons"};
+    e[n++] = {.kind = Kind::Button,
+              .name = "cmdClearAll",
+              .at = {6240, 5520, 1455, 615},
+              .caption = QT_TRANSLATE_NOOP("MainWindow", "CLEAR &ALL"),
+              .type = Type::Bold,
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "Click here to reset everything in preparation for a new work week."),
+              .set = "buttons"};
     e[n++] = {.kind = Kind::Button,
               .name = "cmdExit",
               .at = {7800, 5520, 1455, 615},
               .caption = QT_TRANSLATE_NOOP("MainWindow", "SAVE AND E&XIT"),
               .type = Type::Bold,
-              .tip = QT_TRANSLATE_NOOP("MainWindow", "It's been a long day.  Let's get outta here.")};
+              .tip = QT_TRANSLATE_NOOP("MainWindow", "It's been a long day.  Let's get outta here."),
+              .set = "buttons"};
     if (n != kElementCount) throw "kElementCount is the number of the main window's elements";
     for (Element& element : e) {
         if (!IsCaption(element.kind)) element.id = IdOf(element.name);

@@ -122,6 +122,7 @@ void FrmPrefs::BuildWidgets() {
         const std::string_view box = prefs_table::kElements[i].labels;
         if (!box.empty()) static_cast<QLabel*>(built_[i])->setBuddy(Part(box));
     }
+    FitCaptionSets(this);
 }
 
 QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
@@ -164,6 +165,7 @@ QWidget* FrmPrefs::Build(const Element& e, QWidget* parent, const Look& look) {
     } else {
         FitCaption(widget);
     }
+    if (!e.set.empty()) JoinCaptionSet(widget, e.set);
     if (e.isDefault) static_cast<QPushButton*>(widget)->setDefault(true);
     if (!e.tip.empty()) widget->setToolTip(Tr("Preferences", e.tip));
     if (!e.accessible.empty()) widget->setAccessibleName(Tr("Preferences", e.accessible));

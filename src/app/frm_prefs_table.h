@@ -39,6 +39,9 @@ struct Element {
     std::string_view labels;
     bool isDefault = false;  // the button Enter presses when the window opens
     bool okIcon = false;     // the button shows the platform's OK picture
+    // A caption of a set that stands together (the days, the four AM/PM
+    // frames): the set's name. A set is one size.
+    std::string_view set = {};
     // Filled in from the names: the row of the frame it sits in (-1: the
     // window), and whether it is a control of the control table, and which.
     int parent = -1;
@@ -107,7 +110,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .caption = kAmPmCaptions[k],
                   .type = Type::SmallFrameCaption,
                   .tip = kTipA,
-                  .accessible = kAmPmCaptions[k]};
+                  .accessible = kAmPmCaptions[k],
+                  .set = "ampm"};
         e[n++] = {.kind = Kind::Option,
                   .name = "optAM",
                   .index = k,
@@ -161,7 +165,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .in = "fraDays",
                   .at = {kDayLeft[d], kDayTop[d], kDayWidth[d], 255},
                   .caption = kDayCaptions[d],
-                  .tip = kTipE};
+                  .tip = kTipE,
+                  .set = "days"};
     }
 
     e[n++] = {

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace hrk::app {
 namespace {
@@ -301,6 +302,51 @@ void CentreOnScreen(QWidget* window) {
 
 void FitCaption(QWidget* widget) {
     ShrinkUntil(widget, [widget](const QFont& font) { return CaptionFit(widget, font); });
+}
+
+namespace {
+
+constexpr char kCaptionSetProperty[] = "hrkCaptionSet";
+
+}  // namespace
+
+void JoinCaptionSet(QWidget* caption, std::string_view set) {
+    caption->setProperty(kCaptionSetProperty, QString::fromUtf8(set.data(), static_cast<qsizetype>(set.size())));
+}
+
+QString CaptionSetOf(const QWidget* caption) { return caption->property(kCaptionSetProperty).toString(); }
+
+void FitCaptionSets(QWidget* root) {
+    // Sets in the order their first caption was made, for a layout that is
+    // the same at every start.
+    std::vector<std::pair<QString, std::vector<QWidget*>>> sets;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QString set = CaptionSetOf(widget);
+        if (set.isEmpty()) continue;
+        auto found = std::find_if(sets.begin(), sets.end(), [&](const auto& s) { return s.first == set; });
+        if (found == sets.end()) found = sets.insert(sets.end(), {set, {}});
+        found->second.push_back(widget);
+    }
+    for (const auto& [name, captions] : sets) {
+        double smallest = 0;
+        for (QWidget* caption : captions) {
+            FitCaption(caption);
+            const double points = caption->font().pointSizeF();
+            smallest = smallest == 0 ? points : std::min(smallest, points);
+        }
+        for (QWidget* caption : captions) {
+            if (caption->font().pointSizeF() == smallest) continue;
+            QFont font = caption->font();
+            font.setPointSizeF(smallest);
+            caption->setFont(font);
+        }
+    }
+}
+
+void CentreCaptionOnRow(QLabel* caption, int top, int height) {
+    const QRect place = caption->geometry();
+    caption->setGeometry(place.x(), top, place.width(), height);
+    caption->setAlignment((caption->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
 void FitFieldText(QLineEdit* field, const QStringList& widest) {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 class QLineEdit;
 class QPaintEvent;
@@ -94,6 +95,22 @@ inline constexpr double kSmallestPoints = 5.0;
 // A label's room is its rectangle, over as many lines as its word wrap
 // allows; the others' is where their style writes the caption.
 void FitCaption(QWidget* widget);
+
+// Captions that stand side by side as one set (the days of a week, the
+// captions of a column) are set in one size, so that one caption's longer
+// text does not make it stand out among the others. JoinCaptionSet names a
+// caption's set; FitCaptionSets fits every caption so named under root, each
+// alone as FitCaption does, then gives every caption of a set the smallest
+// size one of them needed.
+void JoinCaptionSet(QWidget* caption, std::string_view set);
+void FitCaptionSets(QWidget* root);
+// The name of the caption's set, empty when it stands alone.
+QString CaptionSetOf(const QWidget* caption);
+
+// Gives a caption the height of the row of fields it names (in pixels of its
+// parent), its text centred on them, so that it stays in the middle of the
+// row however much it is shrunk.
+void CentreCaptionOnRow(QLabel* caption, int top, int height);
 
 // The room a one-line field writes its text in, as its style draws it.
 QRect FieldRoom(const QLineEdit* field);

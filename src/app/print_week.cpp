@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,7 +22,11 @@
 #include <QStandardPaths>
 #include <QTextLayout>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -64,8 +67,23 @@ QFont PaperFont(double points, bool bold = false) {
     return font;
 }
 
+// The paper of the locale's LC_PAPER (LC_ALL, LC_PAPER, LANG, as the C
+// library reads them), where the measurement system would say A4 for
+// Canada's Letter; A4 where the locale is unknown or names no sensible size.
 QPageSize PaperSize() {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    const locale_t locale = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return QPageSize(QPageSize::A4);
+    // glibc hands the millimetres over as the pointer's value.
+    const auto millimetres = [locale](nl_item item) {
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(item, locale)));
+    };
+    const int width = millimetres(_NL_PAPER_WIDTH);
+    const int height = millimetres(_NL_PAPER_HEIGHT);
+    ::freelocale(locale);
+    if (width < 50 || height < 50 || width > 2000 || height > 2000) return QPageSize(QPageSize::A4);
+    // Whole millimetres: 216 x 279 is Letter.
+    const QPageSize paper(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 
 // Also the name Print to File suggests, so no slashes.

@@ -23,17 +23,27 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include "app/startup_notification.h"
 
 namespace hrk::app {
 namespace {
 
 // The one request and its two answers. A peer can only be another process
 // of the same user (the socket is the user's own, in the user's runtime
-// folder), and all it can do is ask for the window.
-constexpr char kShowRequest[] = "show\n";
+// folder), and all it can do is ask for the window. The request is one line:
+// "show", then the desktop's tokens the second copy was started with, each
+// at most once, as " activation=TOKEN" and " startup=ID". Anything else, a
+// token too long or with other characters, or a line longer than the
+// longest request, is not answered.
+constexpr char kShow[] = "show";
+constexpr char kActivationField[] = "activation=";
+constexpr char kStartupField[] = "startup=";
 constexpr char kShown[] = "shown\n";
 constexpr char kCannotShow[] = "cannot\n";
-constexpr int kMaxLine = 16;
+constexpr qsizetype kMaxRequest = 64 + 2 * ActivationTokens::kMaxLength;
+constexpr int kMaxAnswer = 16;
 
 // How long a second copy waits for the first one's answer. A first copy
 // busy in a long operation is taken as running.
@@ -43,12 +53,86 @@ constexpr int kRetryMs = 10;
 constexpr int kBacklog = 4;
 
 // Whether this copy can bring its window to the front when another asks.
-// Wayland gives the front only to the window the user acted on.
-bool CanRaiseOwnWindow() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+// Wayland gives the front only to the window the user acted on, or to one
+// that brings a token of the desktop's.
+bool CanRaiseOwnWindow(const ActivationTokens& tokens) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+    return !tokens.activation.isEmpty() || !tokens.startup.isEmpty();
+}
+
+QByteArray ShowRequest(const ActivationTokens& tokens) {
+    QByteArray request = kShow;
+    if (ActivationTokens::IsValid(tokens.activation)) request += QByteArray(" ") + kActivationField + tokens.activation;
+    if (ActivationTokens::IsValid(tokens.startup)) request += QByteArray(" ") + kStartupField + tokens.startup;
+    return request + '\n';
+}
+
+// The tokens of a request line (without its newline), or nothing when it is
+// no request.
+std::optional<ActivationTokens> ReadShowRequest(const QByteArray& line) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.constFirst() != kShow) return std::nullopt;
+    ActivationTokens tokens;
+    bool haveActivation = false;
+    bool haveStartup = false;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArray& word = words[i];
+        QByteArray* into = nullptr;
+        qsizetype skip = 0;
+        if (word.startsWith(kActivationField) && !haveActivation) {
+            into = &tokens.activation;
+            skip = static_cast<qsizetype>(std::strlen(kActivationField));
+            haveActivation = true;
+        } else if (word.startsWith(kStartupField) && !haveStartup) {
+            into = &tokens.startup;
+            skip = static_cast<qsizetype>(std::strlen(kStartupField));
+            haveStartup = true;
+        } else {
+            return std::nullopt;
+        }
+        *into = word.mid(skip);
+        if (!ActivationTokens::IsValid(*into)) return std::nullopt;
+    }
+    return tokens;
+}
 
 void Warn(const QString& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", qPrintable(text)); }
 
 }  // namespace
+
+ActivationTokens ActivationTokens::FromEnvironment() {
+    return {qgetenv("XDG_ACTIVATION_TOKEN"), qgetenv("DESKTOP_STARTUP_ID")};
+}
+
+bool ActivationTokens::IsValid(const QByteArray& token) {
+    if (token.isEmpty() || token.size() > kMaxLength) return false;
+    for (const char c : token) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             std::strchr("-_.:/+=@~", c) != nullptr;
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+void UseActivationTokens(const ActivationTokens& tokens, const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        // X11 raises the window without a token; the second copy's start is
+        // ended here, as it showed no window that would end it.
+        const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (connection && !tokens.startup.isEmpty()) {
+            EndStartupNotification(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                                   tokens.startup);
+        }
+        return;
+    }
+    // Desktops that start programs by X11's rules under Wayland hand the
+    // xdg-activation token on as the startup id alone.
+    const QByteArray& token = !tokens.activation.isEmpty() ? tokens.activation : tokens.startup;
+    if (token.isEmpty() || !platform.startsWith(QLatin1String("wayland"))) return;
+    // Read and cleared by the next activation request.
+    qputenv("XDG_ACTIVATION_TOKEN", token);
+}
 
 SingleCopy::SingleCopy(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
 
@@ -83,7 +167,7 @@ QString SingleCopy::AlreadyRunningText() {
     return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
 }
 
-SingleCopy::Outcome SingleCopy::Claim() {
+SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     if (RuntimeFolder().isEmpty()) {
         Warn(QStringLiteral("no runtime folder; a second copy in this folder would not be noticed"));
         return Outcome::Unguarded;
@@ -120,7 +204,7 @@ SingleCopy::Outcome SingleCopy::Claim() {
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK) return cannotLock();
-    return AskOtherToShowItself() ? Outcome::RaisedOther : Outcome::OtherRunning;
+    return AskOtherToShowItself(tokens) ? Outcome::RaisedOther : Outcome::OtherRunning;
 }
 
 void SingleCopy::Listen() {
@@ -167,7 +251,7 @@ void SingleCopy::Answer() {
             ::close(peer);
         };
         connect(notifier, &QSocketNotifier::activated, this, [this, peer, request, done] {
-            char buffer[kMaxLine + 1];
+            char buffer[kMaxRequest + 1];
             const ssize_t got = ::recv(peer, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
             if (got <= 0) {
@@ -177,15 +261,17 @@ void SingleCopy::Answer() {
             request->append(buffer, got);
             const qsizetype end = request->indexOf('\n');
             if (end < 0) {
-                if (request->size() > kMaxLine) done();
+                if (request->size() > kMaxRequest) done();
                 return;
             }
-            if (request->left(end + 1) != kShowRequest) {
+            const std::optional<ActivationTokens> tokens =
+                end <= kMaxRequest ? ReadShowRequest(request->left(end)) : std::nullopt;
+            if (!tokens) {
                 done();
                 return;
             }
-            emit showRequested();
-            const char* answer = CanRaiseOwnWindow() ? kShown : kCannotShow;
+            emit showRequested(*tokens);
+            const char* answer = CanRaiseOwnWindow(*tokens) ? kShown : kCannotShow;
             // A peer that went away must not end this copy with SIGPIPE.
             [[maybe_unused]] const ssize_t sent = ::send(peer, answer, std::strlen(answer), MSG_NOSIGNAL);
             done();
@@ -193,7 +279,7 @@ void SingleCopy::Answer() {
     }
 }
 
-bool SingleCopy::AskOtherToShowItself() {
+bool SingleCopy::AskOtherToShowItself(const ActivationTokens& tokens) {
     const QByteArray path = QFile::encodeName(ServerPath(folder_));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -211,23 +297,24 @@ bool SingleCopy::AskOtherToShowItself() {
         if (!notYet || waited.elapsed() >= kConnectMs) return false;
         QThread::msleep(kRetryMs);
     }
-    const std::size_t length = std::strlen(kShowRequest);
+    const QByteArray request = ShowRequest(tokens);
+    const auto length = static_cast<std::size_t>(request.size());
     ssize_t sent = -1;
     do {
-        sent = ::send(fd, kShowRequest, length, MSG_NOSIGNAL);
+        sent = ::send(fd, request.constData(), length, MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     if (sent != static_cast<ssize_t>(length)) return false;
     QByteArray answer;
     QElapsedTimer answering;
     answering.start();
-    while (!answer.contains('\n') && answer.size() <= kMaxLine) {
+    while (!answer.contains('\n') && answer.size() <= kMaxAnswer) {
         const qint64 left = kAnswerMs - answering.elapsed();
         if (left <= 0) break;
         pollfd wait{fd, POLLIN, 0};
         const int ready = ::poll(&wait, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
-        char buffer[kMaxLine + 1];
+        char buffer[kMaxAnswer + 1];
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;

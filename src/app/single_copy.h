@@ -12,6 +12,31 @@
 
 namespace hrk::app {
 
+// The desktop's permission for a window to come to the front, given to the
+// process it starts: the xdg-activation token of Wayland
+// (XDG_ACTIVATION_TOKEN) and the X11 startup notification id
+// (DESKTOP_STARTUP_ID), empty where not set. A second copy has no window to
+// spend them on and hands them to the first.
+struct ActivationTokens {
+    QByteArray activation;
+    QByteArray startup;
+
+    static ActivationTokens FromEnvironment();
+    // Whether a token passes the socket: at most kMaxLength bytes of
+    // letters, digits and - _ . : / + = @ ~, which every desktop's tokens
+    // keep to.
+    static bool IsValid(const QByteArray& token);
+    static constexpr qsizetype kMaxLength = 255;
+
+    bool operator==(const ActivationTokens&) const = default;
+};
+
+// Asks the toolkit, running on the platform plug-in named, to bring the
+// window to the front with the tokens on its next activation request: Qt's
+// Wayland plug-in reads XDG_ACTIVATION_TOKEN there, and a compositor with
+// xdg-activation then raises it. Elsewhere nothing changes.
+void UseActivationTokens(const ActivationTokens& tokens, const QString& platform);
+
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +50,12 @@ public:
     explicit SingleCopy(const QString& folder, QObject* parent = nullptr);
     ~SingleCopy() override;
 
-    // Takes the folder, or asks the copy that holds it to show itself. A
-    // copy that does not take the folder has written nothing.
-    Outcome Claim();
+    // Takes the folder, or asks the copy that holds it to show itself,
+    // handing it the tokens (those that are valid). The program reads them
+    // before Qt starts, as Qt's X11 plug-in takes DESKTOP_STARTUP_ID out of
+    // the environment. A copy that does not take the folder has written
+    // nothing.
+    Outcome Claim(const ActivationTokens& tokens = ActivationTokens::FromEnvironment());
     // Answers the copies started in this folder from now on, once this one
     // holds the folder; the program calls it once its window is up. Until
     // then a second copy waits a moment for it.
@@ -45,12 +73,13 @@ public:
     static QString AlreadyRunningText();
 
 signals:
-    // Another copy started in this folder and asks for the window.
-    void showRequested();
+    // Another copy started in this folder and asks for the window, with the
+    // desktop's tokens it was started with.
+    void showRequested(const hrk::app::ActivationTokens& tokens);
 
 private:
     void Answer();
-    bool AskOtherToShowItself();
+    bool AskOtherToShowItself(const ActivationTokens& tokens);
 
     QString folder_;
     // The open lock file, while this copy holds the folder.

@@ -227,15 +227,11 @@ TEST(CommandLineAtTheEdge, AnExportThatThrowsSaysSoAndWritesNothing) {
     test::WriteBytes(temp.Path() / "hrklog.txt", LogHeader() + LogEntry(week));
     const fs::path before = fs::current_path();
     fs::current_path(temp.Path());
-    char name[] = "chronoweekhourreckoner";
-    char option[] = "--export-csv";
-    char file[] = "out.csv";
-    char* argv[] = {name, option, file, nullptr};
     std::optional<int> code;
     testing::internal::CaptureStderr();
     {
         const SavesThrow saves;
-        code = RunCommandLine(3, argv);
+        code = RunCommandLine({"chronoweekhourreckoner", "--export-csv", "out.csv"});
     }
     const std::string said = testing::internal::GetCapturedStderr();
     fs::current_path(before);

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "app/frm_about.h"
 #include "app/frm_main.h"
@@ -34,6 +40,38 @@ namespace {
 void ExpectWhole(const QWidget& window, const test::AllowedOverlaps& allowed = {}) {
     for (const QString& fault : test::CutTexts(&window)) ADD_FAILURE() << fault.toStdString();
     for (const QString& fault : test::Overlaps(&window, allowed)) ADD_FAILURE() << fault.toStdString();
+}
+
+// The captions of one set are of one size: those the test names, and every
+// set the window has.
+template <typename Caption>
+void ExpectOneSize(const char* what, const std::vector<Caption*>& captions) {
+    ASSERT_FALSE(captions.empty()) << what;
+    for (const Caption* caption : captions) {
+        EXPECT_EQ(caption->font().pointSizeF(), captions.front()->font().pointSizeF())
+            << what << ": " << test::Describe(caption).toStdString() << " against "
+            << test::Describe(captions.front()).toStdString();
+    }
+}
+
+void ExpectSetsOfOneSize(const QWidget& window) {
+    std::map<QString, std::vector<QWidget*>> sets;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!CaptionSetOf(w).isEmpty()) sets[CaptionSetOf(w)].push_back(w);
+    }
+    for (const auto& [name, captions] : sets) ExpectOneSize(name.toStdString().c_str(), captions);
+}
+
+// A label's text, centred within a pixel on the field beside it.
+void ExpectCentredOn(const QLabel* caption, const QWidget* field) {
+    const QRect text = QFontMetrics(caption->font())
+                           .boundingRect(test::LabelRoom(caption), test::LabelFlags(caption), caption->text())
+                           .translated(caption->pos());
+    const QRect box = field->geometry();
+    // Twice the centres, in whole pixels.
+    EXPECT_LE(std::abs((text.top() + text.bottom()) - (box.top() + box.bottom())), 2)
+        << test::Describe(caption).toStdString() << " at " << text.top() << ".." << text.bottom() << ", its field at "
+        << box.top() << ".." << box.bottom();
 }
 
 class WindowLayout : public ::testing::Test {
@@ -98,6 +136,25 @@ TEST_F(WindowLayout, MainWindow) {
         w.Refresh();
         ExpectWhole(w);
     }
+
+    // The day captions, and the row captions of both blocks, each one size;
+    // each row caption in the middle of its row.
+    std::vector<QLabel*> days;
+    for (int d = 0; d < kDays; ++d) days.push_back(w.DayCaption(d));
+    ExpectOneSize("days", days);
+    std::vector<QLabel*> rowCaptions;
+    for (QLabel* label : w.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int row = QStringList{"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:", "Time Worked:"}.indexOf(
+            label->text());
+        if (row < 0) continue;
+        rowCaptions.push_back(label);
+        // The block's first day: Monday above, Saturday below.
+        const int day = label->y() < w.DayCaption(5)->y() ? 0 : 5;
+        ExpectCentredOn(label, w.WidgetFor({row < 4 ? kClockFieldIds[row] : ControlId::txtHoursWorked, day}));
+    }
+    EXPECT_EQ(rowCaptions.size(), 10U);
+    ExpectOneSize("row captions", rowCaptions);
+    ExpectSetsOfOneSize(w);
 }
 
 TEST_F(WindowLayout, PreferencesWindow) {
@@ -113,6 +170,10 @@ TEST_F(WindowLayout, PreferencesWindow) {
     prefs.Refresh();
     // The days' frame lies over the lunch frame, as the window was drawn.
     ExpectWhole(prefs, {{prefs.Part<QGroupBox>("fraDays"), prefs.Part<QGroupBox>("fraLunchYesNo")}});
+    std::vector<QCheckBox*> days;
+    for (int d = 0; d < kDays; ++d) days.push_back(prefs.Part<QCheckBox>("chkDayOfWeek", d));
+    ExpectOneSize("the days", days);
+    ExpectSetsOfOneSize(prefs);
     w.program().prefs.Discard();
 }
 

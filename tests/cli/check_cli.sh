@@ -1,7 +1,7 @@
 #!/bin/sh
-# The command-line options, run as a script would run them, each in a
-# scratch folder of its own:
-#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|usage
+# The command line, run as a script would run it, each part in a scratch
+# folder of its own, with no display at all unless a case gives one:
+#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|usage|display
 # FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
 # rates: 10.00, overtime 15.00), hrklog.txt (three weeks: 12-hour dated
 # 12/27/9999 to 01/02/0000, more than 100 hours, 24-hour), hrklog.csv (its
@@ -14,6 +14,7 @@ part=$3
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/hrk-cli-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/run" "$scratch/home"
+# The runtime folder is private, as Qt wants it.
 chmod 700 "$scratch/home"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/home" LC_ALL=C.UTF-8 TZ=UTC
 cd "$scratch/run"
@@ -23,10 +24,13 @@ fail() {
     exit 1
 }
 
-# Runs the program; its exit code goes to $code, its stderr to ../stderr.
+# Runs the program where no display can be reached (the options that write
+# a file need none); its exit code goes to $code, its output to ../stdout
+# and ../stderr.
 run() {
     code=0
-    QT_QPA_PLATFORM=offscreen "$program" "$@" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        "$program" "$@" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
 }
 
 # The folder's listing with every file's checksum, to show that a run wrote
@@ -61,6 +65,29 @@ print)
         'Site visit <b>Acme & Sons</b>, "north" gate.' "Bring badge and keys"; do
         grep -qF -- "$text" "$scratch/text" || fail "the PDF does not hold \"$text\""
     done
+
+    # The paper is the locale's LC_PAPER: Letter in Canada, whose measures are
+    # metric, A4 in Germany and where the locale is unknown. The set-up
+    # generates both locales; without one the case is left out, or under
+    # CI=true fails.
+    for case in "en_CA.UTF-8 612 x 792" "de_DE.UTF-8 595(\.[0-9]+)? x 842" "xx_XX.UTF-8 595(\.[0-9]+)? x 842"; do
+        set -- $case
+        name=$1
+        size=$(echo "$case" | cut -d' ' -f2-)
+        if [ "$name" != xx_XX.UTF-8 ] && ! locale -a 2>/dev/null | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')"; then
+            [ "${CI:-}" != true ] || fail "the locale $name is not generated (the set-up generates it)"
+            echo "note: the locale $name is not generated; its paper was not checked"
+            continue
+        fi
+        rm -f paper.pdf
+        code=0
+        env -u LC_ALL -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_PAPER="$name" \
+            "$program" --print-pdf paper.pdf >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        [ "$code" -eq 0 ] || fail "--print-pdf under LC_PAPER=$name ended with $code: $(cat "$scratch/stderr")"
+        pdfinfo paper.pdf | grep -Eq "^Page size: *$size pts" ||
+            fail "under LC_PAPER=$name the page is not $size pts: $(pdfinfo paper.pdf | grep 'Page size')"
+    done
+    rm -f paper.pdf
 
     # The saved results are never printed: Monday changed to 07:00 without
     # CALCULATE! prints as calculated now (09.50, not the saved 08.50).
@@ -206,23 +233,88 @@ xlsx)
     [ -z "$(ls -A | grep -v -e '^log.xlsx$' -e '^hrklog.txt$' -e '^hrk.ses$')" ] || fail "files were left: $(ls -A)"
     ;;
 usage)
-    # The toolkit takes its own arguments (-platform here); what is left over is refused.
-    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "--export-xlsx" "week.pdf" "-platform offscreen week.pdf"; do
+    # Qt takes its own arguments (-platform, -style here); what is left over is refused.
+    for args in "--bogus" "--print-pdf" "--export-csv" "--export-csv=" "--export-xlsx" "week.pdf" \
+        "-platform offscreen week.pdf" "--style=fusion week.pdf"; do
         # shellcheck disable=SC2086
         run $args
         [ "$code" -eq 2 ] || fail "'$args' ended with $code, not 2"
-        grep -q '^usage:' "$scratch/stderr" || fail "'$args' gives no usage on stderr"
+        grep -q '^Usage: chronoweekhourreckoner \[options\]$' "$scratch/stderr" || fail "'$args' gives no usage on stderr"
+        [ ! -s "$scratch/stdout" ] || fail "'$args' wrote to stdout: $(cat "$scratch/stdout")"
     done
+    run --bogus
+    grep -q "^chronoweekhourreckoner: Unknown option 'bogus'" "$scratch/stderr" ||
+        fail "--bogus is not named: $(cat "$scratch/stderr")"
+    run week.pdf
+    grep -q '^chronoweekhourreckoner: unknown argument week.pdf$' "$scratch/stderr" ||
+        fail "week.pdf is not named: $(cat "$scratch/stderr")"
     # Refused at once, before the start's own work is done: each of these
     # ends cleanly, however early (under the sanitizers, a race would show).
     for _ in 1 2 3 4 5 6 7 8; do
         run week.pdf
         [ "$code" -eq 2 ] || fail "a refusal ended with $code, not 2: $(cat "$scratch/stderr")"
     done
-    run --help
-    [ "$code" -eq 0 ] || fail "--help ended with $code"
-    grep -q -- '--print-pdf FILE' "$scratch/stdout" || fail "--help does not name --print-pdf"
+    for args in --help -h; do
+        run $args
+        [ "$code" -eq 0 ] || fail "$args ended with $code"
+        grep -q '^Usage: chronoweekhourreckoner \[options\]$' "$scratch/stdout" || fail "$args gives no usage"
+        for option in '-h, --help' '-v, --version' '--print-pdf <FILE>' '--export-csv <FILE>' '--export-xlsx <FILE>'; do
+            grep -qF -- "$option" "$scratch/stdout" || fail "$args does not name $option"
+        done
+    done
+    for args in --version -v "--style=fusion --version" "-style fusion --version"; do
+        # shellcheck disable=SC2086
+        run $args
+        [ "$code" -eq 0 ] || fail "'$args' ended with $code: $(cat "$scratch/stderr")"
+        [ "$(cat "$scratch/stdout")" = "chronoweekhourreckoner 2.0" ] ||
+            fail "'$args' printed '$(cat "$scratch/stdout")'"
+    done
+    # The style reaches Qt, which names one it does not have.
+    for args in "--style=nosuchstyle" "-style nosuchstyle"; do
+        # shellcheck disable=SC2086
+        run $args --version
+        [ "$code" -eq 0 ] || fail "'$args --version' ended with $code"
+        grep -q "nosuchstyle" "$scratch/stderr" || fail "'$args' did not reach Qt: $(cat "$scratch/stderr")"
+    done
     [ -z "$(ls -A)" ] || fail "files were left: $(ls -A)"
+    ;;
+display)
+    # No display to open the window on: one sentence that names it, exit 1,
+    # no abort.
+    run
+    [ "$code" -eq 1 ] || fail "without a display the program ended with $code, not 1: $(cat "$scratch/stderr")"
+    [ "$(cat "$scratch/stderr")" = "chronoweekhourreckoner: cannot open the window: no X display (DISPLAY is not set)" ] ||
+        fail "without a display: '$(cat "$scratch/stderr")'"
+    # An X display nobody serves.
+    n=900
+    while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    code=0
+    env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=":$n" "$program" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+    [ "$code" -eq 1 ] || fail "with a dead display the program ended with $code, not 1"
+    [ "$(cat "$scratch/stderr")" = "chronoweekhourreckoner: cannot open the window: the X display :$n cannot be reached" ] ||
+        fail "with a dead display: '$(cat "$scratch/stderr")'"
+    # Wayland asked for, through the variable or the argument, and none there.
+    for how in variable argument; do
+        code=0
+        if [ "$how" = variable ]; then
+            env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET QT_QPA_PLATFORM=wayland \
+                "$program" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        else
+            env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+                "$program" -platform wayland >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        fi
+        [ "$code" -eq 1 ] || fail "Wayland by $how without a compositor ended with $code, not 1"
+        grep -qx "chronoweekhourreckoner: cannot open the window: no Wayland display (WAYLAND_DISPLAY is not set)" \
+            "$scratch/stderr" || fail "Wayland by $how: '$(cat "$scratch/stderr")'"
+    done
+    # A usage error is still one.
+    run --bogus
+    [ "$code" -eq 2 ] || fail "--bogus without a display ended with $code, not 2"
+    # The headless options ignore a -platform that needs a display.
+    cp "$fixtures/hrklog.txt" .
+    run -platform xcb --export-csv log.csv
+    [ "$code" -eq 0 ] || fail "-platform xcb --export-csv ended with $code: $(cat "$scratch/stderr")"
+    cmp -s log.csv "$fixtures/hrklog.csv" || fail "-platform xcb --export-csv wrote another CSV"
     ;;
 *)
     fail "unknown part $part"

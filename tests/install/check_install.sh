@@ -2,9 +2,12 @@
 # Installs the build tree into scratch prefixes, checks that every file lands
 # in its place, and starts the installed launcher as the desktop menu would.
 #
-# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR WITH_PNG
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR MANDIR WITH_PNG APP_ID
 # (the install folders relative to the prefix; WITH_PNG is 1 when the build
-# draws the PNG icon).
+# draws the PNG icon; APP_ID names the .desktop and metainfo files).
+# desktop-file-validate, appstreamcli and man must find nothing to report; each
+# is skipped where it is not installed, except under CI=true, where the
+# set-up has installed both and a missing one fails.
 set -eu
 
 cmake=$1
@@ -13,7 +16,11 @@ bindir=$3
 libexecdir=$4
 datadir=$5
 docdir=$6
-with_png=$7
+mandir=$7
+with_png=$8
+app_id=$9
+desktop_file=applications/$app_id.desktop
+metainfo_file=metainfo/$app_id.metainfo.xml
 
 scratch=$(mktemp -d)
 running=
@@ -37,6 +44,19 @@ die() {
     exit 1
 }
 
+# Whether a checking tool is there: without it the check is left out, or
+# under CI=true the test fails.
+have_tool() {
+    if command -v "$1" >/dev/null 2>&1; then
+        return 0
+    fi
+    if [ "${CI:-}" = true ]; then
+        die "$1 is not installed (the set-up installs it; CI=true does not allow leaving its check out)"
+    fi
+    echo "note: $1 is not installed; its check is left out"
+    return 1
+}
+
 install_into() {
     if ! "$cmake" --install "$build" --prefix "$1" >"$scratch/install.log" 2>&1; then
         cat "$scratch/install.log" >&2
@@ -49,8 +69,8 @@ check_layout() {
     [ -x "$prefix/$bindir/chronoweekhourreckoner" ] || fail "no program in $prefix/$bindir"
     [ -x "$prefix/$libexecdir/chronoweekhourreckoner/launcher" ] ||
         fail "no launcher in $prefix/$libexecdir/chronoweekhourreckoner"
-    [ -f "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ] ||
-        fail "no .desktop file in $prefix/$datadir/applications"
+    [ -f "$prefix/$datadir/$desktop_file" ] || fail "no $desktop_file in $prefix/$datadir"
+    [ -f "$prefix/$datadir/$metainfo_file" ] || fail "no $metainfo_file in $prefix/$datadir"
     [ -f "$prefix/$datadir/icons/hicolor/scalable/apps/chronoweekhourreckoner.svg" ] ||
         fail "no SVG icon"
     png=$prefix/$datadir/icons/hicolor/48x48/apps/chronoweekhourreckoner.png
@@ -70,16 +90,53 @@ check_layout() {
         fail "no read-me in $prefix/$docdir"
     fi
     sh -n "$prefix/$libexecdir/chronoweekhourreckoner/launcher" || fail "the launcher is no valid sh script"
-    if command -v desktop-file-validate >/dev/null 2>&1; then
-        desktop-file-validate "$prefix/$datadir/applications/chronoweekhourreckoner.desktop" ||
-            fail "desktop-file-validate rejects the .desktop file in '$prefix'"
-    elif [ "${CI:-}" = true ]; then
-        fail "desktop-file-validate is not installed (scripts/setup installs it), so '$prefix' was not validated"
+    check_manual_page "$prefix"
+    # Both validators say nothing about a file they find in order.
+    if have_tool desktop-file-validate; then
+        if ! desktop-file-validate "$prefix/$datadir/$desktop_file" >"$scratch/validate.log" 2>&1 ||
+            [ -s "$scratch/validate.log" ]; then
+            fail "desktop-file-validate reports on the .desktop file in '$prefix': $(cat "$scratch/validate.log")"
+        fi
+    fi
+    if have_tool appstreamcli; then
+        if ! appstreamcli validate --no-net --no-color "$prefix/$datadir/$metainfo_file" \
+            >"$scratch/validate.log" 2>&1 || grep -q '^[EW]:' "$scratch/validate.log"; then
+            fail "appstreamcli reports on the metainfo in '$prefix': $(cat "$scratch/validate.log")"
+        fi
+        # The metainfo, its .desktop file and the icon as a software centre
+        # finds them together under the prefix.
+        if ! appstreamcli validate-tree --no-net --no-color "$prefix" >"$scratch/validate.log" 2>&1 ||
+            grep -q '^[EW]:' "$scratch/validate.log"; then
+            fail "appstreamcli validate-tree reports on '$prefix': $(cat "$scratch/validate.log")"
+        fi
     fi
 }
 
+# The manual page renders without a warning from man or groff, holds its
+# sections, and names every option of --help and the version --version gives.
+check_manual_page() {
+    page=$1/$mandir/man1/chronoweekhourreckoner.1.gz
+    [ -f "$page" ] || { fail "no manual page in $1/$mandir/man1"; return; }
+    have_tool man || return 0
+    warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null) ||
+        fail "man cannot render the manual page"
+    [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+    MANWIDTH=80 LC_ALL=C.UTF-8 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -b >"$scratch/page.txt"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
+        grep -qx "$section" "$scratch/page.txt" || fail "the manual page has no $section section"
+    done
+    program=$1/$bindir/chronoweekhourreckoner
+    for option in $("$program" --help | grep -Eo -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$option" "$scratch/page.txt" || fail "the manual page does not describe $option"
+    done
+    version=$("$program" --version | sed -n 's/^chronoweekhourreckoner //p')
+    [ -n "$version" ] || fail "--version names no version"
+    gzip -dc "$page" | grep -q "^\.TH CHRONOWEEKHOURRECKONER 1 [^ ]* \"chronoweekhourreckoner $version\"" ||
+        fail "the manual page is not the one of version $version"
+}
+
 exec_line() {
-    grep '^Exec=' "$1/$datadir/applications/chronoweekhourreckoner.desktop" || true
+    grep '^Exec=' "$1/$datadir/$desktop_file" || true
 }
 
 # Starts the launcher in the background, with XDG_DATA_HOME=$data (mode
@@ -188,9 +245,6 @@ status=0
 [ "$status" = 1 ] || fail "without HOME the launcher ended with status $status, not 1"
 grep -q 'HOME' "$scratch/nohome.err" || fail "without HOME the launcher said nothing"
 
-if ! command -v desktop-file-validate >/dev/null 2>&1; then
-    echo "note: desktop-file-validate is not installed; the .desktop files were not validated"
-fi
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

@@ -1,0 +1,16 @@
+# The toolchain's hardening, as Debian builds its own packages
+# (dpkg-buildflags with hardening=+all): a stack protector, read-only
+# relocations bound at load time, a position-independent program, and the
+# C library's checked string and memory functions. _FORTIFY_SOURCE works
+# only where the compiler optimises, so the optimised builds get it, with
+# Debian's -O2.
+
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
