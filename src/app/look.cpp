@@ -328,17 +328,25 @@ void FitCaptionSets(QWidget* root) {
         found->second.push_back(widget);
     }
     for (const auto& [name, captions] : sets) {
-        double smallest = 0;
-        for (QWidget* caption : captions) {
-            FitCaption(caption);
-            const double points = caption->font().pointSizeF();
-            smallest = smallest == 0 ? points : std::min(smallest, points);
-        }
-        for (QWidget* caption : captions) {
-            if (caption->font().pointSizeF() == smallest) continue;
-            QFont font = caption->font();
-            font.setPointSizeF(smallest);
-            caption->setFont(font);
+        // A caption that fitted at its own size may not at the set's smaller
+        // one (a frame's title room follows its font, hinting rounds), so the
+        // set is fitted again until every caption fits at the one size.
+        for (int round = 0; round < 4; ++round) {
+            double smallest = 0;
+            for (QWidget* caption : captions) {
+                FitCaption(caption);
+                const double points = caption->font().pointSizeF();
+                smallest = smallest == 0 ? points : std::min(smallest, points);
+            }
+            bool same = true;
+            for (QWidget* caption : captions) {
+                if (caption->font().pointSizeF() == smallest) continue;
+                same = false;
+                QFont font = caption->font();
+                font.setPointSizeF(smallest);
+                caption->setFont(font);
+            }
+            if (same) break;
         }
     }
 }

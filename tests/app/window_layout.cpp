@@ -144,8 +144,11 @@ TEST_F(WindowLayout, MainWindow) {
     ExpectOneSize("days", days);
     std::vector<QLabel*> rowCaptions;
     for (QLabel* label : w.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const int row = QStringList{"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:", "Time Worked:"}.indexOf(
-            label->text());
+        QStringList captions;
+        for (const char* caption : {"Shift Start:", "Lunch Start:", "Lunch End:", "Shift End:", "Time Worked:"}) {
+            captions << QCoreApplication::translate("MainWindow", caption);
+        }
+        const int row = captions.indexOf(label->text());
         if (row < 0) continue;
         rowCaptions.push_back(label);
         // The block's first day: Monday above, Saturday below.
