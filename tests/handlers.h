@@ -24,9 +24,10 @@ public:
         ++loads;
         return loader ? loader(program) : Preferences{};
     }
-    void WeekReplaced(Program& program) override {
+    bool WeekReplaced(Program& program) override {
         ++weeksReplaced;
         if (onWeekReplaced) onWeekReplaced(program);
+        return weekSaved;
     }
 
     std::function<void(Program&, EntryKind, int)> onSelector;
@@ -37,6 +38,7 @@ public:
     std::vector<std::pair<EntryKind, int>> clicked;
     int loads = 0;
     int weeksReplaced = 0;
+    bool weekSaved = true;  // what WeekReplaced answers
 };
 
 }  // namespace hrk::test

@@ -317,6 +317,12 @@ shift on %2?  I don&apos;t think so.</source>
  die du für jeden Tag einträgst.</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; has been written, but it may not<byte value="xd"/>
+survive a power cut: %2.</source>
+        <translation>Die Datei „%1“ wurde geschrieben, übersteht aber einen<byte value="xd"/>
+Stromausfall vielleicht nicht: %2.</translation>
+    </message>
+    <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
         <translation>Im Ordner „%1“ lässt sich keine Datei anlegen:<byte value="xd"/>

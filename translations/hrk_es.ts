@@ -317,6 +317,12 @@ el %2?  No me lo creo.</translation>
  en los horarios que anotas cada día.</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; has been written, but it may not<byte value="xd"/>
+survive a power cut: %2.</source>
+        <translation>El archivo «%1» se ha escrito, pero quizá no<byte value="xd"/>
+sobreviva a un corte de luz: %2.</translation>
+    </message>
+    <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
         <translation>No se puede crear ningún archivo en la carpeta «%1»:<byte value="xd"/>

@@ -317,6 +317,12 @@ le %2&#xa0;?  J&apos;ai comme un doute.</translation>
  les horaires saisis pour chaque jour.</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; has been written, but it may not<byte value="xd"/>
+survive a power cut: %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été écrit, mais il pourrait ne pas<byte value="xd"/>
+survivre à une coupure de courant&#xa0;: %2.</translation>
+    </message>
+    <message>
         <source>No file can be made in the folder &quot;%1&quot;:<byte value="xd"/>
 %2.</source>
         <translation>Impossible de créer un fichier dans le dossier «&#xa0;%1&#xa0;»&#xa0;:<byte value="xd"/>

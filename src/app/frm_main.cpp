@@ -157,8 +157,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
                });
     });
     autosave_.onFailure = [this](const IoResult& failure, bool first) {
-        std::fprintf(stderr, "chronoweekhourreckoner: %s could not be written: %s\n", failure.file.c_str(),
-                     failure.reason.c_str());
+        std::fprintf(stderr, "chronoweekhourreckoner: %s\n", IoFailureLine(failure, true).c_str());
         // Told once, not at every pause; the closing tells again.
         if (!first || ending_ || closed_) return;
         Run([&] { program_.ui.Alert(IoFailureMessage(failure, true)); });

@@ -13,6 +13,9 @@ void MainWindowHandlers::RestoreFocus(Program& program, int d) { hrk::RestoreFoc
 
 Preferences MainWindowHandlers::LoadPreferences(Program& program) { return LoadSavedPreferences(program); }
 
-void MainWindowHandlers::WeekReplaced(Program&) { autosave_.SaveNow(); }
+bool MainWindowHandlers::WeekReplaced(Program&) {
+    const IoResult saved = autosave_.SaveNow();
+    return saved || saved.committed;
+}
 
 }  // namespace hrk::app

@@ -21,7 +21,7 @@ public:
     // LoadSavedPreferences (week/saved_preferences.h).
     Preferences LoadPreferences(Program& program) override;
     // Autosave::SaveNow (week/autosave.h).
-    void WeekReplaced(Program& program) override;
+    bool WeekReplaced(Program& program) override;
 
 private:
     Autosave& autosave_;

@@ -11,7 +11,7 @@ public:
     void SelectorClicked(Program&, EntryKind, int) override {}
     void RestoreFocus(Program&, int) override {}
     Preferences LoadPreferences(Program&) override { return {}; }
-    void WeekReplaced(Program&) override {}
+    bool WeekReplaced(Program&) override { return true; }
 };
 
 }  // namespace

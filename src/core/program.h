@@ -31,8 +31,9 @@ public:
     virtual Preferences LoadPreferences(Program& program) = 0;
     // The week has been replaced as a whole (a new week after CLEAR ALL,
     // preferences applied to the week): hrk.ses follows at once, so that it
-    // always agrees with the log.
-    virtual void WeekReplaced(Program& program) = 0;
+    // always agrees with the log. True when the week is now in hrk.ses, or
+    // is not to be saved at all.
+    virtual bool WeekReplaced(Program& program) = 0;
 
 protected:
     ~HandlerPort() = default;

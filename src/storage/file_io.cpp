@@ -33,6 +33,13 @@ IoResult Failure(const fs::path& path, int error) {
 
 IoResult Failure(const fs::path& path, const char* reason) { return IoResult{false, path.filename().string(), reason}; }
 
+// The name already holds what was asked for; the folder's sync is what failed.
+IoResult CommittedFailure(const fs::path& path, int error) {
+    IoResult result = Failure(path, error);
+    result.committed = true;
+    return result;
+}
+
 IoResult FolderFailure(const fs::path& file, int error) {
     std::error_code ignored;
     fs::path folder = fs::absolute(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ignored);
@@ -237,7 +244,7 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return Failure(given, error);
     }
-    if (const int error = SyncFolder(path)) return Failure(given, error);
+    if (const int error = SyncFolder(path)) return CommittedFailure(given, error);
     return {};
 }
 
@@ -281,13 +288,13 @@ IoResult RemoveFile(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
     if (error) return IoResult{false, path.filename().string(), error.message()};
-    if (const int e = SyncFolder(path)) return Failure(path, e);
+    if (const int e = SyncFolder(path)) return CommittedFailure(path, e);
     return {};
 }
 
 IoResult RenameFile(const fs::path& from, const fs::path& to) {
     if (!Rename(from, to)) return Failure(from, errno);
-    if (const int e = SyncFolder(to)) return Failure(from, e);
+    if (const int e = SyncFolder(to)) return CommittedFailure(from, e);
     return {};
 }
 

@@ -23,6 +23,11 @@ struct IoResult {
     // The folder, not the file, was the cause: no file could be made in it.
     // file then holds the folder's path.
     bool folder = false;
+    // The failure came after the new file took the old one's name (the
+    // folder could not be opened or synced): the new bytes are the file now,
+    // and only whether they survive a power cut is in doubt. Nothing is to be
+    // written again for it.
+    bool committed = false;
     explicit operator bool() const { return ok; }
 };
 

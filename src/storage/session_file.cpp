@@ -1,5 +1,9 @@
 #include "storage/session_file.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+
 #include "core/clock_text.h"
 #include "storage/corrupt_file.h"
 #include "storage/record_file.h"
@@ -112,8 +116,77 @@ SessionRecord ReadSession(std::string_view bytes) {
     return record;
 }
 
+namespace {
+
+// What the pending session's first line says of the log: its size and a
+// 64-bit FNV-1a checksum, enough to tell the log CLEAR ALL wrote from the one
+// it replaced.
+std::string LogMark(std::string_view log) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : log) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char mark[64];
+    std::snprintf(mark, sizeof mark, "hrklog.txt %zu %016llx\r\n", log.size(), static_cast<unsigned long long>(hash));
+    return mark;
+}
+
+bool PendingExists(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_symlink(folder / kPendingSessionFileName, error) ||
+           std::filesystem::exists(folder / kPendingSessionFileName, error);
+}
+
+}  // namespace
+
 IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet) {
-    return WriteFileAtomically(folder / kSessionFileName, WriteSession(sheet));
+    return SaveSessionBytes(folder, WriteSession(sheet));
+}
+
+IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session) {
+    IoResult saved = WriteFileAtomically(folder / kSessionFileName, session);
+    if (!saved && !saved.committed) return saved;
+    // A pending session left by CLEAR ALL would otherwise be rolled forward
+    // over this one at the next start.
+    if (IoResult removed = RemovePendingSession(folder); !removed && !removed.committed) return removed;
+    return saved;
+}
+
+IoResult SavePendingSession(const std::filesystem::path& folder, const WeekSheet& sheet, std::string_view logAfter) {
+    return WriteFileAtomically(folder / kPendingSessionFileName, LogMark(logAfter) + WriteSession(sheet));
+}
+
+IoResult RemovePendingSession(const std::filesystem::path& folder) {
+    if (!PendingExists(folder)) return {};
+    return RemoveFile(folder / kPendingSessionFileName);
+}
+
+PendingSettlement SettlePendingSession(const std::filesystem::path& folder, const std::filesystem::path& log) {
+    PendingSettlement settled;
+    if (!PendingExists(folder)) return settled;
+    std::string pending;
+    std::string logBytes;
+    const bool read = ReadWholeFile(folder / kPendingSessionFileName, pending) && ReadWholeFile(log, logBytes);
+    const std::string mark = read ? LogMark(logBytes) : std::string();
+    if (!read || pending.compare(0, mark.size(), mark) != 0) {
+        // The log is not the one CLEAR ALL was writing: its commit never
+        // happened, and hrk.ses still holds the week the log lacks.
+        // A pending file that stays is looked at again at the next start.
+        settled.outcome = PendingSettlement::RolledBack;
+        RemovePendingSession(folder);
+        return settled;
+    }
+    settled.outcome = PendingSettlement::RolledForward;
+    settled.session = pending.substr(mark.size());
+    IoResult written = WriteFileAtomically(folder / kSessionFileName, settled.session);
+    if (!written && !written.committed) {
+        settled.failure = written;
+        return settled;
+    }
+    // Should it stay, the next start writes the same week again.
+    RemovePendingSession(folder);
+    return settled;
 }
 
 IoResult LoadSession(const std::filesystem::path& folder, SessionRecord& record) {

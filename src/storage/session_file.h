@@ -38,8 +38,35 @@ std::string WriteSession(const WeekSheet& sheet);
 SessionRecord ReadSession(std::string_view bytes);
 
 IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet);
+// The same for bytes WriteSession made.
+IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session);
 // Reads folder/hrk.ses into record. A file that cannot be read leaves record
 // as it was and gives the failure; a corrupt one throws CorruptFile.
 [[nodiscard]] IoResult LoadSession(const std::filesystem::path& folder, SessionRecord& record);
+
+// CLEAR ALL changes two files, the log and hrk.ses, and a crash between their
+// renames must not leave the logged week in hrk.ses, to be logged again. The
+// new session is therefore written first, whole and synced, under this name,
+// together with the size and a checksum of the log that is to follow; the
+// log's rename is then the one commit point. A session saved later
+// supersedes it (SaveSession removes it).
+inline constexpr const char* kPendingSessionFileName = ".hrk.ses.pending";
+IoResult SavePendingSession(const std::filesystem::path& folder, const WeekSheet& sheet, std::string_view logAfter);
+// Removes it if it is there; nothing is synced when there is none.
+IoResult RemovePendingSession(const std::filesystem::path& folder);
+
+// The start's look at a pending session: the log as it stands tells whether
+// CLEAR ALL's commit happened. If it did, hrk.ses gets the new week (rolled
+// forward); if not, the pending file goes and hrk.ses keeps the old week
+// (rolled back).
+struct PendingSettlement {
+    enum Outcome { None, RolledForward, RolledBack } outcome = None;
+    // A roll forward that could not write hrk.ses: the failure. The new
+    // week's bytes are here for the start to show all the same; the pending
+    // file stays until a session is saved.
+    IoResult failure;
+    std::string session;
+};
+PendingSettlement SettlePendingSession(const std::filesystem::path& folder, const std::filesystem::path& log);
 
 }  // namespace hrk

@@ -8,7 +8,7 @@ Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
     : program_(window), timer_(timer), save_(std::move(save)) {}
 
 IoResult Autosave::SaveSessionFile(const Program& program, std::string_view session) {
-    return WriteFileAtomically(program.folder / kSessionFileName, session);
+    return SaveSessionBytes(program.folder, session);
 }
 
 void Autosave::Begin() {
@@ -76,6 +76,14 @@ IoResult Autosave::SaveAtEnd() {
 IoResult Autosave::Write(std::string bytes) {
     const IoResult saved = save_(program_, bytes);
     seen_ = bytes;
+    if (saved.committed) {
+        // In place: nothing to write again, but the user hears of it once.
+        written_ = std::move(bytes);
+        const bool first = !failing_;
+        failing_ = true;
+        if (onFailure) onFailure(saved, first);
+        return saved;
+    }
     if (saved) {
         written_ = std::move(bytes);
         failing_ = false;

@@ -3,6 +3,10 @@
 namespace hrk {
 
 std::string IoFailureLine(const IoResult& failure, bool writing) {
+    if (failure.committed) {
+        return "The file \"" + failure.file + "\" has been written, but it may not survive a power cut: " +
+               failure.reason + ".";
+    }
     if (failure.folder) {
         return "No file can be made in the folder \"" + failure.file + "\": " + failure.reason + ".";
     }
@@ -13,7 +17,10 @@ std::string IoFailureLine(const IoResult& failure, bool writing) {
 Message IoFailureMessage(const IoResult& failure, bool writing) {
     Message m;
     const std::vector<PhraseValue> values = {{failure.file}, {failure.reason}};
-    if (failure.folder) {
+    if (failure.committed) {
+        m.Say(QT_TRANSLATE_NOOP("Message", "The file \"%1\" has been written, but it may not\r\nsurvive a power cut: %2."),
+              values);
+    } else if (failure.folder) {
         m.Say(QT_TRANSLATE_NOOP("Message", "No file can be made in the folder \"%1\":\r\n%2."), values);
     } else if (writing) {
         m.Say(QT_TRANSLATE_NOOP("Message", "The file \"%1\" could not be written:\r\n%2."), values);

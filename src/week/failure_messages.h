@@ -11,7 +11,8 @@
 
 namespace hrk {
 
-// The warning shown for a failed read or write.
+// The warning shown for a failed read or write; for a write whose file is in
+// place but whose folder could not be synced, that it may not last.
 Message IoFailureMessage(const IoResult& failure, bool writing);
 // The same, in one line, for where no box can be shown.
 std::string IoFailureLine(const IoResult& failure, bool writing);

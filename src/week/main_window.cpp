@@ -77,6 +77,20 @@ void Form_Load(MainWindow& window) {
     // A save cut short by a crash leaves its temporary file; the file it was
     // to replace is still whole, so the leftover is only clutter.
     RemoveStaleTemporaryFiles(window.folder, {kSessionFileName, kConfigFileName, kLogFileName});
+    // A CLEAR ALL cut short: its new week goes into hrk.ses if the log shows
+    // the week was logged, and is dropped if not.
+    const PendingSettlement pending = SettlePendingSession(window.folder, window.folder / kLogFileName);
+    if (!pending.failure) {
+        // hrk.ses could not take it: the new week is shown all the same, and
+        // the pending file stays until a save succeeds.
+        window.ui.Alert(IoFailureMessage(pending.failure, true));
+        try {
+            ApplySession(window, ReadSession(pending.session));
+            return;
+        } catch (const CorruptFile&) {
+            // Not as written; what hrk.ses holds is shown instead.
+        }
+    }
     std::error_code error;
     if (!std::filesystem::exists(window.folder / kSessionFileName, error) && !error) {
         StartNewWeek(window);
@@ -124,6 +138,11 @@ Message SaveFailedAtClosingMessage(const IoResult& failure) {
 
 bool Form_QueryUnload(MainWindow& window) {
     for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window.folder, window.sheet)) {
+        if (saved.committed) {
+            // The week is in hrk.ses; only its lasting is in doubt.
+            window.ui.Alert(IoFailureMessage(saved, true));
+            return true;
+        }
         switch (window.ui.Alert(SaveFailedAtClosingMessage(saved))) {
             case Button::Retry: continue;
             case Button::CloseWithoutSaving: return true;

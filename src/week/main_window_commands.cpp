@@ -122,18 +122,37 @@ void cmdClearAll_Click(Program& program) {
     }
     // The week goes to the log before anything is cleared; if it cannot be
     // logged, the sheet stays as it is so that the week is not lost.
-    if (const LogResult logged = AppendWeekToLog(program); !logged) {
-        WarnLogFailure(program, logged);
+    LogChange change;
+    if (const LogResult planned = PlanWeekForLog(program, change); !planned) {
+        WarnLogFailure(program, planned);
         RestoreFocusOfWeek(program);
         return;
     }
+    const WeekSheet logged = program.sheet;
     StartNewWeek(program);
     program.ui.SetFocus({ControlId::txtShiftStart, 0});
     program.sheet.txtComment.clear();
     program.sheet.txtOvertime = std::string(kZeroHm);
     // The logged week must not come back from hrk.ses after a crash, to be
-    // logged a second time.
-    program.handlers.WeekReplaced(program);
+    // logged a second time: the new week waits beside hrk.ses, and the log's
+    // rename decides which of the two the next start takes. Where no such
+    // file can be made (a folder that takes no new file), the log and then
+    // the session are written one after the other.
+    const bool pending = change.appends && SavePendingSession(program.folder, program.sheet, *change.log);
+    const LogResult committed = CommitLogChange(program, change);
+    // A log in place is the commit, whether its folder synced or not.
+    if (!committed && !committed.committed) {
+        WarnLogFailure(program, committed);
+        if (pending) RemovePendingSession(program.folder);
+        program.sheet = logged;
+        RestoreFocusOfWeek(program);
+        return;
+    }
+    // Saved before any box, so that an end from outside while it waits
+    // writes the new week. Unsaved, the pending week stays for the next
+    // start to roll forward.
+    if (program.handlers.WeekReplaced(program) && pending) RemovePendingSession(program.folder);
+    if (!committed) WarnLogFailure(program, committed);
 }
 
 void cmdExit_Click(Program& program) { program.ui.Close(Window::Main); }

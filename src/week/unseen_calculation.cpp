@@ -42,7 +42,7 @@ public:
     void SelectorClicked(Program&, EntryKind, int) override {}
     void RestoreFocus(Program&, int) override {}
     Preferences LoadPreferences(Program& program) override { return LoadSavedPreferences(program); }
-    void WeekReplaced(Program&) override {}
+    bool WeekReplaced(Program&) override { return true; }
 };
 
 }  // namespace

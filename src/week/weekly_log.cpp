@@ -105,7 +105,8 @@ double MaxLogSize(Program& program) { return LeadingNumber(program.prefs.Get().t
 
 }  // namespace
 
-LogResult AppendWeekToLog(Program& program) {
+LogResult PlanWeekForLog(Program& program, LogChange& change) {
+    change = {};
     const double limit = MaxLogSize(program);
     const std::filesystem::path path = LogPath(program.folder);
     bool exists = false;
@@ -113,27 +114,34 @@ LogResult AppendWeekToLog(Program& program) {
     // The trim and the append are worked out in memory and written as one
     // new log, so a failure at any point leaves the old log as it was.
     std::optional<std::string> log;
-    bool changed = false;
+    std::string bytes;
     if (exists) {
-        std::string bytes;
         if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
         log = WithHeader(bytes);
-        changed = *log != bytes;
         // Nothing worth keeping: no log is left rather than an empty one.
-        if (log->empty()) {
-            log.reset();
-            changed = true;
-        }
-        if (log && limit <= EntriesHeld(*log)) {
-            log = Trimmed(*log);
-            changed = true;
-        }
+        if (log->empty()) log.reset();
+        if (log && limit <= EntriesHeld(*log)) log = Trimmed(*log);
     }
     // With a limit of 0 the log only shrinks.
-    if (limit <= 0) return changed ? Commit(path, log) : LogResult{};
-    if (!log) log = LogHeader();
-    *log += LogEntry(program.sheet);
-    return Commit(path, log);
+    if (limit > 0) {
+        if (!log) log = LogHeader();
+        *log += LogEntry(program.sheet);
+        change.appends = true;
+    }
+    change.log = std::move(log);
+    change.needed = change.log ? !exists || *change.log != bytes : exists;
+    return {};
+}
+
+LogResult CommitLogChange(Program& program, const LogChange& change) {
+    if (!change.needed) return {};
+    return Commit(LogPath(program.folder), change.log);
+}
+
+LogResult AppendWeekToLog(Program& program) {
+    LogChange change;
+    if (LogResult planned = PlanWeekForLog(program, change); !planned) return planned;
+    return CommitLogChange(program, change);
 }
 
 LogResult ShrinkLogToLimit(Program& program) {

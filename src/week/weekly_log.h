@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/program.h"
@@ -24,6 +25,15 @@ struct LogResult : IoResult {
 
 // CLEAR ALL's log step: makes room (one trim at most), then appends the sheet.
 LogResult AppendWeekToLog(Program& program);
+// The same in its two halves, so that CLEAR ALL can write the new session
+// between them: the log worked out in full, then put in place.
+struct LogChange {
+    bool needed = false;             // the log is to change at all
+    bool appends = false;            // the sheet is added (the limit is above 0)
+    std::optional<std::string> log;  // the new log; nullopt deletes it
+};
+LogResult PlanWeekForLog(Program& program, LogChange& change);
+LogResult CommitLogChange(Program& program, const LogChange& change);
 // Trims until the log holds no more weeks than txtMaxLogSize.
 LogResult ShrinkLogToLimit(Program& program);
 // Removes the oldest entry, or deletes a log too small to trim.

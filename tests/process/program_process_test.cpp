@@ -37,6 +37,7 @@
 #include "app/result_box.h"
 #include "app/single_copy.h"
 #include "full_week.h"
+#include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
 #include "week/weekly_log.h"
@@ -291,6 +292,69 @@ TEST_F(ProgramProcess, SigtermDuringACalculationsWarningSavesTheSheetFromBeforeI
     for (int d = 0; d < kDays; ++d) EXPECT_EQ(saved.txtHoursWorked[d], "") << lblDay[d];
     EXPECT_EQ(saved.txtTotalHoursWorked, "");
     EXPECT_EQ(saved.txtLunchStart[0].text, "07:00");
+}
+
+std::size_t LogEntries(const std::string& log) {
+    std::size_t entries = 0;
+    for (auto at = log.find(kLogEntryStart); at != std::string::npos; at = log.find(kLogEntryStart, at + 1)) ++entries;
+    return entries;
+}
+
+// A kill at each write step of CLEAR ALL in turn (the step about to run:
+// a file made, written, synced, closed, renamed, a folder synced, a file
+// removed), and one after the last: the next start shows the old week with a
+// log that lacks it, or the new week with the old one logged once.
+TEST_F(ProgramProcess, AKillAtAnyStepOfClearAllLeavesTheWeekAndTheLogAgreeing) {
+    WeekSheet week;
+    test::FillEightToFiveWeek(week);
+    week.txtWeekStart = "12/14/2026";
+    week.txtWeekEnd = "12/20/2026";
+    const std::string oldSession = WriteSession(week);
+    bool sawOld = false;
+    bool sawNew = false;
+    bool ranThrough = false;
+    for (int step = 1; !ranThrough && step < 100; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        test::WriteBytes(folder / kSessionFileName, oldSession);
+
+        const pid_t pid = Fork([step](FrmMain& window) {
+            static UiRecorder recorder;
+            window.ui().SetRecorder(&recorder);
+            recorder.SetNextAnswer(Button::Ok);
+            int steps = 0;
+            SetIoFaultHook([&steps, step](IoStep, const fs::path&) {
+                if (++steps == step) ::raise(SIGKILL);
+                return 0;
+            });
+            window.Widget<QPushButton>({ControlId::cmdClearAll})->click();
+            SetIoFaultHook({});
+        });
+        ranThrough = WaitUntilActed();
+        ::kill(pid, SIGKILL);
+        ASSERT_TRUE(WaitForEnd(pid).has_value());
+
+        const pid_t next = Spawn();
+        ASSERT_TRUE(WaitUntilUp(next));
+        ::kill(next, SIGTERM);
+        ASSERT_TRUE(EndedNormally(WaitForEnd(next)));
+
+        const std::string log = fs::exists(folder / kLogFileName) ? test::ReadBytes(folder / kLogFileName) : "";
+        const std::string monday = SessionSheet().txtShiftStart[0].text;
+        if (monday == "08:00") {
+            sawOld = true;
+            EXPECT_EQ(LogEntries(log), 0u);
+        } else {
+            sawNew = true;
+            EXPECT_EQ(monday, kBlankClock);
+            EXPECT_EQ(LogEntries(log), 1u);
+            EXPECT_NE(log.find("12/14/2026"), std::string::npos);
+        }
+        EXPECT_FALSE(fs::exists(folder / kPendingSessionFileName)) << "the start left the pending week";
+    }
+    EXPECT_TRUE(ranThrough) << "CLEAR ALL never ran to its end";
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
 }
 
 struct FileState {

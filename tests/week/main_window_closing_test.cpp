@@ -121,6 +121,21 @@ TEST(MainWindowClosing, AFailureAtAnyStepOfTheClosingsSaveKeepsTheOldFileAndAsks
     EXPECT_FALSE(std::filesystem::exists(session.folder / "hrk.ses"));
 }
 
+// The folder's sync failing after hrk.ses took its new bytes: the week is
+// saved, the window closes, and the user hears only that the save may not
+// last through a power cut.
+TEST(MainWindowClosing, AFailureAfterTheRenameIsNoFailedSave) {
+    Session session;
+    session.program.sheet = MondayWorked();
+    const test::InjectFaults faults({test::CountSteps([&] { SaveSession(session.folder.Path(), MondayWorked()); }), EIO});
+    EXPECT_TRUE(Form_QueryUnload(session.program));
+    EXPECT_EQ(ReadBytes(session.folder / "hrk.ses"), kMondayWorked);
+    ASSERT_EQ(session.ui.messages.size(), 1u);
+    EXPECT_EQ(session.ui.messages[0].title, "Warning");
+    EXPECT_EQ(session.ui.messages[0].text,
+              "The file \"hrk.ses\" has been written, but it may not\r\nsurvive a power cut: Input/output error.");
+}
+
 // The closing that cannot ask gives the failure back and shows nothing.
 TEST(MainWindowClosing, TheClosingThatCannotAskGivesTheFailureBack) {
     Session session;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,8 @@
 #include "editing/focus_memory.h"
 #include "fake_ui.h"
 #include "handlers.h"
+#include "io_faults.h"
+#include "storage/session_file.h"
 #include "full_week.h"
 #include "storage/file_io.h"
 #include "temp_folder.h"
@@ -144,6 +148,74 @@ TEST_F(MainWindowCommands, ClearAllKeepsTheWeekWhenItCannotBeLogged) {
     EXPECT_EQ(ui.messages[1], IoFailureMessage(IoResult{false, "hrklog.txt", "Is a directory"}, false));
     EXPECT_EQ(ui.events,
               (std::vector<std::string>{"beep", "ask Confirm Clear", "beep", "ask Warning", "focus txtLunchEnd(2)"}));
+}
+
+// CLEAR ALL with one write step failing, each step in turn, then CLEAR ALL
+// again: a failure before the log's rename is a failed CLEAR ALL that leaves
+// the week as it was; one after it (the folder's sync) leaves the new week,
+// says the log may not survive a power cut, and is not redone. Either way
+// the week is logged once in the end.
+TEST_F(MainWindowCommands, ClearAllFailingAtAnyWriteStepLogsTheWeekOnceAfterARetry) {
+    // The session saved as the main window saves it.
+    handlers.onWeekReplaced = [this](Program& p) {
+        const IoResult saved = SaveSession(p.folder, p.sheet);
+        handlers.weekSaved = saved || saved.committed;
+    };
+    const WeekSheet before = program.sheet;
+    const auto clearAll = [this] {
+        ui.SetNextAnswer(Button::Ok);
+        cmdClearAll_Click(program);
+    };
+    const int steps = test::CountSteps([&] {
+        clearAll();
+        program.sheet = before;
+        fs::remove(folder / kLogFileName);
+        fs::remove(folder / kSessionFileName);
+    });
+    ASSERT_GT(steps, 12);  // the pending week, the log, the session at least
+    bool sawCommitted = false;
+    for (int step = 1; step <= steps; ++step) {
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", " + std::strerror(error));
+            program.sheet = before;
+            fs::remove(folder / kLogFileName);
+            fs::remove(folder / kSessionFileName);
+            ui.messages.clear();
+            {
+                const test::InjectFaults faults({step, error});
+                clearAll();
+            }
+            const bool cleared = program.sheet.txtShiftStart[0].text == kBlankClock;
+            if (!cleared) {
+                EXPECT_EQ(program.sheet, before);
+                EXPECT_FALSE(Exists(kLogFileName));
+            }
+            // A pending week that could not be made is no failure: the log
+            // and the session are then written one after the other.
+            ASSERT_LE(ui.messages.size(), 2u);
+            if (cleared && ui.messages.size() == 2 && ui.messages[1].text.find(kLogFileName) != std::string::npos) {
+                sawCommitted = true;
+                EXPECT_NE(ui.messages[1].text.find("may not\r\nsurvive a power cut"), std::string::npos)
+                    << ui.messages[1].text;
+            }
+            // The user's retry, or the next week's CLEAR ALL.
+            if (!cleared) clearAll();
+            // A session that failed after the log's rename: the next start
+            // rolls the pending week forward.
+            if (Exists(kPendingSessionFileName)) {
+                EXPECT_EQ(SettlePendingSession(folder, folder / kLogFileName).outcome,
+                          PendingSettlement::RolledForward);
+            }
+            const std::string log = Read(kLogFileName);
+            std::size_t logged = 0;
+            const std::string week = std::string(kLogEntryStart) + "12/14/2026";
+            for (auto at = log.find(week); at != std::string::npos; at = log.find(week, at + 1)) ++logged;
+            EXPECT_EQ(logged, 1u);
+            EXPECT_FALSE(Exists(kPendingSessionFileName));
+            EXPECT_EQ(ReadSession(Read(kSessionFileName)).sheet.txtShiftStart[0].text, kBlankClock);
+        }
+    }
+    EXPECT_TRUE(sawCommitted) << "no fault came after the log's rename";
 }
 
 TEST_F(MainWindowCommands, ClearLogAsksFirstAndBeepsTwiceWithoutALog) {
