@@ -351,6 +351,9 @@ TEST_F(ProgramProcess, AKillAtAnyStepOfClearAllLeavesTheWeekAndTheLogAgreeing) {
             EXPECT_NE(log.find("12/14/2026"), std::string::npos);
         }
         EXPECT_FALSE(fs::exists(folder / kPendingSessionFileName)) << "the start left the pending week";
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path().filename();
+        }
     }
     EXPECT_TRUE(ranThrough) << "CLEAR ALL never ran to its end";
     EXPECT_TRUE(sawOld);
