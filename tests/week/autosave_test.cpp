@@ -239,6 +239,30 @@ TEST_F(AutosaveTest, AFailureIsReportedOnceUntilASaveSucceeds) {
     EXPECT_EQ(saves, 4);
 }
 
+// The folder's sync failing after the rename: the sheet is in hrk.ses, so
+// it is not written again, and the user hears of it once.
+TEST_F(AutosaveTest, AFailureAfterTheRenameCountsAsWrittenAndIsToldOnce) {
+    StartWeek();
+    std::vector<bool> reports;
+    autosave.onFailure = [&](const IoResult& failure, bool first) {
+        EXPECT_TRUE(failure.committed);
+        reports.push_back(first);
+    };
+    nextResult = IoResult{false, "hrk.ses", "Input/output error"};
+    nextResult.committed = true;
+    Type("08:30");
+    timer.Advance(1s);
+    // Typed back and forth to the same sheet: nothing new to write.
+    Type("09:30");
+    Type("08:30");
+    timer.Advance(5s);
+    EXPECT_EQ(saves, 1);
+    Type("10:30");
+    timer.Advance(1s);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+}
+
 TEST_F(AutosaveTest, NothingIsWrittenOnceEnded) {
     StartWeek();
     Type("08:30");
