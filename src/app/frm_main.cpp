@@ -586,6 +586,9 @@ void FrmMain::TellInterrupted(const std::string& reason) {
 void FrmMain::EndWithoutAsking() {
     if (ending_) return;
     ending_ = true;
+    // Whoever ended the program hears from the exit status that the week
+    // was lost, as no box can tell the user.
+    int status = 0;
     if (!closed_ && !ended_) {
         closed_ = true;
         // The sheet as it stood before a handler that waits in a box now.
@@ -594,9 +597,12 @@ void FrmMain::EndWithoutAsking() {
                [&](const std::string& reason) {
                    saved = IoResult{false, kSessionFileName, reason};
                });
-        if (!saved) {
+        if (saved.committed) {
+            std::fprintf(stderr, "chronoweekhourreckoner: %s\n", IoFailureLine(saved, true).c_str());
+        } else if (!saved) {
             std::fprintf(stderr, "chronoweekhourreckoner: the week has not been saved. %s\n",
                          IoFailureLine(saved, true).c_str());
+            status = 1;
         }
     }
     autosave_.End();
@@ -604,7 +610,7 @@ void FrmMain::EndWithoutAsking() {
     ended_ = true;
     // Every event loop ends, those of open boxes too; the handlers they
     // return to get the safe answer and show nothing more.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
 }
 
 void FrmMain::BringToFront() {

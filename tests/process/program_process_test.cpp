@@ -221,6 +221,23 @@ TEST_F(ProgramProcess, EndSignalsSaveTheWeekJustTypedAndEndNormally) {
     }
 }
 
+// Nobody sees a box at an end signal: a week that could not be saved is
+// told by the exit status.
+TEST_F(ProgramProcess, AnEndSignalWhoseSaveFailsEndsWithAFailureStatus) {
+    const pid_t pid = Fork([this](FrmMain& window) {
+        TypeMondayShiftStart(window);
+        // In hrk.ses's place once the week is up: no save can succeed.
+        fs::create_directory(folder / kSessionFileName);
+        test::WriteBytes(folder / kSessionFileName / "held", "x");
+    });
+    ASSERT_TRUE(WaitUntilActed());
+    ::kill(pid, SIGTERM);
+    const std::optional<int> status = WaitForEnd(pid);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_NE(WEXITSTATUS(*status), 0);
+}
+
 TEST_F(ProgramProcess, APauseSavesTheWeekSoKill9LosesNothingAndTheNextStartIsNotBlocked) {
     const pid_t first = Fork(TypeMondayShiftStart);
     ASSERT_TRUE(WaitUntilActed());
