@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/translation.h"
+#include "week/failure_messages.h"
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
 #include "week/main_window_commands.h"
@@ -331,7 +332,7 @@ void PreparePrinter(QPrinter& printer, const WeekSheet& sheet) {
     if (!QPrinterInfo::defaultPrinterName().isEmpty()) printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
-IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file) {
+IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file, const QPageLayout* chosen) {
     QByteArray bytes;
     bool painted = false;
     {
@@ -340,6 +341,7 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file)
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setPageSize(PaperSize());
+        if (chosen) writer.setPageLayout(*chosen);
         writer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
         writer.setTitle(DocumentName(sheet));
         writer.setCreator(QStringLiteral("Chronoweekhourreckoner"));
@@ -352,7 +354,7 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file)
         failed.reason = "the page could not be drawn";
         return failed;
     }
-    return WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return WriteExportFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 namespace {
@@ -390,14 +392,25 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     // whole: no page range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Printed to a file: written by the program as --print-pdf writes it,
+    // so that a planted link or one of the program's own files is refused.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const std::filesystem::path file = QFile::encodeName(printer.outputFileName()).toStdString();
+        if (IsProgramFile(program.folder, file)) {
+            program.ui.Alert(IoFailureMessage(
+                IoResult{false, file.filename().string(), "It is one of the program's own files"}, true));
+            return;
+        }
+        const QPageLayout layout = printer.pageLayout();
+        const IoResult written = WriteWeekPdf(program.sheet, file, &layout);
+        if (!written) program.ui.Alert(IoFailureMessage(written, true));
+        if (written || written.committed) RememberHandInFolder(printer.outputFileName());
+        return;
+    }
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     if (!PaintPage(printer, program.sheet)) {
         program.ui.Alert({QT_TRANSLATE_NOOP("Message", "The week could not be printed."),
                           QT_TRANSLATE_NOOP("Message", "Print Week"), Icon::Exclamation, Buttons::Ok, Button::Ok});
-        return;
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        RememberHandInFolder(printer.outputFileName());
     }
 }
 

@@ -4,6 +4,7 @@
 // the toolkit's side of them (clipboard, print and save dialogs, painting
 // the page). The texts come from week/week_export and week/log_csv.
 
+#include <QPageLayout>
 #include <QString>
 #include <filesystem>
 
@@ -35,7 +36,9 @@ void PreparePrinter(QPrinter& printer, const WeekSheet& sheet);
 // The week's page, on the device's current page within its margins; notes
 // that do not fit below the table go on over further pages.
 void PaintWeekPage(QPagedPaintDevice& device, const WeekSheet& sheet);
-// The page as a PDF file, A4 or Letter by the locale, written in one piece.
-IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file);
+// The page as a PDF file, A4 or Letter by the locale (or the page chosen in
+// a print dialog), written in one piece and never through a link.
+IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file,
+                      const QPageLayout* chosen = nullptr);
 
 }  // namespace hrk::app

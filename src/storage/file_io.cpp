@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -246,6 +247,102 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
     }
     if (const int error = SyncFolder(path)) return CommittedFailure(given, error);
     return {};
+}
+
+namespace {
+
+// The export's name in messages: its own, or the path as given.
+std::string ExportName(const fs::path& target) {
+    const std::string name = target.filename().string();
+    return name.empty() ? target.string() : name;
+}
+
+IoResult ExportFailure(const fs::path& target, const char* reason) { return IoResult{false, ExportName(target), reason}; }
+IoResult ExportFailure(const fs::path& target, int error) { return ExportFailure(target, std::strerror(error)); }
+
+constexpr const char* kIsLink = "It is a symbolic link";
+
+// The export's name as it stands now: nothing there, or a file that may be
+// replaced (its permissions in mode), or the reason it may not.
+std::optional<IoResult> ExportTargetRefused(const fs::path& target, std::optional<mode_t>& mode) {
+    mode.reset();
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return ExportFailure(target, errno);
+    }
+    if (S_ISLNK(info.st_mode)) return ExportFailure(target, kIsLink);
+    if (S_ISDIR(info.st_mode)) return ExportFailure(target, EISDIR);
+    if (!S_ISREG(info.st_mode)) return ExportFailure(target, "It is not an ordinary file");
+    if (::access(target.c_str(), W_OK) != 0) return ExportFailure(target, errno);
+    mode = info.st_mode & 0777;
+    return std::nullopt;
+}
+
+}  // namespace
+
+IoResult WriteExportFile(const fs::path& target, std::string_view bytes) {
+    // "sub/" names the folder itself.
+    if (target.filename().empty()) {
+        struct stat info {};
+        return ExportFailure(target, ::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : ENOENT);
+    }
+    std::optional<mode_t> mode;
+    if (std::optional<IoResult> refused = ExportTargetRefused(target, mode)) return *refused;
+    fs::path temporary;
+    const int fd = CreateTemporary(target, mode ? 0600 : 0644, temporary);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) return FolderFailure(target, error);
+        return ExportFailure(target, error);
+    }
+    const auto fail = [&](IoResult failure) {
+        ::unlink(temporary.c_str());
+        return failure;
+    };
+    if ((mode && ::fchmod(fd, *mode) != 0) || !WriteAllAt(fd, bytes, 0, temporary) || !Sync(fd, temporary)) {
+        const int error = errno;
+        ::close(fd);
+        return fail(ExportFailure(target, error));
+    }
+    if (!CloseFile(fd, temporary)) return fail(ExportFailure(target, errno));
+    // A link may have been planted while the bytes were written.
+    std::optional<mode_t> now;
+    if (std::optional<IoResult> refused = ExportTargetRefused(target, now)) return fail(*refused);
+    if (!Rename(temporary, target)) return fail(ExportFailure(target, errno));
+    if (const int error = SyncFolder(target)) {
+        IoResult result = ExportFailure(target, error);
+        result.committed = true;
+        return result;
+    }
+    return {};
+}
+
+bool IsSameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+void RemoveStaleExportFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        constexpr std::string_view suffix = ".tmp";
+        if (file.size() < 2 || file.front() != '.' || !file.ends_with(suffix)) continue;
+        // ".<name>.<digits>.tmp", where the name is an export's.
+        const std::string_view inner(file.data() + 1, file.size() - 1 - suffix.size());
+        const std::size_t dot = inner.rfind('.');
+        if (dot == std::string_view::npos || dot + 1 == inner.size()) continue;
+        if (inner.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos) continue;
+        std::string name(inner.substr(0, dot));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!name.ends_with(".csv") && !name.ends_with(".pdf") && !name.ends_with(".xlsx")) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {

@@ -43,6 +43,22 @@ struct IoResult {
 // the old bytes are put back, and a failure to put them back is added to the
 // reason. Without such a file the failure names the folder.
 IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Writes an export (a CSV file, a PDF) to the name the user gave, in one
+// piece as above, but never through a symbolic link: the name may be in a
+// folder others write to, and a link planted there (a dangling one too) must
+// not make the program replace or create a file elsewhere. A link is refused
+// when the export starts and again just before the rename, which replaces
+// a name and never follows one. A folder in the name's place is refused as
+// well; the failure names the file as given when it has no name of its own
+// ("sub/").
+IoResult WriteExportFile(const std::filesystem::path& target, std::string_view bytes);
+// Whether two names are one file (a hard link, or a link to it): the same
+// device and inode.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+// Removes the temporary files an export cut short by a crash left in the
+// folder (".week.csv.123.tmp", ".week.pdf.123.tmp").
+void RemoveStaleExportFiles(const std::filesystem::path& folder);
+
 // Reads the whole file as bytes. Only regular files of at most kMaxReadBytes
 // are read; anything else (a pipe, a device) is a failure, never a hang.
 inline constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;

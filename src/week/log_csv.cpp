@@ -49,6 +49,8 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
         std::error_code ignored;
         const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
         if (!ignored && own == wanted) return true;
+        // A hard link is the file under another name.
+        if (IsSameFile(folder / name, target)) return true;
     }
     return false;
 }
@@ -89,7 +91,7 @@ CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::
     }
     std::string rendered;
     IoResult written = render(reading.weeks, rendered);
-    if (written) written = WriteFileAtomically(target, rendered);
+    if (written) written = WriteExportFile(target, rendered);
     if (!written) {
         result.status = CsvExport::Status::WriteFailed;
         result.io = std::move(written);

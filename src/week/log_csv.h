@@ -54,7 +54,8 @@ CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::
 Message CsvExportMessage(const CsvExport& failure);
 std::string CsvExportLine(const CsvExport& failure);
 
-// Whether target names hrk.cfg, hrk.ses, hrklog.txt or hrk.txt of the folder.
+// Whether target names hrk.cfg, hrk.ses, hrklog.txt or hrk.txt of the folder,
+// or is one of them under another name (a hard link).
 bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 }  // namespace hrk

@@ -77,6 +77,7 @@ void Form_Load(MainWindow& window) {
     // A save cut short by a crash leaves its temporary file; the file it was
     // to replace is still whole, so the leftover is only clutter.
     RemoveStaleTemporaryFiles(window.folder, {kSessionFileName, kConfigFileName, kLogFileName, kPendingSessionFileName});
+    RemoveStaleExportFiles(window.folder);
     // A CLEAR ALL cut short: its new week goes into hrk.ses if the log shows
     // the week was logged, and is dropped if not.
     const PendingSettlement pending = SettlePendingSession(window.folder, window.folder / kLogFileName);

@@ -145,6 +145,27 @@ print)
     [ ! -e week.pdf ] || fail "a PDF was written from a corrupt hrk.ses"
     expect_only_new week.pdf
 
+    # A planted link, dangling or not, and a hard link to hrk.ses are refused
+    # by name; nothing is written where they point.
+    cp "$fixtures/hrk.ses" .
+    echo "my notes" >notes.txt
+    ln -s notes.txt linked.pdf
+    ln -s planted.txt dangling.pdf
+    ln hrk.ses hard.pdf
+    for target in linked.pdf dangling.pdf hard.pdf; do
+        run --print-pdf "$target"
+        [ "$code" -ne 0 ] || fail "--print-pdf wrote through $target"
+        grep -qF "$target" "$scratch/stderr" || fail "the refusal does not name $target: $(cat "$scratch/stderr")"
+    done
+    [ "$(cat notes.txt)" = "my notes" ] || fail "notes.txt was written through a link"
+    [ ! -e planted.txt ] || fail "a dangling link's target was created"
+    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was written through a hard link"
+    mkdir sub
+    run --print-pdf sub/
+    [ "$code" -ne 0 ] || fail "a PDF onto a folder"
+    grep -qF "sub/" "$scratch/stderr" || fail "the refusal does not name sub/: $(cat "$scratch/stderr")"
+    rm -r notes.txt linked.pdf dangling.pdf hard.pdf sub
+
     # Without hrk.ses there is no week to print.
     rm hrk.ses
     run --print-pdf week.pdf
@@ -201,6 +222,20 @@ PY
     run --export-csv hrk.ses
     [ "$code" -ne 0 ] || fail "the CSV was written over hrk.ses"
     cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was changed"
+    # Nor through a link someone planted, or a hard link to hrk.ses.
+    cp "$fixtures/hrklog.txt" .
+    echo "my notes" >notes.txt
+    ln -s notes.txt linked.csv
+    ln -s planted.txt dangling.csv
+    ln hrk.ses hard.csv
+    for target in linked.csv dangling.csv hard.csv; do
+        run --export-csv "$target"
+        [ "$code" -ne 0 ] || fail "--export-csv wrote through $target"
+        grep -qF "$target" "$scratch/stderr" || fail "the refusal does not name $target: $(cat "$scratch/stderr")"
+    done
+    [ "$(cat notes.txt)" = "my notes" ] || fail "notes.txt was written through a link"
+    [ ! -e planted.txt ] || fail "a dangling link's target was created"
+    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was written through a hard link"
     ;;
 xlsx)
     cp "$fixtures/hrklog.txt" .

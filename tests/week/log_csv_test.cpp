@@ -220,5 +220,59 @@ TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
 }
 
+// Targets an export must refuse, whoever planted them: a link to a file of
+// the user's (left as it was), a dangling link (nothing created where it
+// points), a hard link to hrk.ses (the file itself under another name), and
+// a folder, named as the user gave it. Nothing else appears in the folder.
+TEST_F(ExportTest, RefusesLinksHardLinksToItsOwnFilesAndFolders) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    test::WriteBytes(folder / "notes.txt", "my notes");
+    fs::create_directory(folder / "shared");
+    fs::create_symlink("../notes.txt", folder / "shared" / "week.csv");
+    fs::create_symlink("../planted.txt", folder / "shared" / "dangling.csv");
+    fs::create_hard_link(folder / "hrk.ses", folder / "shared" / "ses.csv");
+    struct Case {
+        fs::path target;
+        CsvExport::Status status;
+        std::string named;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder / "shared" / "week.csv", CsvExport::Status::WriteFailed, "week.csv", "It is a symbolic link"},
+        {folder / "shared" / "dangling.csv", CsvExport::Status::WriteFailed, "dangling.csv", "It is a symbolic link"},
+        {folder / "shared" / "ses.csv", CsvExport::Status::OwnFile, "ses.csv", ""},
+        {folder.Path().string() + "/shared/", CsvExport::Status::WriteFailed, folder.Path().string() + "/shared/",
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        const CsvExport result = ExportLogAsCsv(folder.Path(), c.target);
+        EXPECT_EQ(result.status, c.status);
+        const std::string text = CsvExportMessage(result).text;
+        EXPECT_NE(text.find("\"" + c.named + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "notes.txt"), "my notes");
+    EXPECT_FALSE(fs::exists(folder / "planted.txt"));
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+    EXPECT_TRUE(fs::is_symlink(folder / "shared" / "week.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 4);
+}
+
+// What an export cut short by a crash leaves is removed at the next start;
+// files that only look alike stay.
+TEST(StaleExports, TheirTemporaryFilesAreRemovedAndNothingElse) {
+    test::TempFolder folder;
+    const char* stale[] = {".week.csv.123.tmp", ".Week.PDF.9.tmp", ".hrklog.xlsx.42.tmp"};
+    const char* kept[] = {".week.csv.tmp", ".week.csv.12a.tmp", "week.csv.1.tmp", ".notes.txt.1.tmp", "week.csv"};
+    for (const char* name : stale) test::WriteBytes(folder / name, "x");
+    for (const char* name : kept) test::WriteBytes(folder / name, "x");
+    RemoveStaleExportFiles(folder.Path());
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+}
+
 }  // namespace
 }  // namespace hrk
