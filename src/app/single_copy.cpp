@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -51,6 +51,38 @@ constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 5000;
 constexpr int kRetryMs = 10;
 constexpr int kBacklog = 4;
+// A second copy asks at once and is answered at once, so a few peers at a
+// time, each for a moment, are plenty: a flood of idle connections (of this
+// user's own) must not use up the files this copy saves with.
+constexpr int kMaxPeers = 8;
+constexpr int kPeerIdleMs = 2000;
+// With no file left for a peer (EMFILE, ENFILE) the socket is not watched
+// for a while, rather than woken at once for the same refusal.
+constexpr int kAcceptPauseMs = 500;
+
+// Whether path is a folder of this user's alone: not a link, owned by the
+// user, no access for group or others.
+bool IsOwnPrivateFolder(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The cache folder's own folder for the program, made 0700 where missing.
+QString PrivateCacheFolder() {
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || !QDir::isAbsolutePath(home)) return {};
+        base = home + QStringLiteral("/.cache");
+    }
+    const QByteArray cache = QFile::encodeName(base);
+    if (::mkdir(cache.constData(), S_IRWXU) != 0 && errno != EEXIST) return {};
+    const QString folder = base + QStringLiteral("/chronoweekhourreckoner");
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return {};
+    return IsOwnPrivateFolder(path) ? folder : QString();
+}
 
 // Whether this copy can bring its window to the front when another asks.
 // Wayland gives the front only to the window the user acted on, or to one
@@ -153,15 +185,31 @@ QString SingleCopy::BaseName(const QString& folder) {
     return QStringLiteral("chronoweekhourreckoner-") + QString::fromLatin1(hash.toHex().left(32));
 }
 
-QString SingleCopy::RuntimeFolder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
-
-QString SingleCopy::LockPath(const QString& folder) {
-    return QDir(RuntimeFolder()).filePath(BaseName(folder) + QStringLiteral(".lock"));
+QString SingleCopy::RuntimeFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsOwnPrivateFolder(QFile::encodeName(runtime))) {
+        return runtime;
+    }
+    return PrivateCacheFolder();
 }
 
-QString SingleCopy::ServerPath(const QString& folder) {
-    return QDir(RuntimeFolder()).filePath(BaseName(folder) + QStringLiteral(".socket"));
+namespace {
+
+// The guard's folder and file name without the ending. In the program's own
+// cache folder the name need not say whose it is, and the socket's path
+// stays short enough under a long home.
+QString GuardPath(const QString& folder) {
+    const QString guard = SingleCopy::RuntimeFolder();
+    QString name = SingleCopy::BaseName(folder);
+    if (guard != qEnvironmentVariable("XDG_RUNTIME_DIR")) name = name.mid(name.indexOf('-') + 1);
+    return QDir(guard).filePath(name);
 }
+
+}  // namespace
+
+QString SingleCopy::LockPath(const QString& folder) { return GuardPath(folder) + QStringLiteral(".lock"); }
+
+QString SingleCopy::ServerPath(const QString& folder) { return GuardPath(folder) + QStringLiteral(".socket"); }
 
 QString SingleCopy::AlreadyRunningText() {
     return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
@@ -169,7 +217,8 @@ QString SingleCopy::AlreadyRunningText() {
 
 SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     if (RuntimeFolder().isEmpty()) {
-        Warn(QStringLiteral("no runtime folder; a second copy in this folder would not be noticed"));
+        Warn(QStringLiteral("no folder of this user's own for the lock (XDG_RUNTIME_DIR, ~/.cache); "
+                            "a second copy in this folder would not be noticed"));
         return Outcome::Unguarded;
     }
     auto cannotLock = [this] {
@@ -180,7 +229,7 @@ SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     const QByteArray path = QFile::encodeName(LockPath(folder_));
     int fd = -1;
     do {
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return cannotLock();
     // The kernel holds the lock for as long as this copy runs and lets go of
@@ -231,25 +280,40 @@ void SingleCopy::Listen() {
     }
     serverFd_ = fd;
     serverPath_ = path;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] { Answer(); });
+    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, [this] { Answer(); });
 }
 
 void SingleCopy::Answer() {
     for (;;) {
         const int peer = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (peer < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                serverNotifier_->setEnabled(false);
+                QTimer::singleShot(kAcceptPauseMs, this, [this] { serverNotifier_->setEnabled(true); });
+            }
             return;
         }
-        // Each peer is read as its bytes come; it asks once and is answered once.
+        if (peers_ >= kMaxPeers) {
+            ::close(peer);
+            continue;
+        }
+        ++peers_;
+        // Each peer is read as its bytes come; it asks once and is answered
+        // once, or is let go when it says nothing for a moment.
         auto* notifier = new QSocketNotifier(peer, QSocketNotifier::Read, this);
         auto request = std::make_shared<QByteArray>();
-        auto done = [notifier, peer] {
+        auto closed = std::make_shared<bool>(false);
+        auto done = [this, notifier, peer, closed] {
+            if (*closed) return;
+            *closed = true;
+            --peers_;
             notifier->setEnabled(false);
             notifier->deleteLater();
             ::close(peer);
         };
+        QTimer::singleShot(kPeerIdleMs, notifier, done);
         connect(notifier, &QSocketNotifier::activated, this, [this, peer, request, done] {
             char buffer[kMaxRequest + 1];
             const ssize_t got = ::recv(peer, buffer, sizeof buffer, 0);

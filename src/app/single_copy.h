@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 namespace hrk::app {
@@ -64,7 +65,11 @@ public:
     // The name the lock and the socket share (without the ending), from the
     // working folder's canonical path.
     static QString BaseName(const QString& folder);
-    // Where the lock goes: the runtime folder, empty when there is none.
+    // Where the lock and the socket go: a folder that is the user's own with
+    // mode 0700 (checked with lstat), the runtime folder when it is so, else
+    // chronoweekhourreckoner under the user's cache folder, made 0700; never
+    // the working folder. Empty when there is none: no other user may make
+    // the folder first and so switch the guard off or listen in its place.
     static QString RuntimeFolder();
     static QString LockPath(const QString& folder);
     static QString ServerPath(const QString& folder);
@@ -87,6 +92,9 @@ private:
     // The socket a second copy asks at, once this copy listens.
     int serverFd_ = -1;
     QByteArray serverPath_;
+    QSocketNotifier* serverNotifier_ = nullptr;
+    // The peers being read now; beyond a few, new ones are closed at once.
+    int peers_ = 0;
 };
 
 }  // namespace hrk::app

@@ -10,6 +10,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +21,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -76,7 +81,35 @@ protected:
         ::unsetenv("LC_MESSAGES");
         ::setenv("LANG", locale.c_str(), 1);
         ::setenv("LC_ALL", locale.c_str(), 1);
+        SetGuardEnvironment();
+        if (openFiles) {
+            const rlimit limit{*openFiles, *openFiles};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
     }
+
+    // Where the lock goes, in this process too, so that LockPath and
+    // ServerPath find what the program made: a runtime folder of the test's
+    // choosing (none when empty), and a home of the test's own.
+    void UseGuardFolders(std::optional<fs::path> runtimeFolder, const fs::path& homeFolder) {
+        runtimeOverride = std::move(runtimeFolder);
+        home = homeFolder;
+        SetGuardEnvironment();
+    }
+    void SetGuardEnvironment() const {
+        if (!home) return;
+        ::setenv("HOME", home->c_str(), 1);
+        ::unsetenv("XDG_CACHE_HOME");
+        if (runtimeOverride) {
+            ::setenv("XDG_RUNTIME_DIR", runtimeOverride->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+
+    std::optional<rlim_t> openFiles;  // the program's limit of open files, when a test sets one
+    std::optional<fs::path> runtimeOverride;
+    std::optional<fs::path> home;
 
     // The program as built.
     pid_t Spawn() {
@@ -375,6 +408,122 @@ TEST_F(ProgramProcess, AKillAtAnyStepOfClearAllLeavesTheWeekAndTheLogAgreeing) {
     EXPECT_TRUE(ranThrough) << "CLEAR ALL never ran to its end";
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
+}
+
+// A connection to the running copy's socket, or -1.
+int ConnectTo(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), std::min(path.size(), sizeof address.sun_path - 1));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::size_t OpenFiles(pid_t pid) {
+    std::error_code error;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(fds, error), fs::directory_iterator()));
+}
+
+// 1100 idle connections, more than the copy may open files, and one that
+// sends half a request and waits: the copy keeps its files for saving, lets
+// the idle ones go, and still answers a second copy.
+TEST_F(ProgramProcess, AFloodOfIdleConnectionsNeitherStopsTheSavesNorTheAnswers) {
+    openFiles = 1024;
+    const pid_t pid = Fork(TypeMondayShiftStart);
+    ASSERT_TRUE(WaitUntilActed());
+    ASSERT_TRUE(WaitUntilUp(pid));
+    const std::size_t before = OpenFiles(pid);
+    const std::string socket = SingleCopy::ServerPath(Folder()).toStdString();
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        const int fd = ConnectTo(socket);
+        if (fd >= 0) idle.push_back(fd);
+    }
+    // Sent once the copy has room for it again.
+    int partial = -1;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (partial >= 0) ::close(partial);
+        partial = ConnectTo(socket);
+        return partial >= 0 && ::send(partial, "sh", 2, MSG_NOSIGNAL) == 2;
+    }));
+    const auto closeAll = [&] {
+        for (const int fd : idle) ::close(fd);
+        ::close(partial);
+    };
+    EXPECT_LT(OpenFiles(pid), 200u) << "the copy holds a file per connection";
+
+    // The half request is let go after a moment, and so are the idle ones.
+    pollfd wait{partial, POLLIN, 0};
+    EXPECT_EQ(::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kLimit).count())), 1);
+    char byte = 0;
+    EXPECT_LE(::recv(partial, &byte, 1, 0), 0) << "the half request is still held";
+    EXPECT_TRUE(WaitUntil([&] { return OpenFiles(pid) <= before; })) << OpenFiles(pid) << " files, " << before
+                                                                      << " before";
+
+    // A second copy is answered again, and the first one's end still saves.
+    const pid_t second = Spawn();
+    EXPECT_TRUE(EndedNormally(WaitForEnd(second)));
+    EXPECT_EQ(LockOwner(), pid);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(pid)));
+    EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
+    closeAll();
+}
+
+// The lock and the socket only in a folder of the user's own with mode 0700:
+// a runtime folder open to others, one another user made first, or none
+// sends them to the user's cache folder, never the working folder, and a
+// second copy is still kept out.
+TEST_F(ProgramProcess, ARuntimeFolderNotTheUsersOwnIsNotUsedAndASecondCopyIsStillKeptOut) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: cannot be made here
+    };
+    const Case cases[] = {
+        {"open to others", [](const fs::path& d) { fs::create_directory(d); ::chmod(d.c_str(), 0755); return true; }},
+        {"made by another user",
+         [](const fs::path& d) {
+             fs::create_directory(d);
+             ::chmod(d.c_str(), 0700);
+             return ::chown(d.c_str(), 65534, 65534) == 0;
+         }},
+        {"missing", [](const fs::path&) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder scratch;
+        const fs::path shared = scratch / "runtime";
+        if (!c.make(shared)) {
+            if (std::getenv("CI") != nullptr) ADD_FAILURE() << "cannot give a folder to another user: not root";
+            continue;
+        }
+        const bool missing = std::string(c.name) == "missing";
+        UseGuardFolders(missing ? std::nullopt : std::optional<fs::path>(shared), scratch / "home");
+        fs::create_directories(scratch / "home");
+
+        const pid_t first = Spawn();
+        ASSERT_TRUE(WaitUntilUp(first));
+        const fs::path lock = SingleCopy::LockPath(Folder()).toStdString();
+        EXPECT_EQ(lock.parent_path(), scratch / "home" / ".cache" / "chronoweekhourreckoner");
+        struct stat info {};
+        ASSERT_EQ(::lstat(lock.parent_path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        if (!missing) EXPECT_TRUE(fs::is_empty(shared)) << "the lock went into the folder of someone else";
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find("chronoweekhourreckoner"), std::string::npos);
+        }
+
+        const pid_t second = Spawn();
+        EXPECT_TRUE(EndedNormally(WaitForEnd(second))) << "the second copy did not end";
+        EXPECT_EQ(LockOwner(), first);
+        ::kill(first, SIGTERM);
+        EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
+    }
 }
 
 struct FileState {
