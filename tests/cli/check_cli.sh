@@ -42,6 +42,28 @@ expect_only_new() {
     [ "$after" = "$before" ] || fail "the run changed more than $1: $(echo "$after" | diff - "$scratch/before" || true)"
 }
 
+# A planted link, dangling or not, a hard link to hrk.ses and a folder are
+# refused by name, and nothing is written where they point:
+#   refuses_planted_targets OPTION EXTENSION
+refuses_planted_targets() {
+    [ -e hrk.ses ] || cp "$fixtures/hrk.ses" .
+    echo "my notes" >notes.txt
+    ln -s notes.txt "linked.$2"
+    ln -s planted.txt "dangling.$2"
+    ln hrk.ses "hard.$2"
+    mkdir sub
+    for target in "linked.$2" "dangling.$2" "hard.$2" sub/; do
+        run "$1" "$target"
+        [ "$code" -ne 0 ] || fail "$1 wrote through $target"
+        grep -qF "$target" "$scratch/stderr" || fail "the refusal does not name $target: $(cat "$scratch/stderr")"
+    done
+    [ "$(cat notes.txt)" = "my notes" ] || fail "$1: notes.txt was written through a link"
+    [ ! -e planted.txt ] || fail "$1: a dangling link's target was created"
+    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "$1: hrk.ses was written through a hard link"
+    [ -z "$(ls -A sub)" ] || fail "$1 wrote into the folder: $(ls -A sub)"
+    rm -r notes.txt "linked.$2" "dangling.$2" "hard.$2" sub
+}
+
 case $part in
 print)
     cp "$fixtures/hrk.ses" "$fixtures/hrk.cfg" .
@@ -145,26 +167,8 @@ print)
     [ ! -e week.pdf ] || fail "a PDF was written from a corrupt hrk.ses"
     expect_only_new week.pdf
 
-    # A planted link, dangling or not, and a hard link to hrk.ses are refused
-    # by name; nothing is written where they point.
     cp "$fixtures/hrk.ses" .
-    echo "my notes" >notes.txt
-    ln -s notes.txt linked.pdf
-    ln -s planted.txt dangling.pdf
-    ln hrk.ses hard.pdf
-    for target in linked.pdf dangling.pdf hard.pdf; do
-        run --print-pdf "$target"
-        [ "$code" -ne 0 ] || fail "--print-pdf wrote through $target"
-        grep -qF "$target" "$scratch/stderr" || fail "the refusal does not name $target: $(cat "$scratch/stderr")"
-    done
-    [ "$(cat notes.txt)" = "my notes" ] || fail "notes.txt was written through a link"
-    [ ! -e planted.txt ] || fail "a dangling link's target was created"
-    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was written through a hard link"
-    mkdir sub
-    run --print-pdf sub/
-    [ "$code" -ne 0 ] || fail "a PDF onto a folder"
-    grep -qF "sub/" "$scratch/stderr" || fail "the refusal does not name sub/: $(cat "$scratch/stderr")"
-    rm -r notes.txt linked.pdf dangling.pdf hard.pdf sub
+    refuses_planted_targets --print-pdf pdf
 
     # Without hrk.ses there is no week to print.
     rm hrk.ses
@@ -224,18 +228,7 @@ PY
     cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was changed"
     # Nor through a link someone planted, or a hard link to hrk.ses.
     cp "$fixtures/hrklog.txt" .
-    echo "my notes" >notes.txt
-    ln -s notes.txt linked.csv
-    ln -s planted.txt dangling.csv
-    ln hrk.ses hard.csv
-    for target in linked.csv dangling.csv hard.csv; do
-        run --export-csv "$target"
-        [ "$code" -ne 0 ] || fail "--export-csv wrote through $target"
-        grep -qF "$target" "$scratch/stderr" || fail "the refusal does not name $target: $(cat "$scratch/stderr")"
-    done
-    [ "$(cat notes.txt)" = "my notes" ] || fail "notes.txt was written through a link"
-    [ ! -e planted.txt ] || fail "a dangling link's target was created"
-    cmp -s hrk.ses "$fixtures/hrk.ses" || fail "hrk.ses was written through a hard link"
+    refuses_planted_targets --export-csv csv
     ;;
 xlsx)
     cp "$fixtures/hrklog.txt" .
@@ -266,6 +259,7 @@ xlsx)
         cmp -s $own "$fixtures/$own" || fail "$own was changed"
     done
     [ -z "$(ls -A | grep -v -e '^log.xlsx$' -e '^hrklog.txt$' -e '^hrk.ses$')" ] || fail "files were left: $(ls -A)"
+    refuses_planted_targets --export-xlsx xlsx
     ;;
 usage)
     # Qt takes its own arguments (-platform, -style here); what is left over is refused.
