@@ -174,6 +174,7 @@ SingleCopy::~SingleCopy() {
         ::unlink(serverPath_.constData());
     }
     if (lockFd_ >= 0) ::close(lockFd_);
+    if (folderFd_ >= 0) ::close(folderFd_);
 }
 
 QString SingleCopy::BaseName(const QString& folder) {
@@ -215,15 +216,53 @@ QString SingleCopy::AlreadyRunningText() {
     return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
 }
 
+namespace {
+
+// An flock on the working folder itself (a directory may be flocked however
+// it may be written): 0 when taken, else the errno.
+int LockFolder(const QString& folder, int& fd) {
+    fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int locked = -1;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return 0;
+    const int error = errno;
+    ::close(fd);
+    fd = -1;
+    return error;
+}
+
+}  // namespace
+
 SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
+    const Outcome outcome = ClaimLockFile(tokens);
+    if (outcome != Outcome::First && outcome != Outcome::Unguarded) return outcome;
+    // Every copy holds the working folder too, so that one whose lock file
+    // could not be made still keeps a second copy out, and is kept out.
+    const int error = LockFolder(folder_, folderFd_);
+    if (error == EWOULDBLOCK) {
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = -1;
+        return AskOtherToShowItself(tokens) ? Outcome::RaisedOther : Outcome::OtherRunning;
+    }
+    if (outcome == Outcome::First) return outcome;
+    if (error == 0) {
+        Warn(QStringLiteral("the working folder itself is locked instead"));
+        return Outcome::First;
+    }
+    Warn(QStringLiteral("a second copy in this folder would not be noticed"));
+    return outcome;
+}
+
+SingleCopy::Outcome SingleCopy::ClaimLockFile(const ActivationTokens& tokens) {
     if (RuntimeFolder().isEmpty()) {
-        Warn(QStringLiteral("no folder of this user's own for the lock (XDG_RUNTIME_DIR, ~/.cache); "
-                            "a second copy in this folder would not be noticed"));
+        Warn(QStringLiteral("no folder of this user's own for the lock (XDG_RUNTIME_DIR, ~/.cache)"));
         return Outcome::Unguarded;
     }
-    auto cannotLock = [this] {
-        Warn(
-            QStringLiteral("cannot lock %1; a second copy in this folder would not be noticed").arg(LockPath(folder_)));
+    auto cannotLock = [this](int error) {
+        Warn(QStringLiteral("cannot lock %1: %2").arg(LockPath(folder_), QString::fromLocal8Bit(std::strerror(error))));
         return Outcome::Unguarded;
     };
     const QByteArray path = QFile::encodeName(LockPath(folder_));
@@ -231,7 +270,7 @@ SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     do {
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return cannotLock();
+    if (fd < 0) return cannotLock(errno);
     // The kernel holds the lock for as long as this copy runs and lets go of
     // it however the copy ends: a lock file left by a copy that died, or by a
     // power cut, is only a file. Nothing is synced, since nothing in the file
@@ -252,12 +291,14 @@ SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     }
     const int error = errno;
     ::close(fd);
-    if (error != EWOULDBLOCK) return cannotLock();
+    if (error != EWOULDBLOCK) return cannotLock(error);
     return AskOtherToShowItself(tokens) ? Outcome::RaisedOther : Outcome::OtherRunning;
 }
 
 void SingleCopy::Listen() {
-    if (lockFd_ < 0 || serverFd_ >= 0) return;
+    // Never a socket in the working folder: without a folder of the user's
+    // own, a second copy cannot ask.
+    if ((lockFd_ < 0 && folderFd_ < 0) || serverFd_ >= 0 || RuntimeFolder().isEmpty()) return;
     const QByteArray path = QFile::encodeName(ServerPath(folder_));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -344,6 +385,7 @@ void SingleCopy::Answer() {
 }
 
 bool SingleCopy::AskOtherToShowItself(const ActivationTokens& tokens) {
+    if (RuntimeFolder().isEmpty()) return false;
     const QByteArray path = QFile::encodeName(ServerPath(folder_));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

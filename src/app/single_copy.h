@@ -83,12 +83,16 @@ signals:
     void showRequested(const hrk::app::ActivationTokens& tokens);
 
 private:
+    Outcome ClaimLockFile(const ActivationTokens& tokens);
     void Answer();
     bool AskOtherToShowItself(const ActivationTokens& tokens);
 
     QString folder_;
     // The open lock file, while this copy holds the folder.
     int lockFd_ = -1;
+    // The working folder itself, flocked too: the guard that still holds
+    // when the lock file cannot be made.
+    int folderFd_ = -1;
     // The socket a second copy asks at, once this copy listens.
     int serverFd_ = -1;
     QByteArray serverPath_;

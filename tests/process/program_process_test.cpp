@@ -526,6 +526,20 @@ TEST_F(ProgramProcess, ARuntimeFolderNotTheUsersOwnIsNotUsedAndASecondCopyIsStil
     }
 }
 
+// A lock file that cannot be made (a folder in its place): the copy says so
+// and holds the working folder itself instead, so a second copy is still
+// kept out and asks the first for its window.
+TEST_F(ProgramProcess, ALockThatCannotBeMadeStillKeepsASecondCopyOut) {
+    fs::create_directory(SingleCopy::LockPath(Folder()).toStdString());
+    const pid_t first = Spawn();
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(SingleCopy::ServerPath(Folder()).toStdString()); }));
+    const pid_t second = Spawn();
+    EXPECT_TRUE(EndedNormally(WaitForEnd(second)));
+    EXPECT_EQ(::kill(first, 0), 0) << "the first copy ended";
+    ::kill(first, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
+}
+
 struct FileState {
     std::string bytes;
     std::int64_t modified = 0;
