@@ -36,8 +36,12 @@ add_custom_command(OUTPUT "${HRK_ICO}"
     COMMENT "Drawing the program's Windows icon"
     VERBATIM)
 configure_file(packaging/windows/program.rc.in "${hrk_icon_dir}/program.rc" @ONLY)
-set_source_files_properties("${hrk_icon_dir}/program.rc" PROPERTIES OBJECT_DEPENDS "${HRK_ICO}")
+add_custom_target(hrk_windows_icon DEPENDS "${HRK_ICO}")
 target_sources(${hrk_program} PRIVATE "${hrk_icon_dir}/program.rc")
+get_target_property(hrk_program_dir ${hrk_program} SOURCE_DIR)
+set_source_files_properties("${hrk_icon_dir}/program.rc" DIRECTORY "${hrk_program_dir}"
+    PROPERTIES OBJECT_DEPENDS "${HRK_ICO}")
+add_dependencies(${hrk_program} hrk_windows_icon)
 
 # --- The folder ---
 install(TARGETS ${hrk_program} RUNTIME DESTINATION .)
@@ -58,7 +62,9 @@ install(FILES packaging/windows/qt.conf DESTINATION .)
 # of the same version.
 find_path(HRK_QT_HOST_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH
     DOC "the host's Qt catalogues (Debian: qt6-translations-l10n)" REQUIRED)
-foreach(ts IN LISTS HRK_TS_FILES)
+set(hrk_ts_files ${HRK_TS_FILES})
+list(REMOVE_DUPLICATES hrk_ts_files)
+foreach(ts IN LISTS hrk_ts_files)
     string(REGEX REPLACE ".*hrk_([a-z]+)\\.ts$" "\\1" language "${ts}")
     install(FILES "${HRK_QT_HOST_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION translations)
 endforeach()
@@ -86,7 +92,7 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer, for the 64-bit program (and Program Files, not
 # Program Files (x86)).
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The shortcut starts the program in the user's data folder; the working
 # folder it names is only where it starts from.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "

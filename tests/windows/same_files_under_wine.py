@@ -69,6 +69,7 @@ class Session:
     def __init__(self, scratch):
         self.scratch = scratch
         self.processes = []  # (what, Popen), ended in reverse order
+        self.ended_by_pid = []  # processes found, not started: WineProgram
         self.display = None
 
     def start(self, what, argv, **kwargs):
@@ -79,16 +80,22 @@ class Session:
         return process
 
     def end(self, process, grace=5.0):
-        if process.poll() is not None:
-            return
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(grace)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        # Each was started as the leader of a process group of its own: the
+        # group goes with it (a runner's wine, wine's start and the program).
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(process.pid, sig)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(grace)
+                return
+            except subprocess.TimeoutExpired:
+                continue
 
     def end_all(self):
+        for program in self.ended_by_pid:
+            program.end()
         for _, process in reversed(self.processes):
             self.end(process)
 
@@ -112,8 +119,8 @@ class Session:
     def windows_named(self, title):
         return self.xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False)
 
-    def focus(self, title):
-        window = wait(lambda: self.windows_named(title), f'the window "{title}"')[-1]
+    def focus(self, title, timeout=30.0):
+        window = wait(lambda: self.windows_named(title), f'the window "{title}"', timeout=timeout)[-1]
         self.xdotool("windowactivate", "--sync", window, check=False)
         self.xdotool("windowfocus", "--sync", window)
         time.sleep(0.4)
@@ -150,6 +157,64 @@ class Session:
             return program.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure("SAVE AND EXIT did not end the program")
+
+
+class WineProgram:
+    """The Windows program as Wine runs it: a process of its own that the
+    shortcut's starter does not wait for, found by its command line and its
+    Wine prefix; watched and ended by its process id."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    @staticmethod
+    def running(prefix):
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    command = f.read()
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environment = f.read().split(b"\0")
+            except OSError:
+                continue
+            if b"chronoweekhourreckoner.exe" in command and f"WINEPREFIX={prefix}".encode() in environment:
+                found.append(int(entry))
+        return sorted(found)
+
+    def poll(self):
+        try:
+            with open(f"/proc/{self.pid}/stat") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            state = "gone"
+        if state in ("gone", "Z", "X"):
+            self.returncode = 0
+            return 0
+        return None
+
+    def wait(self, timeout):
+        try:
+            wait(lambda: self.poll() is not None, "the program to end", timeout=timeout)
+        except Failure:
+            raise subprocess.TimeoutExpired(f"process {self.pid}", timeout)
+        return 0
+
+    def end(self):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            if self.poll() is not None:
+                return
+            try:
+                os.kill(self.pid, sig)
+            except ProcessLookupError:
+                return
+            try:
+                self.wait(5)
+            except subprocess.TimeoutExpired:
+                continue
 
 
 def run_linux(session, program, folder):
@@ -211,28 +276,27 @@ def run_windows(session, setup, wine_run):
     def start_from_shortcut(what):
         # start /unix opens the shortcut as Explorer does: its program, its
         # arguments, its working folder.
-        return session.start(what, [wine_run, "start", "/wait", "/unix", shortcuts[0]], env=env)
+        return session.start(what, [wine_run, "start", "/unix", shortcuts[0]], env=env)
 
-    first = start_from_shortcut("windows program")
-    session.focus(TITLE)
+    start_from_shortcut("shortcut")
+    # Wine's first start of a program in a new prefix takes long.
+    pids = wait(lambda: WineProgram.running(prefix), "the program started from the shortcut", timeout=180)
+    first = WineProgram(pids[0])
+    session.ended_by_pid.append(first)
+    session.focus(TITLE, timeout=180)
     data = wait(lambda: glob.glob(os.path.join(drive_c, "users", "*", "AppData", "Roaming", "Chronoweekhourreckoner")),
                 "the data folder %APPDATA%\\Chronoweekhourreckoner")[0]
 
     # A second start while the first runs ends by itself and leaves one window.
-    second = start_from_shortcut("second start")
-    try:
-        second.wait(60)
-    except subprocess.TimeoutExpired:
-        raise Failure("a second start from the shortcut did not end while the first ran")
-    time.sleep(1.0)
+    start_from_shortcut("second start")
+    time.sleep(5.0)
+    wait(lambda: WineProgram.running(prefix) == [first.pid], "the second start to end", timeout=60)
     windows = session.windows_named(TITLE)
     if len(windows) != 1:
         raise Failure(f"after a second start {len(windows)} main windows are shown, not one")
 
     session.type_script(first)
-    status = session.save_and_exit(first, timeout=60)
-    if status != 0:
-        raise Failure(f"the Windows program (through start /wait) ended with status {status}")
+    session.save_and_exit(first, timeout=60)
     return data
 
 
