@@ -70,6 +70,18 @@ foreach(ts IN LISTS hrk_ts_files)
 endforeach()
 install(FILES packaging/hrk.txt DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# Debian's MinGW runtime and the Qt build carry their symbols (libstdc++
+# alone 23 MB): the folder gets the programs and libraries without them.
+find_program(HRK_MINGW_STRIP NAMES ${HRK_MINGW_TRIPLET}-strip REQUIRED)
+install(CODE "
+    file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(binary IN LISTS binaries)
+        execute_process(COMMAND \"${HRK_MINGW_STRIP}\" --strip-unneeded \"\${binary}\" RESULT_VARIABLE stripped)
+        if(NOT stripped EQUAL 0)
+            message(FATAL_ERROR \"\${binary} could not be stripped\")
+        endif()
+    endforeach()
+")
 
 # --- The installer ---
 set(CPACK_GENERATOR NSIS)
