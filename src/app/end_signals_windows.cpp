@@ -1,7 +1,11 @@
 #include "app/end_signals.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <QMetaObject>
@@ -16,6 +20,16 @@ namespace {
 // to; the lock keeps it from going while an event is handed over.
 std::mutex g_lock;
 EndSignals* g_instance = nullptr;
+// Set while a closing event's handler waits for the end. The system holds
+// its lock of the handlers meanwhile, so SetConsoleCtrlHandler would wait
+// for ever.
+bool g_closing = false;
+
+// Set when the EndSignals goes: a handler still waiting gives up.
+HANDLE Gone() {
+    static const HANDLE gone = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    return gone;
+}
 
 // How long Ctrl+C or Ctrl+Break wait for the window to have saved. The
 // closing events wait for as long as the system lets them.
@@ -38,8 +52,9 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
     const auto handled = std::make_shared<Event>();
     {
         const std::lock_guard<std::mutex> held(g_lock);
-        if (!g_instance || !handled->handle) return FALSE;
+        if (!g_instance || !handled->handle || !Gone()) return FALSE;
         EndSignals* instance = g_instance;
+        g_closing = g_closing || closing;
         QMetaObject::invokeMethod(
             instance,
             [instance, event, handled] {
@@ -48,7 +63,8 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
             },
             Qt::QueuedConnection);
     }
-    ::WaitForSingleObject(handled->handle, closing ? INFINITE : kInterruptWaitMs);
+    const HANDLE waits[] = {handled->handle, Gone()};
+    ::WaitForMultipleObjects(2, waits, FALSE, closing ? INFINITE : kInterruptWaitMs);
     if (closing) ::Sleep(INFINITE);
     return TRUE;
 }
@@ -59,7 +75,9 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
     {
         const std::lock_guard<std::mutex> held(g_lock);
         g_instance = this;
+        g_closing = false;
     }
+    if (Gone()) ::ResetEvent(Gone());
     if (!::SetConsoleCtrlHandler(OnConsoleEvent, TRUE)) {
         std::fprintf(stderr, "chronoweekhourreckoner: cannot catch the console's end events: error %lu\n",
                      ::GetLastError());
@@ -67,9 +85,15 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
 }
 
 EndSignals::~EndSignals() {
-    ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
-    const std::lock_guard<std::mutex> held(g_lock);
-    g_instance = nullptr;
+    bool closing = false;
+    {
+        const std::lock_guard<std::mutex> held(g_lock);
+        g_instance = nullptr;
+        closing = g_closing;
+    }
+    if (Gone()) ::SetEvent(Gone());
+    // The process is ending under a handler that waits: it stays.
+    if (!closing) ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
 }
 
 }  // namespace hrk::app
