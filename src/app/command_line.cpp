@@ -113,8 +113,8 @@ void AddOptions(QCommandLineParser& parser) {
 #ifdef _WIN32
     parser.addOption(QCommandLineOption(
         QStringLiteral("data-folder"),
-        QStringLiteral("Work in %APPDATA%\\Chronoweekhourreckoner (made on first use, with the read-me), as the\n"
-                       "Start menu starts it.")));
+        QStringLiteral("Work in %APPDATA%\\Chronoweekhourreckoner, made with the read-me on first use, as the "
+                       "Start menu does.")));
 #endif
 }
 

@@ -217,8 +217,17 @@ protected:
 #endif
     }
     void TearDown() override {
-#ifndef _WIN32
+#ifdef _WIN32
+        // The lock files are the user's own folder's; the test's go with it.
+        ForgetLock(Folder());
+#else
         qputenv("XDG_RUNTIME_DIR", saved_);
+#endif
+    }
+
+    static void ForgetLock([[maybe_unused]] const QString& folder) {
+#ifdef _WIN32
+        QFile::remove(SingleCopy::LockPath(folder));
 #endif
     }
 
@@ -245,6 +254,7 @@ TEST_F(SingleCopyLock, ASecondHolderIsRefusedWhileTheFirstLivesAndTakesTheFolder
         SingleCopy elsewhere(other.path());
         EXPECT_EQ(elsewhere.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
     }
+    ForgetLock(other.path());
     // Killed outright, it leaves its lock and its server behind as files or
     // names at most, which hold nobody out.
     first.process().kill();
