@@ -27,13 +27,7 @@
 #include "app/single_copy.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "app/windows_api.h"
 #else
 #include <sys/socket.h>
 #include <sys/un.h>
