@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
-#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#ifdef _WIN32
+#include "app/windows_start.h"
+#else
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "app/command_line.h"
 #include "app/display_probe.h"
@@ -58,6 +63,13 @@ private:
     std::function<void()> work_;
 };
 
+#ifdef _WIN32
+// Windows has its fonts listed already: there is nothing to read early.
+class FontconfigReader {
+public:
+    void Wait() {}
+};
+#else
 // Fontconfig reads its configuration (some sixty XML files on a desktop) the
 // first time a font is asked for, a good part of the start. Read on a thread
 // of its own while Qt connects to the display, it is there when the window
@@ -83,6 +95,7 @@ public:
 private:
     std::thread thread_;
 };
+#endif
 
 }  // namespace
 
@@ -91,6 +104,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // would abort: either way Qt starts offscreen, so that it still takes its
     // own arguments and the rest are read as without a window.
     std::optional<std::string> missingDisplay;
+#ifdef _WIN32
+    // A window program has no console; asked from one, it answers there.
+    if (WantsConsole(argc, argv)) UseParentConsole();
+#endif
     if (NamesOwnOption(argc, argv)) {
         StartWithoutDisplay(argc, argv);
     } else if ((missingDisplay = MissingDisplay(argc, argv))) {

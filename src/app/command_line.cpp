@@ -13,7 +13,15 @@
 #include <string_view>
 
 #include "app/event_edge.h"
+#include "app/native_path.h"
 #include "app/print_week.h"
+#ifdef _WIN32
+#include <QMessageBox>
+#include <memory>
+
+#include "app/qt_ui.h"
+#include "app/windows_start.h"
+#endif
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
 #include "week/unseen_calculation.h"
@@ -36,7 +44,7 @@ int PrintPdf(const std::filesystem::path& file) {
         case SessionSheet::Status::Read: break;
     }
     if (IsProgramFile(".", file)) {
-        Say(file.filename().string() + " is one of the program's own files; choose another name");
+        Say(Utf8Text(file.filename()) + " is one of the program's own files; choose another name");
         return 1;
     }
     // The page shows what CALCULATE! would show now, never the results saved with the week.
@@ -102,7 +110,38 @@ void AddOptions(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(command.name), QString::fromLatin1(command.description),
                                             QStringLiteral("FILE")));
     }
+#ifdef _WIN32
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("data-folder"),
+        QStringLiteral("Work in %APPDATA%\\Chronoweekhourreckoner, made with the read-me on first use, as the "
+                       "Start menu does.")));
+#endif
 }
+
+#ifdef _WIN32
+// The Start menu's start: the folder of the user's own, as the Linux
+// launcher does with ~/.local/share/chronoweekhourreckoner, before anything
+// reads the working folder. A folder that cannot be made is told in a box,
+// as nobody sees the console.
+std::optional<int> EnterUsersDataFolder() {
+    std::string why;
+    const std::filesystem::path roaming = RoamingAppData(why);
+    std::optional<std::string> failed;
+    if (roaming.empty()) {
+        failed = why;
+    } else {
+        const std::filesystem::path readMe = PathFromQt(QCoreApplication::applicationDirPath()) / "hrk.txt";
+        failed = EnterDataFolder(roaming / "Chronoweekhourreckoner", readMe);
+    }
+    if (!failed) return std::nullopt;
+    Say(*failed);
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(
+        {"The folder for your data could not be made, so the program cannot start.\r\n" + *failed,
+         "Chronoweekhourreckoner", Icon::Exclamation, Buttons::Ok, Button::Ok});
+    box->exec();
+    return 1;
+}
+#endif
 
 // The parser's help, under the program's name rather than the path it was
 // started by.
@@ -154,6 +193,11 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
         std::fputs(kVersionText, stdout);
         return 0;
     }
+#ifdef _WIN32
+    if (parser.isSet(QStringLiteral("data-folder"))) {
+        if (const std::optional<int> failed = EnterUsersDataFolder()) return failed;
+    }
+#endif
     // Each option given, in the order given, each time with its own FILE; the
     // first that fails ends the run.
     QStringList given;
@@ -172,7 +216,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
             const QString file = parser.values(name).at(used[name]++);
             int code = 1;
             // Nothing was written of a command that stopped on a failure.
-            AtEdge([&] { code = FindCommand(name)->run(std::filesystem::path(QFile::encodeName(file).toStdString())); },
+            AtEdge([&] { code = FindCommand(name)->run(PathFromQt(file)); },
                    [&](const std::string& reason) { Say(file.toStdString() + " could not be written: " + reason); });
             if (code != 0) return code;
         }

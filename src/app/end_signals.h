@@ -2,7 +2,11 @@
 // SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C in a terminal, a
 // closed terminal) reach the event loop as a Qt signal. The handler itself
 // only writes the signal's number into a pipe; everything else happens on
-// the user-interface thread when the loop reads it.
+// the user-interface thread when the loop reads it (end_signals_posix.cpp).
+// On Windows the console's events (Ctrl+C, Ctrl+Break, a closed console, a
+// logoff, a shutdown) are handed to the loop the same way, with the event's
+// number, while the system's handler thread waits (end_signals_windows.cpp);
+// a window's session end comes as commitDataRequest on both.
 
 #include <QObject>
 
@@ -13,8 +17,8 @@ namespace hrk::app {
 class EndSignals : public QObject {
     Q_OBJECT
 public:
-    // Catches the three signals for as long as the object lives; only one
-    // may exist at a time.
+    // Catches the signals (the console's events) for as long as the object
+    // lives; only one may exist at a time.
     explicit EndSignals(QObject* parent = nullptr);
     ~EndSignals() override;
 

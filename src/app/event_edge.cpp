@@ -8,6 +8,8 @@
 #include <new>
 #include <system_error>
 
+#include "app/native_path.h"
+
 namespace hrk::app {
 
 std::string ThrownReason() noexcept {
@@ -17,7 +19,7 @@ std::string ThrownReason() noexcept {
         } catch (const std::bad_alloc&) {
             return std::strerror(ENOMEM);
         } catch (const std::filesystem::filesystem_error& e) {
-            const std::string name = e.path1().filename().string();
+            const std::string name = Utf8Text(e.path1().filename());
             return name.empty() ? e.code().message() : name + ": " + e.code().message();
         } catch (const std::system_error& e) {
             return e.code().message();

@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#ifndef _WIN32
 #include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <QProcess>
@@ -55,9 +57,11 @@ bool IsSelector(ControlId id) { return RowOf(id).part == EntryPart::Selector; }
 // now, the server maps the window while the texts are fitted and the week is
 // read, before the first drawing.
 void SendToDisplayNow() {
+#ifndef _WIN32
     // Other platforms (offscreen among them) may answer with no connection.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+#endif
 }
 
 // The notes keep CR LF between lines, as the session file stores them.

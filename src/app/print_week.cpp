@@ -22,15 +22,14 @@
 #include <QStandardPaths>
 #include <QTextLayout>
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <system_error>
 #include <vector>
 
+#include "app/native_path.h"
+#include "app/paper_size.h"
 #include "app/translation.h"
 #include "week/failure_messages.h"
 #include "week/log_csv.h"
@@ -66,25 +65,6 @@ QFont PaperFont(double points, bool bold = false) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-// The paper of the locale's LC_PAPER (LC_ALL, LC_PAPER, LANG, as the C
-// library reads them), where the measurement system would say A4 for
-// Canada's Letter; A4 where the locale is unknown or names no sensible size.
-QPageSize PaperSize() {
-    const locale_t locale = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return QPageSize(QPageSize::A4);
-    // glibc hands the millimetres over as the pointer's value.
-    const auto millimetres = [locale](nl_item item) {
-        return static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(item, locale)));
-    };
-    const int width = millimetres(_NL_PAPER_WIDTH);
-    const int height = millimetres(_NL_PAPER_HEIGHT);
-    ::freelocale(locale);
-    if (width < 50 || height < 50 || width > 2000 || height > 2000) return QPageSize(QPageSize::A4);
-    // Whole millimetres: 216 x 279 is Letter.
-    const QPageSize paper(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-    return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 
 // Also the name Print to File suggests, so no slashes.
@@ -350,7 +330,7 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file,
     if (!painted) {
         IoResult failed;
         failed.ok = false;
-        failed.file = file.filename().string();
+        failed.file = Utf8Text(file.filename());
         failed.reason = "the page could not be drawn";
         return failed;
     }
@@ -395,10 +375,10 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     // Printed to a file: written by the program as --print-pdf writes it,
     // so that a planted link or one of the program's own files is refused.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const std::filesystem::path file = QFile::encodeName(printer.outputFileName()).toStdString();
+        const std::filesystem::path file = PathFromQt(printer.outputFileName());
         if (IsProgramFile(program.folder, file)) {
             program.ui.Alert(IoFailureMessage(
-                IoResult{false, file.filename().string(), "It is one of the program's own files"}, true));
+                IoResult{false, Utf8Text(file.filename()), "It is one of the program's own files"}, true));
             return;
         }
         const QPageLayout layout = printer.pageLayout();
@@ -433,7 +413,7 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
         csv ? QCoreApplication::translate("PrintWeek", "CSV files (*.csv);;All files (*)")
             : QCoreApplication::translate("PrintWeek", "Excel workbooks (*.xlsx);;All files (*)"));
     if (chosen.isEmpty()) return;
-    const std::filesystem::path target = QFile::encodeName(chosen).toStdString();
+    const std::filesystem::path target = PathFromQt(chosen);
     const CsvExport result =
         csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, TranslatedWords);
     if (!result) {

@@ -16,6 +16,7 @@
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/look.h"
+#include "app/native_path.h"
 #include "app/translation.h"
 #include "editing/focus_memory.h"
 #include "week/main_window_commands.h"
@@ -180,7 +181,7 @@ void QtUi::SetDefaultButton(std::optional<Control> button) {
 
 void QtUi::OpenInViewer(const std::string& file) {
     const QString path =
-        QDir(QString::fromStdString(main_.program().folder.string())).absoluteFilePath(QString::fromStdString(file));
+        QDir(QtFromPath(main_.program().folder)).absoluteFilePath(QString::fromStdString(file));
     auto notStarted = [this, file] {
         if (main_.IsEnding() || main_.HasEnded()) return;
         main_.Run([&] { ViewerNotStarted(main_.program(), file); });

@@ -5,11 +5,18 @@
 // after the working folder's canonical path, so a read-only or full working
 // folder still starts and the folder holds nothing but the program's files.
 // A lock left by a copy that died (kill -9, a power cut) never blocks.
+// single_copy_posix.cpp keeps it with flock and asks over a Unix socket,
+// single_copy_windows.cpp with LockFileEx and a named pipe.
 
 #include <QByteArray>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
+
+#ifdef _WIN32
+#include <memory>
+#else
+#include <QSocketNotifier>
+#endif
 
 namespace hrk::app {
 
@@ -62,14 +69,17 @@ public:
     // then a second copy waits a moment for it.
     void Listen();
 
-    // The name the lock and the socket share (without the ending), from the
-    // working folder's canonical path.
+    // The name the lock and the socket (or pipe) share (without the
+    // ending), from the working folder's canonical path.
     static QString BaseName(const QString& folder);
     // Where the lock and the socket go: a folder that is the user's own with
     // mode 0700 (checked with lstat), the runtime folder when it is so, else
     // chronoweekhourreckoner under the user's cache folder, made 0700; never
     // the working folder. Empty when there is none: no other user may make
     // the folder first and so switch the guard off or listen in its place.
+    // On Windows the lock goes in Chronoweekhourreckoner under the user's
+    // local application data, and the server is a named pipe,
+    // \\.\pipe\ and BaseName.
     static QString RuntimeFolder();
     static QString LockPath(const QString& folder);
     static QString ServerPath(const QString& folder);
@@ -84,10 +94,20 @@ signals:
 
 private:
     Outcome ClaimLockFile(const ActivationTokens& tokens);
-    void Answer();
     bool AskOtherToShowItself(const ActivationTokens& tokens);
 
     QString folder_;
+#ifdef _WIN32
+    // The pipe's server side, with the lock file's handle: what is the
+    // system's here stays in single_copy_windows.cpp.
+    struct Guard;
+    std::unique_ptr<Guard> guard_;
+    // Hands a request the pipe's thread read to this thread; true once the
+    // window was asked for, false when this copy is going away.
+    bool HandOver(const ActivationTokens& tokens);
+#else
+    void Answer();
+
     // The open lock file, while this copy holds the folder.
     int lockFd_ = -1;
     // The working folder itself, flocked too: the guard that still holds
@@ -99,6 +119,7 @@ private:
     QSocketNotifier* serverNotifier_ = nullptr;
     // The peers being read now; beyond a few, new ones are closed at once.
     int peers_ = 0;
+#endif
 };
 
 }  // namespace hrk::app
