@@ -3,10 +3,12 @@
 // values naming the file (or the folder) and the system's reason; the
 // handlers above turn them into messages (week/failure_messages.h).
 //
-// This is the one place below the Qt shell that uses POSIX calls: the standard
-// library can neither flush a file or a folder to the disk (fsync) nor open a
-// file without blocking, and a save that survives a crash needs the first, a
-// reader that never hangs on a pipe the second.
+// This is the one place below the Qt shell that calls the system itself (its
+// calls are in file_system_posix.cpp and file_system_windows.cpp): the
+// standard library can neither flush a file or a folder to the disk nor open
+// a file without blocking, and a save that survives a crash needs the first,
+// a reader that never hangs on a pipe the second. The reasons are worded
+// alike on every system ("Permission denied", "No space left on device").
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,12 @@
 #include <string_view>
 
 namespace hrk {
+
+// A path as the user reads it (IoResult::file, names in messages): UTF-8 on
+// every system, never the Windows code page's bytes.
+std::string PathText(const std::filesystem::path& path);
+// The path a UTF-8 text names.
+std::filesystem::path PathFromText(std::string_view text);
 
 struct IoResult {
     bool ok = true;
