@@ -36,19 +36,56 @@ std::string TwoWeekLog() {
     return LogHeader() + LogEntry(week) + LogEntry(week);
 }
 
-// The library's scratch file goes to the temporary folder and is gone after.
+// Points this process's temporary folder (TMPDIR; TMP on Windows) at a
+// folder until it goes.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const fs::path& folder) {
+        const char* const old = std::getenv(kVariable);
+        if (old) saved_ = old;
+        had_ = old != nullptr;
+#ifdef _WIN32
+        _wputenv((L"TMP=" + folder.wstring()).c_str());
+#else
+        setenv(kVariable, folder.c_str(), 1);
+#endif
+    }
+    ~TemporaryFolderAt() {
+#ifdef _WIN32
+        _putenv((std::string(kVariable) + "=" + saved_).c_str());
+#else
+        if (had_) {
+            setenv(kVariable, saved_.c_str(), 1);
+        } else {
+            unsetenv(kVariable);
+        }
+#endif
+    }
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+#ifdef _WIN32
+    static constexpr const char* kVariable = "TMP";
+#else
+    static constexpr const char* kVariable = "TMPDIR";
+#endif
+    std::string saved_;
+    bool had_ = false;
+};
+
+// The library's scratch file (and its own) go to the temporary folder and
+// are gone after.
 TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
     const test::TempFolder scratch;
-    const char* const old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
-    setenv("TMPDIR", scratch.Path().c_str(), 1);
     std::string bytes;
-    const IoResult made = LogWorkbook({}, bytes);
-    const bool left = fs::directory_iterator(scratch.Path()) != fs::directory_iterator();
-    if (old) {
-        setenv("TMPDIR", saved.c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
+    IoResult made;
+    bool left = false;
+    {
+        const TemporaryFolderAt temporary(scratch.Path());
+        ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (scratch.Path() / "").lexically_normal());
+        made = LogWorkbook({}, bytes);
+        left = fs::directory_iterator(scratch.Path()) != fs::directory_iterator();
     }
     ASSERT_TRUE(made) << made.reason;
     EXPECT_EQ(bytes.substr(0, 2), "PK");
