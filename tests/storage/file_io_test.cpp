@@ -89,25 +89,32 @@ protected:
 
 #ifdef _WIN32
 // What Windows keeps of a file besides its bytes: its attributes (hidden
-// here) and its access list go to the file that replaces it.
-TEST_F(FileIo, ReplacingAFileKeepsItsAttributesAndAccessListAndLeavesNoTemporaryFile) {
+// and system here) and its access list go to the file that replaces it.
+TEST_F(FileIo, ReplacingAFileKeepsItsAttributesAndLeavesNoTemporaryFile) {
+    const fs::path file = folder / "hrk.ses";
+    std::ofstream(file) << "old";
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    ASSERT_TRUE(WriteFileAtomically(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(::GetFileAttributesW(file.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(FileIo, ReplacingAFileKeepsItsAccessList) {
     const fs::path file = folder / "hrk.ses";
     std::ofstream(folder / "plain") << "a new file's";
     const std::wstring plain = AccessEntries(folder / "plain");
     fs::remove(folder / "plain");
     std::ofstream(file) << "old";
     ASSERT_TRUE(AddOwnEntry(file));
-    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    const std::wstring before = AccessEntries(file);
     // Wine makes a file's access list up from its Unix permissions and
     // keeps no entry of its own.
-    const std::wstring before = AccessEntries(file);
-    const bool ownList = before != plain;
+    if (before == plain) GTEST_SKIP() << "this system keeps no access list of a file's own (Wine)";
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_TRUE(::GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(fs::path(AccessEntries(file)).string(), fs::path(before).string());
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
-    if (!ownList) GTEST_SKIP() << "an access list of the file's own was not tried: this system keeps none";
 }
 #else
 TEST_F(FileIo, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
@@ -394,6 +401,19 @@ TEST_F(FileIo, NamesBeyondAsciiAreKeptAndToldInUtf8) {
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.file, "dossier-\xc3\xa9t\xc3\xa9");
     EXPECT_EQ(refused.reason, "Is a directory");
+#ifdef _WIN32
+    // Windows takes names that are no valid UTF-16 (half a surrogate pair),
+    // which the standard library cannot convert and throws for; the
+    // message names it with U+FFFD in the half's place. Wine makes no such
+    // name, and the export then fails for want of it.
+    const fs::path broken = folder / std::wstring(L"half-\xD800");
+    const bool made = ::CreateDirectoryW(broken.c_str(), nullptr);
+    const IoResult told = WriteExportFile(broken, "x");
+    if (made) ::RemoveDirectoryW(broken.c_str());
+    EXPECT_FALSE(told);
+    EXPECT_EQ(told.file, "half-\xef\xbf\xbd");
+    EXPECT_EQ(told.reason, made ? "Is a directory" : "No such file or directory");
+#endif
 }
 
 #ifdef _WIN32

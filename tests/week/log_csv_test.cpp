@@ -222,6 +222,25 @@ TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
 }
 
+// A name beyond ASCII (a CJK sign no Windows code page of the West holds)
+// is written under that name, and told in a refusal as the user typed it.
+TEST_F(ExportTest, NamesBeyondAsciiAreWrittenAndToldAsTyped) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    const std::string name = "\xe9\x80\xb1-W\xc3\xb6" "che.csv";
+    const CsvExport written = ExportLogAsCsv(folder.Path(), folder.Path() / PathFromText(name));
+    ASSERT_TRUE(written) << CsvExportLine(written);
+    EXPECT_EQ(test::ReadBytes(folder.Path() / PathFromText(name)), kThreeWeekCsv);
+
+    const std::string own = "\xe9\x80\xb1-ses.csv";
+    fs::create_hard_link(folder / "hrk.ses", folder.Path() / PathFromText(own));
+    const CsvExport refused = ExportLogAsCsv(folder.Path(), folder.Path() / PathFromText(own));
+    EXPECT_EQ(refused.status, CsvExport::Status::OwnFile);
+    EXPECT_NE(CsvExportMessage(refused).text.find("\"" + own + "\""), std::string::npos)
+        << CsvExportMessage(refused).text;
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+}
+
 // Targets an export must refuse, whoever planted them: a link to a file of
 // the user's (left as it was), a dangling link (nothing created where it
 // points), a hard link to hrk.ses (the file itself under another name), and
