@@ -87,7 +87,11 @@ ScratchFile::ScratchFile(const char* stem, const char* suffix) {
         return;
     }
     libraryName_ = std::move(*name);
-    libraryFolder_ = LibraryForm(folder).value_or(std::string());
+    // Without the separator GetTempPathW ends with: the C library's stat,
+    // which the library asks whether the folder is one, says no to "C:\dir\".
+    const std::filesystem::path bare =
+        !folder.has_filename() && folder != folder.root_path() ? folder.parent_path() : folder;
+    libraryFolder_ = LibraryForm(bare).value_or(std::string());
 }
 
 ScratchFile::~ScratchFile() {

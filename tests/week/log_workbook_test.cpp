@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "storage/file_io.h"
 #include "temp_folder.h"
 #include "week/log_file.h"
 
@@ -75,21 +76,32 @@ private:
 };
 
 // The library's scratch file (and its own) go to the temporary folder and
-// are gone after.
+// are gone after, also from a folder whose name is beyond ASCII (a user's
+// name; the CJK sign is in no Windows code page of the West, so there the
+// library gets the folder's short name).
 TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
     const test::TempFolder scratch;
-    std::string bytes;
-    IoResult made;
-    bool left = false;
-    {
-        const TemporaryFolderAt temporary(scratch.Path());
-        ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (scratch.Path() / "").lexically_normal());
-        made = LogWorkbook({}, bytes);
-        left = fs::directory_iterator(scratch.Path()) != fs::directory_iterator();
+    const fs::path named = scratch.Path() / PathFromText("Zo\xc3\xab-\xe9\x80\xb1");
+    fs::create_directory(named);
+    struct Case {
+        fs::path folder;
+        std::ptrdiff_t holds;  // the files and folders it held before
+    };
+    for (const Case& c : {Case{scratch.Path(), 1}, Case{named, 0}}) {
+        SCOPED_TRACE(PathText(c.folder));
+        std::string bytes;
+        IoResult made;
+        std::ptrdiff_t after = 0;
+        {
+            const TemporaryFolderAt temporary(c.folder);
+            ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (c.folder / "").lexically_normal());
+            made = LogWorkbook({}, bytes);
+            after = std::distance(fs::directory_iterator(c.folder), fs::directory_iterator());
+        }
+        ASSERT_TRUE(made) << made.reason;
+        EXPECT_EQ(bytes.substr(0, 2), "PK");
+        EXPECT_EQ(after, c.holds);
     }
-    ASSERT_TRUE(made) << made.reason;
-    EXPECT_EQ(bytes.substr(0, 2), "PK");
-    EXPECT_FALSE(left);
 }
 
 // Every word the user reads in it (headings, sheet, days, the week's row,
