@@ -5,13 +5,7 @@
 // flushed there. Failures are told with the POSIX errno that means the same,
 // and worded as on Linux.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "storage/windows_api.h"
 #include <aclapi.h>
 
 #include <algorithm>

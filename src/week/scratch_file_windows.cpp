@@ -4,13 +4,7 @@
 // own, or else its short form. The library is given the same folder for its
 // own temporary files, which it would otherwise seek in the environment.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "storage/windows_api.h"
 
 #include <atomic>
 #include <optional>
