@@ -63,6 +63,10 @@ IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view
 // well; the failure names the file as given when it has no name of its own
 // ("sub/").
 IoResult WriteExportFile(const std::filesystem::path& target, std::string_view bytes);
+// Whether two paths are one name: letter for letter, or on Windows, whose
+// file systems ignore case, letter for letter but for case ("HRK.CFG" is
+// hrk.cfg there), whether or not the file is there yet.
+bool IsSameName(const std::filesystem::path& a, const std::filesystem::path& b);
 // Whether two names are one file (a hard link, or a link to it): the same
 // device and inode (on Windows the volume's serial number and the file
 // index).

@@ -20,6 +20,8 @@ std::string PathText(const std::filesystem::path& path) { return path.string(); 
 
 std::filesystem::path PathFromText(std::string_view text) { return std::filesystem::path(std::string(text)); }
 
+bool IsSameName(const std::filesystem::path& a, const std::filesystem::path& b) { return a == b; }
+
 namespace file_system {
 
 namespace {

@@ -43,6 +43,18 @@ std::filesystem::path PathFromText(std::string_view text) {
     return std::filesystem::path(std::move(wide));
 }
 
+bool IsSameName(const std::filesystem::path& a, const std::filesystem::path& b) {
+    // Ordinal, as the file system compares: no locale's rules, case folded.
+    std::filesystem::path first = a;
+    std::filesystem::path second = b;
+    first.make_preferred();
+    second.make_preferred();
+    const std::wstring& x = first.native();
+    const std::wstring& y = second.native();
+    return ::CompareStringOrdinal(x.data(), static_cast<int>(x.size()), y.data(), static_cast<int>(y.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 namespace file_system {
 
 namespace {

@@ -49,7 +49,7 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
     for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName}) {
         std::error_code ignored;
         const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
-        if (!ignored && own == wanted) return true;
+        if (!ignored && IsSameName(own, wanted)) return true;
         // A hard link is the file under another name.
         if (IsSameFile(folder / name, target)) return true;
     }

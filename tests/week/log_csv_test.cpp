@@ -222,6 +222,23 @@ TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
 }
 
+#ifdef _WIN32
+// Windows' file systems ignore case: "HRK.CFG" is the configuration file,
+// there or not yet, and an export under it would be read as one.
+TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFilesInAnotherCase) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    for (const char* name : {"HRK.SES", "Hrk.Cfg", "HRKLOG.TXT", "HRK.txt"}) {
+        const CsvExport result = ExportLogAsCsv(folder.Path(), folder / name);
+        EXPECT_EQ(result.status, CsvExport::Status::OwnFile) << name;
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+    EXPECT_EQ(test::ReadBytes(folder / "hrklog.txt"), ThreeWeekLog());
+    EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "hrk.txt"));
+}
+#endif
+
 // A name beyond ASCII (a CJK sign no Windows code page of the West holds)
 // is written under that name, and told in a refusal as the user typed it.
 TEST_F(ExportTest, NamesBeyondAsciiAreWrittenAndToldAsTyped) {
