@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,10 +27,21 @@ inline std::string MissingTool(const std::string& tool) {
     const char* path = std::getenv("PATH");
     std::string_view rest = path ? path : "";
     for (;;) {
+#ifdef _WIN32
+        // Folders are parted by semicolons, and a program is an .exe.
+        const std::size_t colon = rest.find(';');
+        const std::string folder(rest.substr(0, colon));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(
+                std::filesystem::path(folder.empty() ? std::string(".") : folder) / (tool + ".exe"), error)) {
+            return {};
+        }
+#else
         const std::size_t colon = rest.find(':');
         const std::string folder(rest.substr(0, colon));
         const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + tool;
         if (::access(candidate.c_str(), X_OK) == 0) return {};
+#endif
         if (colon == std::string_view::npos) break;
         rest.remove_prefix(colon + 1);
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "storage/config_file.h"
+#include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "week/log_values.h"
 #include "week/main_window_commands.h"
@@ -48,7 +49,7 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
     for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName}) {
         std::error_code ignored;
         const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
-        if (!ignored && own == wanted) return true;
+        if (!ignored && IsSameName(own, wanted)) return true;
         // A hard link is the file under another name.
         if (IsSameFile(folder / name, target)) return true;
     }
@@ -68,7 +69,7 @@ CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::
     result.form = form;
     if (IsProgramFile(folder, target)) {
         result.status = CsvExport::Status::OwnFile;
-        result.target = target.filename().string();
+        result.target = PathText(target.filename());
         return result;
     }
     const std::filesystem::path log = folder / kLogFileName;

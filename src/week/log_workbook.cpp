@@ -2,9 +2,6 @@
 
 #include <xlsxwriter.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include <tuple>
 
 #include "week/log_values.h"
+#include "week/scratch_file.h"
 
 namespace hrk {
 namespace {
@@ -175,34 +173,23 @@ void SetWidths(lxw_worksheet* sheet, const Words& words) {
     }
 }
 
-// A private scratch file for the library, which writes only to a file name.
-struct ScratchFile {
-    std::string path;
-    int fd = -1;
-    ~ScratchFile() {
-        if (fd >= 0) close(fd);
-        if (!path.empty()) std::remove(path.c_str());
-    }
-};
-
 }  // namespace
 
 IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, const Words& words) {
-    ScratchFile scratch;
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "hrklog-XXXXXX.xlsx").string();
-    if (error) pattern = "/tmp/hrklog-XXXXXX.xlsx";
-    scratch.fd = mkstemps(pattern.data(), 5);
+    const ScratchFile scratch("hrklog-", ".xlsx");
     IoResult result;
-    if (scratch.fd < 0) {
+    if (!scratch) {
         result.ok = false;
         result.file = kWorkbookFileName;
-        result.reason = std::generic_category().message(errno);
+        result.reason = scratch.Reason();
         return result;
     }
-    scratch.path = pattern;
 
-    lxw_workbook* book = workbook_new(scratch.path.c_str());
+    std::string libraryFolder = scratch.LibraryFolder();
+    lxw_workbook_options options{};
+    options.tmpdir = libraryFolder.data();
+    lxw_workbook* book = libraryFolder.empty() ? workbook_new(scratch.LibraryName().c_str())
+                                               : workbook_new_opt(scratch.LibraryName().c_str(), &options);
     lxw_worksheet* sheet =
         book ? workbook_add_worksheet(book, words(QT_TRANSLATE_NOOP("Week", "Time Log")).c_str()) : nullptr;
     if (!sheet) {
@@ -227,7 +214,7 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
         result.reason = lxw_strerror(closed);
         return result;
     }
-    IoResult read = ReadWholeFile(scratch.path, bytes);
+    IoResult read = ReadWholeFile(scratch.Path(), bytes);
     if (!read) read.file = kWorkbookFileName;
     return read;
 }

@@ -104,7 +104,7 @@ void ViewerNotStarted(Program& program, const std::string& file) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(program.folder / file, error);
     if (error) full = program.folder / file;
-    program.ui.Alert(NoViewerMessage(full.lexically_normal().string()));
+    program.ui.Alert(NoViewerMessage(PathText(full.lexically_normal())));
 }
 
 void cmdCalculate_Click(Program& program) { CalculateWeek(program); }

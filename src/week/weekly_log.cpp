@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/number_format.h"
+#include "storage/file_io.h"
 #include "week/failure_messages.h"
 
 namespace hrk {
@@ -22,7 +23,7 @@ std::filesystem::path LogPath(const std::filesystem::path& folder) { return fold
 LogResult Failed(const std::filesystem::path& path, const std::error_code& error, bool writing) {
     LogResult result;
     result.ok = false;
-    result.file = path.filename().string();
+    result.file = PathText(path.filename());
     result.reason = error.message();
     result.writing = writing;
     return result;

@@ -10,6 +10,7 @@
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "symlinks.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
 #include "week/main_window.h"
@@ -253,7 +254,7 @@ TEST(CorruptFile, TheCopyReplacesAnOlderOneAndALinkIsMovedNeverItsTarget) {
     Closing closing;
     WriteBytes(closing.folder / "hrk.ses.corrupt", "older copy");
     WriteBytes(closing.folder / "notes.txt", "not a session\r\n");
-    std::filesystem::create_symlink("notes.txt", closing.folder / "hrk.ses");
+    HRK_SYMLINK("notes.txt", closing.folder / "hrk.ses");
     try {
         (void)Load(closing.program);
         FAIL() << "a text file was read as a session";
@@ -261,8 +262,13 @@ TEST(CorruptFile, TheCopyReplacesAnOlderOneAndALinkIsMovedNeverItsTarget) {
         ReportCorruptFile(closing.program, corrupt);
     }
     EXPECT_EQ(ReadBytes(closing.folder / "notes.txt"), "not a session\r\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(closing.folder / "hrk.ses.corrupt"));
+    EXPECT_TRUE(test::IsSymlink(closing.folder / "hrk.ses.corrupt"));
+#ifdef _WIN32
+    // MinGW's library reads no link; the link still leads to the notes.
+    EXPECT_EQ(ReadBytes(closing.folder / "hrk.ses.corrupt"), "not a session\r\n");
+#else
     EXPECT_EQ(std::filesystem::read_symlink(closing.folder / "hrk.ses.corrupt"), "notes.txt");
+#endif
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(closing.folder / "hrk.ses")));
 }
 

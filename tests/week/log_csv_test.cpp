@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "core/program.h"
+#include "storage/file_io.h"
+#include "symlinks.h"
 #include "temp_folder.h"
 #include "week/weekly_log.h"
 
@@ -220,6 +222,42 @@ TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
 }
 
+#ifdef _WIN32
+// Windows' file systems ignore case: "HRK.CFG" is the configuration file,
+// there or not yet, and an export under it would be read as one.
+TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFilesInAnotherCase) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    for (const char* name : {"HRK.SES", "Hrk.Cfg", "HRKLOG.TXT", "HRK.txt"}) {
+        const CsvExport result = ExportLogAsCsv(folder.Path(), folder / name);
+        EXPECT_EQ(result.status, CsvExport::Status::OwnFile) << name;
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+    EXPECT_EQ(test::ReadBytes(folder / "hrklog.txt"), ThreeWeekLog());
+    EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "hrk.txt"));
+}
+#endif
+
+// A name beyond ASCII (a CJK sign no Windows code page of the West holds)
+// is written under that name, and told in a refusal as the user typed it.
+TEST_F(ExportTest, NamesBeyondAsciiAreWrittenAndToldAsTyped) {
+    test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
+    test::WriteBytes(folder / "hrk.ses", "session");
+    const std::string name = "\xe9\x80\xb1-W\xc3\xb6" "che.csv";
+    const CsvExport written = ExportLogAsCsv(folder.Path(), folder.Path() / PathFromText(name));
+    ASSERT_TRUE(written) << CsvExportLine(written);
+    EXPECT_EQ(test::ReadBytes(folder.Path() / PathFromText(name)), kThreeWeekCsv);
+
+    const std::string own = "\xe9\x80\xb1-ses.csv";
+    fs::create_hard_link(folder / "hrk.ses", folder.Path() / PathFromText(own));
+    const CsvExport refused = ExportLogAsCsv(folder.Path(), folder.Path() / PathFromText(own));
+    EXPECT_EQ(refused.status, CsvExport::Status::OwnFile);
+    EXPECT_NE(CsvExportMessage(refused).text.find("\"" + own + "\""), std::string::npos)
+        << CsvExportMessage(refused).text;
+    EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+}
+
 // Targets an export must refuse, whoever planted them: a link to a file of
 // the user's (left as it was), a dangling link (nothing created where it
 // points), a hard link to hrk.ses (the file itself under another name), and
@@ -229,24 +267,29 @@ TEST_F(ExportTest, RefusesLinksHardLinksToItsOwnFilesAndFolders) {
     test::WriteBytes(folder / "hrk.ses", "session");
     test::WriteBytes(folder / "notes.txt", "my notes");
     fs::create_directory(folder / "shared");
-    fs::create_symlink("../notes.txt", folder / "shared" / "week.csv");
-    fs::create_symlink("../planted.txt", folder / "shared" / "dangling.csv");
+    // Where the system makes no links, the other targets are still tried.
+    const std::string noLinks = test::MakeSymlink("../notes.txt", folder / "shared" / "week.csv");
+    const bool links = noLinks.empty();
+    if (links) test::MakeSymlink("../planted.txt", folder / "shared" / "dangling.csv");
     fs::create_hard_link(folder / "hrk.ses", folder / "shared" / "ses.csv");
     struct Case {
         fs::path target;
         CsvExport::Status status;
         std::string named;
         std::string reason;
+        bool link;
     };
+    const std::string given = PathText(folder.Path()) + "/shared/";
     const Case cases[] = {
-        {folder / "shared" / "week.csv", CsvExport::Status::WriteFailed, "week.csv", "It is a symbolic link"},
-        {folder / "shared" / "dangling.csv", CsvExport::Status::WriteFailed, "dangling.csv", "It is a symbolic link"},
-        {folder / "shared" / "ses.csv", CsvExport::Status::OwnFile, "ses.csv", ""},
-        {folder.Path().string() + "/shared/", CsvExport::Status::WriteFailed, folder.Path().string() + "/shared/",
-         "Is a directory"},
+        {folder / "shared" / "week.csv", CsvExport::Status::WriteFailed, "week.csv", "It is a symbolic link", true},
+        {folder / "shared" / "dangling.csv", CsvExport::Status::WriteFailed, "dangling.csv", "It is a symbolic link",
+         true},
+        {folder / "shared" / "ses.csv", CsvExport::Status::OwnFile, "ses.csv", "", false},
+        {PathFromText(given), CsvExport::Status::WriteFailed, given, "Is a directory", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.target.string());
+        if (c.link && !links) continue;
+        SCOPED_TRACE(PathText(c.target));
         const CsvExport result = ExportLogAsCsv(folder.Path(), c.target);
         EXPECT_EQ(result.status, c.status);
         const std::string text = CsvExportMessage(result).text;
@@ -256,9 +299,12 @@ TEST_F(ExportTest, RefusesLinksHardLinksToItsOwnFilesAndFolders) {
     EXPECT_EQ(test::ReadBytes(folder / "notes.txt"), "my notes");
     EXPECT_FALSE(fs::exists(folder / "planted.txt"));
     EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
-    EXPECT_TRUE(fs::is_symlink(folder / "shared" / "week.csv"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), {}), 3);
+    if (links) {
+        EXPECT_TRUE(test::IsSymlink(folder / "shared" / "week.csv"));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), {}), links ? 3 : 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 4);
+    if (!links) GTEST_SKIP() << "the links were not tried: " << noLinks;
 }
 
 // What an export cut short by a crash leaves is removed at the next start;

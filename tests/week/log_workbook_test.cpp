@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "storage/file_io.h"
 #include "temp_folder.h"
 #include "week/log_file.h"
 
@@ -36,23 +37,71 @@ std::string TwoWeekLog() {
     return LogHeader() + LogEntry(week) + LogEntry(week);
 }
 
-// The library's scratch file goes to the temporary folder and is gone after.
+// Points this process's temporary folder (TMPDIR; TMP on Windows) at a
+// folder until it goes.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const fs::path& folder) {
+        const char* const old = std::getenv(kVariable);
+        if (old) saved_ = old;
+        had_ = old != nullptr;
+#ifdef _WIN32
+        _wputenv((L"TMP=" + folder.wstring()).c_str());
+#else
+        setenv(kVariable, folder.c_str(), 1);
+#endif
+    }
+    ~TemporaryFolderAt() {
+#ifdef _WIN32
+        _putenv((std::string(kVariable) + "=" + saved_).c_str());
+#else
+        if (had_) {
+            setenv(kVariable, saved_.c_str(), 1);
+        } else {
+            unsetenv(kVariable);
+        }
+#endif
+    }
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+#ifdef _WIN32
+    static constexpr const char* kVariable = "TMP";
+#else
+    static constexpr const char* kVariable = "TMPDIR";
+#endif
+    std::string saved_;
+    bool had_ = false;
+};
+
+// The library's scratch file (and its own) go to the temporary folder and
+// are gone after, also from a folder whose name is beyond ASCII (a user's
+// name; the CJK sign is in no Windows code page of the West, so there the
+// library gets the folder's short name).
 TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
     const test::TempFolder scratch;
-    const char* const old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
-    setenv("TMPDIR", scratch.Path().c_str(), 1);
-    std::string bytes;
-    const IoResult made = LogWorkbook({}, bytes);
-    const bool left = fs::directory_iterator(scratch.Path()) != fs::directory_iterator();
-    if (old) {
-        setenv("TMPDIR", saved.c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
+    const fs::path named = scratch.Path() / PathFromText("Zo\xc3\xab-\xe9\x80\xb1");
+    fs::create_directory(named);
+    struct Case {
+        fs::path folder;
+        std::ptrdiff_t holds;  // the files and folders it held before
+    };
+    for (const Case& c : {Case{scratch.Path(), 1}, Case{named, 0}}) {
+        SCOPED_TRACE(PathText(c.folder));
+        std::string bytes;
+        IoResult made;
+        std::ptrdiff_t after = 0;
+        {
+            const TemporaryFolderAt temporary(c.folder);
+            ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (c.folder / "").lexically_normal());
+            made = LogWorkbook({}, bytes);
+            after = std::distance(fs::directory_iterator(c.folder), fs::directory_iterator());
+        }
+        ASSERT_TRUE(made) << made.reason;
+        EXPECT_EQ(bytes.substr(0, 2), "PK");
+        EXPECT_EQ(after, c.holds);
     }
-    ASSERT_TRUE(made) << made.reason;
-    EXPECT_EQ(bytes.substr(0, 2), "PK");
-    EXPECT_FALSE(left);
 }
 
 // Every word the user reads in it (headings, sheet, days, the week's row,

@@ -19,6 +19,7 @@
 #include "storage/session_file.h"
 #include "full_week.h"
 #include "storage/file_io.h"
+#include "symlinks.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
 #include "week/weekly_log.h"
@@ -254,7 +255,7 @@ TEST_F(MainWindowCommands, ClearLogAsksFirstAndBeepsTwiceWithoutALog) {
 // and Clear Log name the file and the system's reason, and open or delete
 // nothing.
 TEST_F(MainWindowCommands, AFolderThatCannotBeLookedIntoIsNotReportedAsAMissingFile) {
-    fs::create_symlink("loop", folder / "loop");
+    HRK_SYMLINK("loop", folder / "loop");
     const std::string reason = std::error_code(ELOOP, std::generic_category()).message();
     struct Case {
         const char* file;

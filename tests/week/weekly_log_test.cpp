@@ -1,7 +1,9 @@
 #include "week/weekly_log.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 #include <cerrno>
 #include <fstream>
@@ -472,6 +474,9 @@ TEST_F(WeeklyLog, ALogWithoutItsHeaderGetsOneBeforeItsFirstEntry) {
     EXPECT_FALSE(fs::exists(LogPath())) << "an empty log is not left behind";
 }
 
+#ifndef _WIN32
+// Windows mounts no small file system for a test; the fault steps above
+// stand for a full disk there.
 // The same on a real file system that is full: a 64 KiB tmpfs filled to the
 // brim. Mounting needs root; elsewhere the fault steps above stand alone.
 class FullDisk : public WeeklyLog {
@@ -527,6 +532,7 @@ TEST_F(FullDisk, ClearAllOnAFullDiskLeavesTheLogAsItWasUntilThereIsRoom) {
     std::vector<std::string> names = Names(disk);
     EXPECT_TRUE(names.empty()) << names.front();
 }
+#endif
 
 }  // namespace
 }  // namespace hrk
