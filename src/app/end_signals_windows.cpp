@@ -1,6 +1,6 @@
 #include "app/end_signals.h"
 
-#include "app/windows_api.h"
+#include "storage/windows_api.h"
 
 #include <QMetaObject>
 #include <cstdio>

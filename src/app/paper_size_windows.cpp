@@ -1,6 +1,6 @@
 #include "app/paper_size.h"
 
-#include "app/windows_api.h"
+#include "storage/windows_api.h"
 
 #include <QPrinterInfo>
 

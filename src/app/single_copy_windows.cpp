@@ -1,6 +1,6 @@
 #include "app/single_copy.h"
 
-#include "app/windows_api.h"
+#include "storage/windows_api.h"
 // After windows.h, which they build on.
 #include <knownfolders.h>
 #include <sddl.h>

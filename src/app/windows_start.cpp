@@ -1,6 +1,6 @@
 #include "app/windows_start.h"
 
-#include "app/windows_api.h"
+#include "storage/windows_api.h"
 // After windows.h, which they build on.
 #include <knownfolders.h>
 #include <shlobj.h>

@@ -27,7 +27,7 @@
 #include "app/single_copy.h"
 
 #ifdef _WIN32
-#include "app/windows_api.h"
+#include "storage/windows_api.h"
 #else
 #include <sys/socket.h>
 #include <sys/un.h>
