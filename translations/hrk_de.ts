@@ -558,6 +558,12 @@ It is kept as it is, and the week begun now will not be saved in it.</source>
         <translation><byte value="xd"/>
 Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeichert.</translation>
     </message>
+    <message>
+        <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
+%1</source>
+        <translation>Der Ordner für Ihre Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -558,6 +558,12 @@ It is kept as it is, and the week begun now will not be saved in it.</source>
         <translation><byte value="xd"/>
 Se conserva tal cual, y la semana empezada ahora no se guardará en él.</translation>
     </message>
+    <message>
+        <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
+%1</source>
+        <translation>No se pudo crear la carpeta de sus datos, así que el programa no puede iniciarse.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

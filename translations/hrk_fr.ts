@@ -558,6 +558,12 @@ It is kept as it is, and the week begun now will not be saved in it.</source>
         <translation><byte value="xd"/>
 Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas enregistrée.</translation>
     </message>
+    <message>
+        <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
+%1</source>
+        <translation>Le dossier de vos données n&apos;a pas pu être créé, le programme ne peut donc pas démarrer.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -135,9 +135,11 @@ std::optional<int> EnterUsersDataFolder() {
     }
     if (!failed) return std::nullopt;
     Say(*failed);
-    const std::unique_ptr<QMessageBox> box = NewMessageBox(
-        {"The folder for your data could not be made, so the program cannot start.\r\n" + *failed,
-         "Chronoweekhourreckoner", Icon::Exclamation, Buttons::Ok, Button::Ok});
+    Message message({}, "Chronoweekhourreckoner", Icon::Exclamation, Buttons::Ok, Button::Ok);
+    message.Say(QT_TRANSLATE_NOOP("Message", "The folder for your data could not be made, so the program cannot "
+                                             "start.\r\n%1"),
+                {{*failed}});
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(message);
     box->exec();
     return 1;
 }
