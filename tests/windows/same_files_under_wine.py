@@ -70,6 +70,7 @@ class Session:
         self.scratch = scratch
         self.processes = []  # (what, Popen), ended in reverse order
         self.ended_by_pid = []  # processes found, not started: WineProgram
+        self.wine_prefixes = []  # whose every process is ended at the end
         self.display = None
 
     def start(self, what, argv, **kwargs):
@@ -96,6 +97,9 @@ class Session:
     def end_all(self):
         for program in self.ended_by_pid:
             program.end()
+        for prefix in self.wine_prefixes:
+            for pid in processes_of_prefix(prefix):
+                WineProgram(pid).end()
         for _, process in reversed(self.processes):
             self.end(process)
 
@@ -159,6 +163,25 @@ class Session:
             raise Failure("SAVE AND EXIT did not end the program")
 
 
+def processes_of_prefix(prefix, command=b""):
+    """The processes that run in the Wine prefix (by their environment),
+    those whose command line holds command when it is given."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                line = f.read()
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if command in line and f"WINEPREFIX={prefix}".encode() in environment:
+            found.append(int(entry))
+    return sorted(found)
+
+
 class WineProgram:
     """The Windows program as Wine runs it: a process of its own that the
     shortcut's starter does not wait for, found by its command line and its
@@ -170,20 +193,7 @@ class WineProgram:
 
     @staticmethod
     def running(prefix):
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open(f"/proc/{entry}/cmdline", "rb") as f:
-                    command = f.read()
-                with open(f"/proc/{entry}/environ", "rb") as f:
-                    environment = f.read().split(b"\0")
-            except OSError:
-                continue
-            if b"chronoweekhourreckoner.exe" in command and f"WINEPREFIX={prefix}".encode() in environment:
-                found.append(int(entry))
-        return sorted(found)
+        return processes_of_prefix(prefix, b"chronoweekhourreckoner.exe")
 
     def poll(self):
         try:
@@ -254,6 +264,14 @@ def run_windows(session, setup, wine_run):
     wineserver = os.path.join(os.path.dirname(os.path.realpath(os.environ.get("HRK_WINE", "/usr/lib/wine/wine64"))),
                               "wineserver")
     session.start("wineserver", [wineserver, "--foreground", "--persistent"], env=env)
+    # Wine's programs find the server by its socket; one started before the
+    # socket is there would start a server of its own.
+    status = os.stat(prefix)
+    socket = f"/tmp/.wine-{os.getuid()}/server-{status.st_dev:x}-{status.st_ino:x}/socket"
+    wait(lambda: os.path.exists(socket), "the wineserver's socket")
+    # Wine's own services (services.exe, winedevice.exe ...) are started by
+    # Wine, not by the test, and outlive the server: ended by their ids too.
+    session.wine_prefixes.append(prefix)
 
     def wine(*args, timeout=300):
         done = subprocess.run([wine_run, *args], env=env, capture_output=True, timeout=timeout)
