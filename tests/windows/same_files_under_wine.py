@@ -263,12 +263,11 @@ def run_windows(session, setup, wine_run):
     # is ended by its id and not left behind.
     wineserver = os.path.join(os.path.dirname(os.path.realpath(os.environ.get("HRK_WINE", "/usr/lib/wine/wine64"))),
                               "wineserver")
-    session.start("wineserver", [wineserver, "--foreground", "--persistent"], env=env)
+    server = session.start("wineserver", [wineserver, "--foreground", "--persistent"], env=env)
     # Wine's programs find the server by its socket; one started before the
-    # socket is there would start a server of its own.
-    status = os.stat(prefix)
-    socket = f"/tmp/.wine-{os.getuid()}/server-{status.st_dev:x}-{status.st_ino:x}/socket"
-    wait(lambda: os.path.exists(socket), "the wineserver's socket")
+    # socket is there would start a server of its own. The server works in
+    # the socket's folder.
+    wait(lambda: os.path.exists(f"/proc/{server.pid}/cwd/socket"), "the wineserver's socket")
     # Wine's own services (services.exe, winedevice.exe ...) are started by
     # Wine, not by the test, and outlive the server: ended by their ids too.
     session.wine_prefixes.append(prefix)
