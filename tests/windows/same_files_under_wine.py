@@ -276,6 +276,11 @@ def run_windows(session, setup, wine_run):
         done = subprocess.run([wine_run, *args], env=env, capture_output=True, timeout=timeout)
         return done.returncode
 
+    # The first program of the server starts Wine's services, which keep
+    # the descriptors they were handed: none of them may be a pipe the test
+    # waits on.
+    subprocess.run([wine_run, "cmd.exe", "/c", "exit"], env=env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
     status = wine(setup, "/S")
     if status != 0:
         raise Failure(f"setup.exe /S ended with status {status}")
