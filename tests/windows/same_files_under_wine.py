@@ -236,6 +236,9 @@ def run_linux(session, program, folder):
         "QT_QPA_PLATFORM": "xcb",
         "LC_ALL": "C.UTF-8",
         "TZ": "UTC",
+        # The test build's program is built with the sanitizers; what the
+        # system's D-Bus library keeps at the end is not this test's matter.
+        "ASAN_OPTIONS": "detect_leaks=0",
     }
     os.makedirs(env["HOME"], exist_ok=True)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
