@@ -21,6 +21,7 @@
 
 #include "app/qt_ui.h"
 #include "app/windows_start.h"
+#include "storage/file_io.h"
 #endif
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
@@ -44,7 +45,7 @@ int PrintPdf(const std::filesystem::path& file) {
         case SessionSheet::Status::Read: break;
     }
     if (IsProgramFile(".", file)) {
-        Say(Utf8Text(file.filename()) + " is one of the program's own files; choose another name");
+        Say(PathText(file.filename()) + " is one of the program's own files; choose another name");
         return 1;
     }
     // The page shows what CALCULATE! would show now, never the results saved with the week.

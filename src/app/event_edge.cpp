@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/native_path.h"
+#include "storage/file_io.h"
 
 namespace hrk::app {
 
@@ -19,7 +20,7 @@ std::string ThrownReason() noexcept {
         } catch (const std::bad_alloc&) {
             return std::strerror(ENOMEM);
         } catch (const std::filesystem::filesystem_error& e) {
-            const std::string name = Utf8Text(e.path1().filename());
+            const std::string name = PathText(e.path1().filename());
             return name.empty() ? e.code().message() : name + ": " + e.code().message();
         } catch (const std::system_error& e) {
             return e.code().message();

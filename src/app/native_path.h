@@ -1,8 +1,9 @@
 #pragma once
-// Paths between Qt's strings, std::filesystem and the program's messages in
-// the system's own form: UTF-8 bytes on Linux, UTF-16 on Windows. On
-// Windows a std::string path goes through the ANSI code page, which loses
-// (or throws on) every name outside it, so none is made or read that way.
+// Paths between Qt's strings and std::filesystem in the system's own form:
+// UTF-8 bytes on Linux, UTF-16 on Windows. On Windows a std::string path
+// goes through the ANSI code page, which loses (or throws on) every name
+// outside it, so none is made or read that way. A path as the UTF-8 text of
+// a message is storage's PathText.
 
 #include <QFile>
 #include <QString>
@@ -24,16 +25,6 @@ inline QString QtFromPath(const std::filesystem::path& path) {
     return QString::fromStdWString(path.wstring());
 #else
     return QString::fromStdString(path.string());
-#endif
-}
-
-// A path as the UTF-8 text the program's messages carry.
-inline std::string Utf8Text(const std::filesystem::path& path) {
-#ifdef _WIN32
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return path.string();
 #endif
 }
 

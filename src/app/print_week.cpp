@@ -31,6 +31,7 @@
 #include "app/native_path.h"
 #include "app/paper_size.h"
 #include "app/translation.h"
+#include "storage/file_io.h"
 #include "week/failure_messages.h"
 #include "week/log_csv.h"
 #include "week/log_workbook.h"
@@ -330,7 +331,7 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file,
     if (!painted) {
         IoResult failed;
         failed.ok = false;
-        failed.file = Utf8Text(file.filename());
+        failed.file = PathText(file.filename());
         failed.reason = "the page could not be drawn";
         return failed;
     }
@@ -378,7 +379,7 @@ void mnuPrintWeek_Click(Program& program, QWidget* parent) {
         const std::filesystem::path file = PathFromQt(printer.outputFileName());
         if (IsProgramFile(program.folder, file)) {
             program.ui.Alert(IoFailureMessage(
-                IoResult{false, Utf8Text(file.filename()), "It is one of the program's own files"}, true));
+                IoResult{false, PathText(file.filename()), "It is one of the program's own files"}, true));
             return;
         }
         const QPageLayout layout = printer.pageLayout();

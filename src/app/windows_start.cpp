@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/native_path.h"
+#include "storage/file_io.h"
 
 namespace hrk::app {
 namespace {
@@ -57,7 +58,7 @@ std::optional<std::string> EnterDataFolder(const std::filesystem::path& folder, 
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {
-        return Utf8Text(folder) + " could not be made: " +
+        return PathText(folder) + " could not be made: " +
                (error ? error.message() : std::string("a file of that name is in the way"));
     }
     // The program runs without the read-me; it just reports it missing.
@@ -67,7 +68,7 @@ std::optional<std::string> EnterDataFolder(const std::filesystem::path& folder, 
         ::CopyFileW(readMe.c_str(), copy.c_str(), TRUE);
     }
     if (!::SetCurrentDirectoryW(folder.c_str())) {
-        return Utf8Text(folder) + " could not be opened: " + SystemText(::GetLastError());
+        return PathText(folder) + " could not be opened: " + SystemText(::GetLastError());
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 
 #include "app/native_path.h"
 #include "app/windows_start.h"
+#include "storage/file_io.h"
 
 namespace hrk::app {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(DataFolder, AFolderThatCannotBeMadeIsToldAndTheWorkingFolderStays) {
     const fs::path inTheWay = base / "Chronoweekhourreckoner";
     Write(inTheWay, "a file, not a folder");
     for (const fs::path& folder : {inTheWay, inTheWay / "below"}) {
-        SCOPED_TRACE(Utf8Text(folder));
+        SCOPED_TRACE(PathText(folder));
         const std::optional<std::string> failed = EnterDataFolder(folder, readMe);
         ASSERT_TRUE(failed.has_value());
         EXPECT_NE(failed->find("Chronoweekhourreckoner"), std::string::npos) << *failed;
