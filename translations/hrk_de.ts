@@ -274,7 +274,7 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Als Arbeits&amp;mappe exportieren...</translation>
     </message>
 </context>

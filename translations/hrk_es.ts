@@ -274,7 +274,7 @@
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Exportar registro como &amp;libro...</translation>
     </message>
 </context>

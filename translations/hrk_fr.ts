@@ -274,7 +274,7 @@
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Exporter le journal en class&amp;eur...</translation>
     </message>
 </context>
