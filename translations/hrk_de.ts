@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation>Wochentag des Anfangs</translation>
+        <translation>Wochentag des Anfangsdatums</translation>
     </message>
     <message>
         <source>Week Ending</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation>Wochentag des Endes</translation>
+        <translation>Wochentag des Enddatums</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation>SICHERN &amp;&amp; E&amp;NDE</translation>
+        <translation>SPEICHERN &amp;&amp; B&amp;EENDEN</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
@@ -561,8 +561,32 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     <message>
         <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
 %1</source>
-        <translation>Der Ordner für Ihre Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
+        <translation>Der Ordner für deine Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>cannot open the window: </source>
+        <translation>das Fenster kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>kein X-Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached</source>
+        <translation>das X-Display %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>kein Wayland-Display (WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 cannot be reached</source>
+        <translation>das Wayland-Display %1 ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -796,7 +820,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>&amp;Standard (12 Std.)</translation>
+        <translation>&amp;12 Std. (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -804,7 +828,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>&amp;Militär (24 Std.)</translation>
+        <translation>&amp;24 Std.</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
@@ -820,7 +844,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
-        <translation>St&amp;unden / Minuten</translation>
+        <translation>&amp;Std. / Min.</translation>
     </message>
     <message>
         <source>All of these preferences will be applied to the next weekly session with every use of the CLEAR ALL button on the main screen.</source>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation>Chronoweekhourreckoner lo escriben los mantenedores de Chronoweekhourreckoner y se regala bajo la licencia MIT: cualquiera puede usarlo, copiarlo, cambiarlo y pasarlo, gratis, con este aviso. No tiene garantía; lo usas bajo tu propio riesgo.</translation>
+        <translation>Chronoweekhourreckoner lo escriben los mantenedores de Chronoweekhourreckoner y se regala bajo la licencia MIT: cualquiera puede usarlo, copiarlo, cambiarlo y compartirlo, gratis, con este aviso. No tiene garantía; lo usas bajo tu propio riesgo.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation>Día del inicio de semana</translation>
+        <translation>Día de la semana de la fecha inicial</translation>
     </message>
     <message>
         <source>Week Ending</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation>Día del fin de semana</translation>
+        <translation>Día de la semana de la fecha final</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
@@ -283,8 +283,8 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation>¿De verdad trabajaste un turno de %1 horas<byte value="xd"/>
-el %2?  No me lo creo.</translation>
+        <translation>%2: ¿de verdad trabajaste un turno<byte value="xd"/>
+de %1 horas?  No me lo creo.</translation>
     </message>
     <message>
         <source>OOPS!</source>
@@ -561,8 +561,32 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     <message>
         <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
 %1</source>
-        <translation>No se pudo crear la carpeta de sus datos, así que el programa no puede iniciarse.<byte value="xd"/>
+        <translation>No se pudo crear la carpeta de tus datos, así que el programa no puede iniciarse.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>cannot open the window: </source>
+        <translation>no se puede abrir la ventana: </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>no hay pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached</source>
+        <translation>no se puede acceder a la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>no hay pantalla Wayland (WAYLAND_DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 cannot be reached</source>
+        <translation>no se puede acceder a la pantalla Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +708,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Me tomo &amp;pausas para comer sin pagar.</translation>
+        <translation>Me tomo &amp;pausas no remuneradas para comer.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -692,7 +716,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation>&amp;Nunca me tomo pausas para comer sin pagar.</translation>
+        <translation>&amp;Nunca me tomo pausas no remuneradas para comer.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
@@ -796,7 +820,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>Es&amp;tándar (12 h)</translation>
+        <translation>Formato &amp;12 h (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -804,7 +828,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>Milita&amp;r (24 h)</translation>
+        <translation>Formato &amp;24 h</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
@@ -812,7 +836,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Display Format</source>
-        <translation>Formato de pantalla</translation>
+        <translation>Formato de visualización</translation>
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
@@ -938,7 +962,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Week of %1 to %2</source>
-        <translation>Semana del %1 al %2</translation>
+        <translation>Semana: %1 – %2</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>

@@ -15,6 +15,7 @@
 #include "app/event_edge.h"
 #include "app/native_path.h"
 #include "app/print_week.h"
+#include "app/translation.h"
 #ifdef _WIN32
 #include <QMessageBox>
 #include <memory>
@@ -181,7 +182,7 @@ bool NamesOwnOption(int argc, char** argv) {
     return false;
 }
 
-std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<std::string>& missingDisplay) {
+std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<Message>& missingDisplay) {
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(arguments)) return Usage(parser, parser.errorText());
@@ -226,7 +227,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
         return 0;
     }
     if (missingDisplay) {
-        Say(*missingDisplay);
+        Say(TranslatedText(*missingDisplay).toStdString());
         return 1;
     }
     return std::nullopt;
