@@ -44,6 +44,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Wöchentlicher Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Arbeitszeit und Lohn einer Woche ausrechnen</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Die Arbeitsstunden einer Woche und den Lohn dafür zusammenrechnen</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner ist ein kleiner Stundenzettel für eine Person. Trag die Uhrzeiten jedes Tages einer Woche ein (Beginn, Beginn und Ende der Mittagspause, Ende, im 12- oder 24-Stunden-Format), und es rechnet die Arbeitszeit pro Tag und pro Woche aus, zieht die Mittagspausen ab und nennt den ungefähren Lohn, Überstunden inklusive.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Warnt vor Einträgen, die nicht stimmen können, etwa einer Mittagspause außerhalb der Schicht</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Behält die Woche bis zum nächsten Start und speichert, während du tippst</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Führt ein lesbares Protokoll der abgeschlossenen Wochen, das sich als CSV speichern lässt</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Kopiert die Woche in die Zwischenablage, für eine Tabelle oder eine E-Mail, und druckt sie auf einer Seite</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Eine Woche mit Uhrzeiten, Arbeitsstunden und Lohn</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>

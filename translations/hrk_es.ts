@@ -44,6 +44,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Hoja de horas semanal</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Calcula el tiempo trabajado en una semana y la paga que le corresponde</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Suma las horas trabajadas en una semana y la paga que corresponde</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner es una pequeña hoja de horas para una persona. Anota las horas de cada día de la semana (entrada, inicio y fin de la comida, salida, en formato de 12 o de 24 horas) y calcula el tiempo trabajado por día y por semana, descuenta las pausas para comer y da la paga aproximada, horas extra incluidas.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Avisa de las horas que no pueden ser correctas, como una comida fuera del turno</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Recuerda la semana de una vez a otra y guarda mientras escribes</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Lleva un registro legible de las semanas terminadas, que se puede guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Copia la semana al portapapeles para una hoja de cálculo o un correo, y la imprime en una página</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Una semana de horas con el tiempo trabajado y la paga</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>

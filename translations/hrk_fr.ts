@@ -44,6 +44,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Feuille de temps hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Calculer le temps travaillé dans la semaine et la paie qu&apos;il rapporte</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Additionner les heures travaillées dans la semaine et la paie qu&apos;elles rapportent</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner est une petite feuille de temps pour une personne. Saisissez les horaires de chaque jour de la semaine (arrivée, début et fin de la pause déjeuner, départ, au format 12 h ou 24 h) et il calcule le temps travaillé par jour et par semaine, déduit les pauses déjeuner et donne la paie approximative, heures supplémentaires comprises.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Signale les saisies impossibles, comme une pause déjeuner en dehors du poste</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Garde la semaine d&apos;un lancement à l&apos;autre et enregistre au fil de la saisie</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Tient un journal lisible des semaines terminées, qui peut être enregistré en CSV</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Copie la semaine dans le presse-papiers pour un tableur ou un e-mail, et l&apos;imprime sur une page</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Une semaine d&apos;horaires avec les heures travaillées et la paie</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
