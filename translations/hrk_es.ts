@@ -751,7 +751,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Me tomo &amp;pausas no remuneradas para comer.</translation>
+        <translation>Hago &amp;pausas no pagadas para comer.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -759,7 +759,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation>&amp;Nunca me tomo pausas no remuneradas para comer.</translation>
+        <translation>&amp;Nunca hago pausas no pagadas.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
@@ -795,7 +795,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation>Paga por hora:</translation>
+        <translation>Por hora:</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
@@ -811,7 +811,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Paga hora extra:</translation>
+        <translation>Por hora extra:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -863,7 +863,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>Formato &amp;12 h (AM/PM)</translation>
+        <translation>&amp;12 h (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -871,7 +871,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>Formato &amp;24 h</translation>
+        <translation>&amp;24 h</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>

@@ -759,7 +759,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation>Je ne prends auc&amp;une pause déjeuner non payée.</translation>
+        <translation>Je &amp;ne prends jamais de pause non payée.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
@@ -863,7 +863,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>Format &amp;12 h (AM/PM)</translation>
+        <translation>&amp;12 h (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -871,7 +871,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>Format &amp;24 h</translation>
+        <translation>&amp;24 h</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>

@@ -40,8 +40,8 @@ struct Element {
     bool isDefault = false;  // the button Enter presses when the window opens
     bool okIcon = false;     // the button shows the platform's OK picture
     // A caption of a set that stands together (the four AM/PM frames, the
-    // two options of a choice, the lunch choice with its days): the set's
-    // name. A set is one size.
+    // two options of a choice, the lunch choice with its days, the captions
+    // of the pay rates): the set's name. A set is one size.
     std::string_view set = {};
     // Filled in from the names: the row of the frame it sits in (-1: the
     // window), and whether it is a control of the control table, and which.
@@ -206,7 +206,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {240, 1020, 975, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly pay:"),
               .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly pay rate."),
-              .labels = "txtPay"};
+              .labels = "txtPay",
+              .set = "pay rates"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtPay",
               .in = "Frame2",
@@ -221,7 +222,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {240, 1490, 1575, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly overtime pay:"),
               .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly overtime pay rate."),
-              .labels = "txtOvertimePay"};
+              .labels = "txtOvertimePay",
+              .set = "pay rates"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtOvertimePay",
               .in = "Frame2",

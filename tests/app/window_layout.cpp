@@ -175,8 +175,8 @@ TEST_F(WindowLayout, PreferencesWindow) {
     prefs.Refresh();
     // The days' frame lies over the lunch frame, as the window was drawn.
     ExpectWhole(prefs, {{prefs.Part<QGroupBox>("fraDays"), prefs.Part<QGroupBox>("fraLunchYesNo")}});
-    // The two options of each choice, and the lunch choice with the days it
-    // asks for, each one size.
+    // The two options of each choice, the lunch choice with the days it asks
+    // for, and the captions of the pay rates, each one size.
     std::vector<QAbstractButton*> lunch = {prefs.Part<QRadioButton>("optLunchYes"),
                                            prefs.Part<QRadioButton>("optLunchNo")};
     for (int d = 0; d < kDays; ++d) lunch.push_back(prefs.Part<QCheckBox>("chkDayOfWeek", d));
@@ -193,10 +193,10 @@ TEST_F(WindowLayout, PreferencesWindow) {
         const char* second;
     } pairs[] = {{"the pay", "optCalculatePay", "optDontCalculatePay"},
                  {"the time entry", "optTwelveHr", "optTwentyFourHr"},
-                 {"the display format", "optDecimalFormat", "optHmFormat"}};
+                 {"the display format", "optDecimalFormat", "optHmFormat"},
+                 {"the pay rates", "lblPay", "lblOvertimePay"}};
     for (const auto& pair : pairs) {
-        ExpectOneSize(pair.what, std::vector<QRadioButton*>{prefs.Part<QRadioButton>(pair.first),
-                                                           prefs.Part<QRadioButton>(pair.second)});
+        ExpectOneSize(pair.what, std::vector<QWidget*>{prefs.Part(pair.first), prefs.Part(pair.second)});
     }
     ExpectSetsOfOneSize(prefs);
     w.program().prefs.Discard();
