@@ -1,11 +1,12 @@
 # The menu entry and the metainfo in every language of HRK_LANGUAGES, from
 # the catalogues' context "Desktop" (the texts are marked in
 # src/app/desktop_texts.h). Each English text of the two templates is looked
-# up by its words; one the catalogues do not know stops the build, an
-# unfinished translation leaves its language out (the catalogue test fails
-# on it meanwhile).
+# up by its words; one the catalogues do not know yet (update_translations
+# not run) or whose translation is unfinished leaves its language out, with a
+# warning for the first, while the catalogue test and the install test fail
+# on it.
 #
-#   hrk_translate_desktop_entry(IN OUT)   Name, GenericName, Comment
+#   hrk_translate_desktop_entry(IN OUT)   Name, GenericName, Comment, Keywords
 #   hrk_translate_metainfo(IN OUT)        summary, description, captions
 #
 # Both write OUT as a template still, for configure_file.
@@ -69,14 +70,15 @@ function(hrk_desktop_translation out language english)
         math(EXPR i "${i} + 2")
     endwhile()
     string(REPLACE "${hrk_semicolon}" ";" english "${english}")
-    message(FATAL_ERROR "\"${english}\" of the menu entry or the metainfo is not in translations/hrk_${language}.ts: "
+    message(WARNING "\"${english}\" of the menu entry or the metainfo is not in translations/hrk_${language}.ts: "
         "mark it in src/app/desktop_texts.h and run the target update_translations")
+    set(${out} "" PARENT_SCOPE)
 endfunction()
 
 function(hrk_translate_desktop_entry in out)
     file(READ "${in}" text)
     string(REPLACE ";" "${hrk_semicolon}" text "${text}")
-    foreach(key Name GenericName Comment)
+    foreach(key Name GenericName Comment Keywords)
         if(NOT text MATCHES "\n${key}=([^\n]*)\n")
             message(FATAL_ERROR "${in} has no ${key}")
         endif()

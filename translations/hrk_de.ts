@@ -85,6 +85,10 @@
         <source>A week of clock times with the hours worked and the pay</source>
         <translation>Eine Woche mit Uhrzeiten, Arbeitsstunden und Lohn</translation>
     </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>Stundenzettel;Stunden;Arbeitszeit;Woche;Lohn;Überstunden;Uhrzeit;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

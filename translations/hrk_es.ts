@@ -85,6 +85,10 @@
         <source>A week of clock times with the hours worked and the pay</source>
         <translation>Una semana de horas con el tiempo trabajado y la paga</translation>
     </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>hoja de horas;horas;trabajo;semana;paga;horas extra;fichaje;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

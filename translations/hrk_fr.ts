@@ -85,6 +85,10 @@
         <source>A week of clock times with the hours worked and the pay</source>
         <translation>Une semaine d&apos;horaires avec les heures travaillées et la paie</translation>
     </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>feuille de temps;heures;travail;semaine;paie;heures supplémentaires;pointage;</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

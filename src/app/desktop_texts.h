@@ -4,8 +4,8 @@
 // those files have it. The program never shows these texts; they are marked
 // here so that the catalogues carry their translations beside the program's
 // own, and cmake/DesktopTranslations.cmake writes them into the two files
-// for every language of the list. A text changed there must change here too:
-// the build stops on an English text the catalogues do not know.
+// for every language of the list. A text changed there must change here too,
+// or its translations are left out (with a warning at configure time).
 
 #include <string_view>
 
@@ -14,10 +14,12 @@
 namespace hrk::app {
 
 inline constexpr std::string_view kDesktopTexts[] = {
-    // The menu entry: Name, GenericName, Comment.
+    // The menu entry: Name, GenericName, Comment, and the words a search of
+    // the menu finds it by, each followed by a semicolon.
     QT_TRANSLATE_NOOP("Desktop", "Chronoweekhourreckoner"),
     QT_TRANSLATE_NOOP("Desktop", "Weekly Time Sheet"),
     QT_TRANSLATE_NOOP("Desktop", "Work out the time worked in a week and the pay it earns"),
+    QT_TRANSLATE_NOOP("Desktop", "timesheet;hours;work;week;pay;overtime;clock;"),
     // The metainfo: the summary, the description's paragraph and items, the
     // screenshot's caption.
     QT_TRANSLATE_NOOP("Desktop", "Add up the hours worked in a week and the pay they earn"),

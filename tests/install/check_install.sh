@@ -95,7 +95,7 @@ check_layout() {
     check_manual_page "$prefix"
     # The menu entry and what a software centre shows, in every language.
     for language in $languages; do
-        for key in Name GenericName Comment; do
+        for key in Name GenericName Comment Keywords; do
             grep -q "^$key\[$language\]=." "$prefix/$datadir/$desktop_file" ||
                 fail "the .desktop file has no $key in '$language'"
         done
