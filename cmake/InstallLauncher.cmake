@@ -32,7 +32,8 @@ hrk_desktop_exec_argument(HRK_DESKTOP_EXEC "${hrk_libexec}/launcher")
 string(SHA1 hrk_destination_key "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(hrk_work "${HRK_BINARY_DIR}/packaging/install-${hrk_destination_key}")
 configure_file("${HRK_SOURCE_DIR}/packaging/launcher.sh.in" "${hrk_work}/launcher" @ONLY)
-configure_file("${HRK_SOURCE_DIR}/packaging/app.desktop.in" "${hrk_work}/${HRK_APP_ID}.desktop" @ONLY)
+# The menu entry's template with its translations (cmake/DesktopTranslations.cmake).
+configure_file("${HRK_BINARY_DIR}/packaging/app.desktop.in" "${hrk_work}/${HRK_APP_ID}.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${hrk_libexec}" TYPE PROGRAM FILES "${hrk_work}/launcher")
 file(INSTALL DESTINATION "${hrk_data}/applications" TYPE FILE

@@ -6,7 +6,7 @@
 #   cmake --build build --target update_translations
 # runs lupdate over the sources, which adds new texts to every catalogue as
 # unfinished (the catalogue test then fails until they are translated).
-set(HRK_LANGUAGES de fr es)
+# The languages are the list of cmake/Languages.cmake.
 set(HRK_TS_FILES)
 foreach(language IN LISTS HRK_LANGUAGES)
     list(APPEND HRK_TS_FILES "${PROJECT_SOURCE_DIR}/translations/hrk_${language}.ts")

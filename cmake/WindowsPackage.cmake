@@ -62,10 +62,7 @@ install(FILES packaging/windows/qt.conf DESTINATION .)
 # of the same version.
 find_path(HRK_QT_HOST_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH
     DOC "the host's Qt catalogues (Debian: qt6-translations-l10n)" REQUIRED)
-set(hrk_ts_files ${HRK_TS_FILES})
-list(REMOVE_DUPLICATES hrk_ts_files)
-foreach(ts IN LISTS hrk_ts_files)
-    string(REGEX REPLACE ".*hrk_([a-z]+)\\.ts$" "\\1" language "${ts}")
+foreach(language IN LISTS HRK_LANGUAGES)
     install(FILES "${HRK_QT_HOST_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION translations)
 endforeach()
 install(FILES packaging/hrk.txt DESTINATION .)

@@ -44,6 +44,53 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Wöchentlicher Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Arbeitszeit und Lohn einer Woche ausrechnen</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Die Arbeitsstunden einer Woche und den Lohn dafür zusammenrechnen</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner ist ein kleiner Stundenzettel für eine Person. Trag die Uhrzeiten jedes Tages einer Woche ein (Beginn, Beginn und Ende der Mittagspause, Ende, im 12- oder 24-Stunden-Format), und es rechnet die Arbeitszeit pro Tag und pro Woche aus, zieht die Mittagspausen ab und nennt den ungefähren Lohn, Überstunden inklusive.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Warnt vor Einträgen, die nicht stimmen können, etwa einer Mittagspause außerhalb der Schicht</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Behält die Woche bis zum nächsten Start und speichert, während du tippst</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Führt ein lesbares Protokoll der abgeschlossenen Wochen, das sich als CSV speichern lässt</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Kopiert die Woche in die Zwischenablage, für eine Tabelle oder eine E-Mail, und druckt sie auf einer Seite</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Eine Woche mit Uhrzeiten, Arbeitsstunden und Lohn</translation>
+    </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>Stundenzettel;Stunden;Arbeitszeit;Woche;Lohn;Überstunden;Uhrzeit;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
@@ -191,7 +238,7 @@
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation>Wochentag des Anfangs</translation>
+        <translation>Wochentag des Anfangsdatums</translation>
     </message>
     <message>
         <source>Week Ending</source>
@@ -199,7 +246,7 @@
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation>Wochentag des Endes</translation>
+        <translation>Wochentag des Enddatums</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
@@ -219,7 +266,7 @@
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation>SICHERN &amp;&amp; E&amp;NDE</translation>
+        <translation>SPEICHERN &amp;&amp; B&amp;EENDEN</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
@@ -274,7 +321,7 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Als Arbeits&amp;mappe exportieren...</translation>
     </message>
 </context>
@@ -561,8 +608,32 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     <message>
         <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
 %1</source>
-        <translation>Der Ordner für Ihre Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
+        <translation>Der Ordner für deine Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>cannot open the window: </source>
+        <translation>das Fenster kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>kein X-Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached</source>
+        <translation>das X-Display %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>kein Wayland-Display (WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 cannot be reached</source>
+        <translation>das Wayland-Display %1 ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -796,7 +867,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>&amp;Standard (12 Std.)</translation>
+        <translation>&amp;12 Std. (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -804,7 +875,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>&amp;Militär (24 Std.)</translation>
+        <translation>&amp;24 Std.</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
@@ -820,7 +891,7 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     </message>
     <message>
         <source>&amp;Hours / Minutes</source>
-        <translation>St&amp;unden / Minuten</translation>
+        <translation>&amp;Std. / Min.</translation>
     </message>
     <message>
         <source>All of these preferences will be applied to the next weekly session with every use of the CLEAR ALL button on the main screen.</source>

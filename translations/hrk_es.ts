@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation>Chronoweekhourreckoner lo escriben los mantenedores de Chronoweekhourreckoner y se regala bajo la licencia MIT: cualquiera puede usarlo, copiarlo, cambiarlo y pasarlo, gratis, con este aviso. No tiene garantía; lo usas bajo tu propio riesgo.</translation>
+        <translation>Chronoweekhourreckoner lo escriben los mantenedores de Chronoweekhourreckoner y se regala bajo la licencia MIT: cualquiera puede usarlo, copiarlo, cambiarlo y compartirlo, gratis, con este aviso. No tiene garantía; lo usas bajo tu propio riesgo.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
@@ -41,6 +41,53 @@
     <message>
         <source>Key not taken</source>
         <translation>Tecla no aceptada</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Hoja de horas semanal</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Calcula el tiempo trabajado en una semana y la paga que le corresponde</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Suma las horas trabajadas en una semana y la paga que corresponde</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner es una pequeña hoja de horas para una persona. Anota las horas de cada día de la semana (entrada, inicio y fin de la comida, salida, en formato de 12 o de 24 horas) y calcula el tiempo trabajado por día y por semana, descuenta las pausas para comer y da la paga aproximada, horas extra incluidas.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Avisa de las horas que no pueden ser correctas, como una comida fuera del turno</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Recuerda la semana de una vez a otra y guarda mientras escribes</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Lleva un registro legible de las semanas terminadas, que se puede guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Copia la semana al portapapeles para una hoja de cálculo o un correo, y la imprime en una página</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Una semana de horas con el tiempo trabajado y la paga</translation>
+    </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>hoja de horas;horas;trabajo;semana;paga;horas extra;fichaje;</translation>
     </message>
 </context>
 <context>
@@ -191,7 +238,7 @@
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation>Día del inicio de semana</translation>
+        <translation>Día de la semana de la fecha inicial</translation>
     </message>
     <message>
         <source>Week Ending</source>
@@ -199,7 +246,7 @@
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation>Día del fin de semana</translation>
+        <translation>Día de la semana de la fecha final</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
@@ -274,7 +321,7 @@
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Exportar registro como &amp;libro...</translation>
     </message>
 </context>
@@ -283,8 +330,8 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation>¿De verdad trabajaste un turno de %1 horas<byte value="xd"/>
-el %2?  No me lo creo.</translation>
+        <translation>%2: ¿de verdad trabajaste un turno<byte value="xd"/>
+de %1 horas?  No me lo creo.</translation>
     </message>
     <message>
         <source>OOPS!</source>
@@ -561,8 +608,32 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     <message>
         <source>The folder for your data could not be made, so the program cannot start.<byte value="xd"/>
 %1</source>
-        <translation>No se pudo crear la carpeta de sus datos, así que el programa no puede iniciarse.<byte value="xd"/>
+        <translation>No se pudo crear la carpeta de tus datos, así que el programa no puede iniciarse.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>cannot open the window: </source>
+        <translation>no se puede abrir la ventana: </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>no hay pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached</source>
+        <translation>no se puede acceder a la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>no hay pantalla Wayland (WAYLAND_DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 cannot be reached</source>
+        <translation>no se puede acceder a la pantalla Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +755,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I take one or more unpaid lunch &amp;breaks per week.</source>
-        <translation>Me tomo &amp;pausas para comer sin pagar.</translation>
+        <translation>Hago &amp;pausas no pagadas para comer.</translation>
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
@@ -692,7 +763,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation>&amp;Nunca me tomo pausas para comer sin pagar.</translation>
+        <translation>&amp;Nunca hago pausas no pagadas.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
@@ -728,7 +799,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Hourly pay:</source>
-        <translation>Paga por hora:</translation>
+        <translation>Por hora:</translation>
     </message>
     <message>
         <source>Enter your hourly pay rate.</source>
@@ -744,7 +815,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Hourly overtime pay:</source>
-        <translation>Paga hora extra:</translation>
+        <translation>Por hora extra:</translation>
     </message>
     <message>
         <source>Enter your hourly overtime pay rate.</source>
@@ -796,7 +867,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>Es&amp;tándar (12 h)</translation>
+        <translation>&amp;12 h (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -804,7 +875,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>Milita&amp;r (24 h)</translation>
+        <translation>&amp;24 h</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
@@ -812,7 +883,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Display Format</source>
-        <translation>Formato de pantalla</translation>
+        <translation>Formato de visualización</translation>
     </message>
     <message>
         <source>Decima&amp;l (Hours)</source>
@@ -938,7 +1009,7 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     </message>
     <message>
         <source>Week of %1 to %2</source>
-        <translation>Semana del %1 al %2</translation>
+        <translation>Semana: %1 – %2</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>

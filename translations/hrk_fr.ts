@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Chronoweekhourreckoner is written by The Chronoweekhourreckoner maintainers and given away under the MIT licence: anyone may use, copy, change and pass it on, free of charge, with this notice. It comes with no warranty; you use it at your own risk.</source>
-        <translation>Chronoweekhourreckoner est écrit par les mainteneurs de Chronoweekhourreckoner et offert sous licence MIT&#xa0;: chacun peut l&apos;utiliser, le copier, le modifier et le transmettre gratuitement, avec cette mention. Il est fourni sans garantie&#xa0;; vous l&apos;utilisez à vos risques.</translation>
+        <translation>Chronoweekhourreckoner est écrit par les mainteneurs de Chronoweekhourreckoner et offert sous licence MIT&#xa0;: chacun peut l&apos;utiliser, le copier, le modifier et le transmettre gratuitement, avec cette mention. Il est fourni sans garantie&#xa0;; vous l&apos;utilisez à vos risques et périls.</translation>
     </message>
     <message>
         <source>Questions?  Comments?  Here is my email address:</source>
@@ -41,6 +41,53 @@
     <message>
         <source>Key not taken</source>
         <translation>Touche refusée</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Chronoweekhourreckoner</source>
+        <translation>Chronoweekhourreckoner</translation>
+    </message>
+    <message>
+        <source>Weekly Time Sheet</source>
+        <translation>Feuille de temps hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Work out the time worked in a week and the pay it earns</source>
+        <translation>Calculer le temps travaillé dans la semaine et la paie qu&apos;il rapporte</translation>
+    </message>
+    <message>
+        <source>Add up the hours worked in a week and the pay they earn</source>
+        <translation>Additionner les heures travaillées dans la semaine et la paie qu&apos;elles rapportent</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is a small time sheet for one person. Type the clock times of each day of a week (shift start, lunch start, lunch end and shift end, in 12-hour or 24-hour form) and it works out the time worked per day and per week, takes off the lunch breaks and gives the approximate pay, overtime included.</source>
+        <translation>Chronoweekhourreckoner est une petite feuille de temps pour une personne. Saisissez les horaires de chaque jour de la semaine (arrivée, début et fin de la pause déjeuner, départ, au format 12 h ou 24 h) et il calcule le temps travaillé par jour et par semaine, déduit les pauses déjeuner et donne la paie approximative, heures supplémentaires comprises.</translation>
+    </message>
+    <message>
+        <source>Warns about entries that cannot be right, such as a lunch outside the shift</source>
+        <translation>Signale les saisies impossibles, comme une pause déjeuner en dehors du poste</translation>
+    </message>
+    <message>
+        <source>Remembers the week between runs and saves as you type</source>
+        <translation>Garde la semaine d&apos;un lancement à l&apos;autre et enregistre au fil de la saisie</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
+        <translation>Tient un journal lisible des semaines terminées, qui peut être enregistré en CSV</translation>
+    </message>
+    <message>
+        <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
+        <translation>Copie la semaine dans le presse-papiers pour un tableur ou un e-mail, et l&apos;imprime sur une page</translation>
+    </message>
+    <message>
+        <source>A week of clock times with the hours worked and the pay</source>
+        <translation>Une semaine d&apos;horaires avec les heures travaillées et la paie</translation>
+    </message>
+    <message>
+        <source>timesheet;hours;work;week;pay;overtime;clock;</source>
+        <translation>feuille de temps;heures;travail;semaine;paie;heures supplémentaires;pointage;</translation>
     </message>
 </context>
 <context>
@@ -191,7 +238,7 @@
     </message>
     <message>
         <source>Week Starting Day</source>
-        <translation>Jour du début de semaine</translation>
+        <translation>Jour de la date de début</translation>
     </message>
     <message>
         <source>Week Ending</source>
@@ -199,7 +246,7 @@
     </message>
     <message>
         <source>Week Ending Day</source>
-        <translation>Jour de fin de semaine</translation>
+        <translation>Jour de la date de fin</translation>
     </message>
     <message>
         <source>&amp;CALCULATE!</source>
@@ -219,7 +266,7 @@
     </message>
     <message>
         <source>SAVE AND E&amp;XIT</source>
-        <translation>SAUVER &amp;&amp; &amp;QUITTER</translation>
+        <translation>ENREGISTRER ET &amp;QUITTER</translation>
     </message>
     <message>
         <source>It&apos;s been a long day.  Let&apos;s get outta here.</source>
@@ -274,7 +321,7 @@
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Export Log as &amp;Workbook...</source>
+        <source>Export Log as Wor&amp;kbook...</source>
         <translation>Exporter le journal en class&amp;eur...</translation>
     </message>
 </context>
@@ -283,8 +330,8 @@
     <message>
         <source>Did you really work a %1 hour<byte value="xd"/>
 shift on %2?  I don&apos;t think so.</source>
-        <translation>Vous avez vraiment fait un poste de %1 heures<byte value="xd"/>
-le %2&#xa0;?  J&apos;ai comme un doute.</translation>
+        <translation>%2&#xa0;: vous avez vraiment fait un poste<byte value="xd"/>
+de %1 heures&#xa0;?  J&apos;ai comme un doute.</translation>
     </message>
     <message>
         <source>OOPS!</source>
@@ -409,7 +456,7 @@ file if it is being used.</source>
         <translation>Voulez-vous vraiment effacer tous les horaires<byte value="xd"/>
 saisis et appliquer vos préférences maintenant&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
-Le journal de la semaine sera aussi mis à jour<byte value="xd"/>
+Le journal hebdomadaire sera aussi mis à jour<byte value="xd"/>
 s&apos;il est utilisé.</translation>
     </message>
     <message>
@@ -468,7 +515,7 @@ It can be opened from there with any text editor.</source>
         <translation>Aucune visionneuse n&apos;a pu être lancée pour afficher le fichier<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
-Vous pouvez l&apos;ouvrir là-bas avec n&apos;importe quel éditeur de texte.</translation>
+Vous pouvez l&apos;ouvrir à cet endroit avec n&apos;importe quel éditeur de texte.</translation>
     </message>
     <message>
         <source>All text fields must contain an entry.</source>
@@ -563,6 +610,30 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
 %1</source>
         <translation>Le dossier de vos données n&apos;a pas pu être créé, le programme ne peut donc pas démarrer.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>cannot open the window: </source>
+        <translation>impossible d&apos;ouvrir la fenêtre&#xa0;: </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>aucun écran X (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached</source>
+        <translation>l&apos;écran X %1 est injoignable</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>aucun écran Wayland (WAYLAND_DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 cannot be reached</source>
+        <translation>l&apos;écran Wayland %1 est injoignable</translation>
     </message>
 </context>
 <context>
@@ -688,11 +759,11 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>You should select this option if you EVER take any lunch breaks.</source>
-        <translation>Choisissez cette option si vous prenez JAMAIS la moindre pause déjeuner.</translation>
+        <translation>Choisissez cette option s&apos;il vous arrive, même RAREMENT, de prendre une pause déjeuner.</translation>
     </message>
     <message>
         <source>I &amp;never take any unpaid lunch breaks.</source>
-        <translation>Je ne prends auc&amp;une pause déjeuner non payée.</translation>
+        <translation>Je &amp;ne prends jamais de pause non payée.</translation>
     </message>
     <message>
         <source>You should select this option if you NEVER take any lunch breaks.</source>
@@ -796,7 +867,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>&amp;Standard (12 hr.)</source>
-        <translation>S&amp;tandard (12 h)</translation>
+        <translation>&amp;12 h (AM/PM)</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 12 hr. format.</source>
@@ -804,7 +875,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>&amp;Military (24 hr.)</source>
-        <translation>M&amp;ilitaire (24 h)</translation>
+        <translation>&amp;24 h</translation>
     </message>
     <message>
         <source>Select this if you want to enter times in 24 hr. format.</source>
@@ -938,7 +1009,7 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     </message>
     <message>
         <source>Week of %1 to %2</source>
-        <translation>Semaine du %1 au %2</translation>
+        <translation>Semaine&#xa0;: %1 – %2</translation>
     </message>
     <message>
         <source>Weekly Notes / Reminders:</source>

@@ -103,7 +103,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // The program's own options open no window, and without a display Qt
     // would abort: either way Qt starts offscreen, so that it still takes its
     // own arguments and the rest are read as without a window.
-    std::optional<std::string> missingDisplay;
+    std::optional<Message> missingDisplay;
 #ifdef _WIN32
     // A window program has no console; asked from one, it answers there.
     if (WantsConsole(argc, argv)) UseParentConsole();

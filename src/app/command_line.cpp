@@ -3,8 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "app/event_edge.h"
 #include "app/native_path.h"
 #include "app/print_week.h"
+#include "app/translation.h"
 #ifdef _WIN32
 #include <QMessageBox>
 #include <memory>
@@ -96,13 +99,28 @@ constexpr HeadlessCommand kHeadlessCommands[] = {
 
 constexpr const char* kVersionText = "chronoweekhourreckoner " HRK_VERSION "\n";
 
+// The languages of the catalogues built in, by their English names: "German,
+// French or Spanish".
+QString SpokenLanguages() {
+    QStringList names;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hrk_*.qm")}, QDir::Files, QDir::Name)) {
+        const QString code = file.mid(4, file.size() - 7);
+        names << QLocale::languageToString(QLocale(code).language());
+    }
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Weekly time sheet: adds up the hours worked and the pay.\n"
                        "Without an option it opens its window in the current folder. The options\n"
                        "that write a FILE read the files of the current folder and write only FILE.\n"
                        "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
-                       "has German, French or Spanish, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English."));
+                       "has %1, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.")
+            .arg(SpokenLanguages()));
     parser.addOption(
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -181,7 +199,7 @@ bool NamesOwnOption(int argc, char** argv) {
     return false;
 }
 
-std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<std::string>& missingDisplay) {
+std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<Message>& missingDisplay) {
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(arguments)) return Usage(parser, parser.errorText());
@@ -226,7 +244,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
         return 0;
     }
     if (missingDisplay) {
-        Say(*missingDisplay);
+        Say(TranslatedText(*missingDisplay).toStdString());
         return 1;
     }
     return std::nullopt;

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ui.h"
+
 namespace hrk::app {
 
 // Before Qt starts: whether the arguments name one of the program's own
@@ -23,8 +25,8 @@ bool NamesOwnOption(int argc, char** argv);
 // name first). nullopt when there are none and the window should open;
 // otherwise the exit code (0 done, 1 failed, 2 a usage error).
 // missingDisplay, when given, is why the window cannot open: with nothing
-// else to do the program says so and ends with 1.
+// else to do the program says so, in the user's language, and ends with 1.
 std::optional<int> RunCommandLine(const QStringList& arguments,
-                                  const std::optional<std::string>& missingDisplay = std::nullopt);
+                                  const std::optional<Message>& missingDisplay = std::nullopt);
 
 }  // namespace hrk::app

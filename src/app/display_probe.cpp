@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/translatable.h"
+
 namespace hrk::app {
 namespace {
 
@@ -83,6 +85,22 @@ std::string WaylandSocket() {
     return runtime + "/" + name;
 }
 
+// The sentence is made of phrases, so that the program's catalogue, not yet
+// installed here, can put it into the user's language when it is said.
+void Add(Message& said, std::string source, std::vector<PhraseValue> values = {}) {
+    said.text += Fill(source, values);
+    said.phrases.push_back(Phrase{std::move(source), std::move(values)});
+}
+
+void AddMissing(Message& said, std::string source, std::vector<PhraseValue> values = {}) {
+    if (said.phrases.empty()) {
+        Add(said, QT_TRANSLATE_NOOP("Message", "cannot open the window: "));
+    } else {
+        Add(said, QT_TRANSLATE_NOOP("Message", " and "));
+    }
+    Add(said, std::move(source), std::move(values));
+}
+
 bool IsSocket(const std::string& path) {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
@@ -90,30 +108,35 @@ bool IsSocket(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> MissingDisplay(int argc, char** argv) {
+std::optional<Message> MissingDisplay(int argc, char** argv) {
     const std::vector<std::string> names = PlatformNames(argc, argv);
     // A list of nothing but separators: what Qt makes of it is its own affair.
     if (names.empty()) return std::nullopt;
-    std::string missing;
+    Message missing;
     for (const std::string& name : names) {
         if (name == "xcb") {
             const std::string display = XDisplayName(argc, argv);
             if (!display.empty() && XServerAnswers(display.c_str())) return std::nullopt;
-            const std::string said = display.empty() ? "no X display (DISPLAY is not set)"
-                                                     : "the X display " + display + " cannot be reached";
-            missing += missing.empty() ? said : " and " + said;
+            if (display.empty()) {
+                AddMissing(missing, QT_TRANSLATE_NOOP("Message", "no X display (DISPLAY is not set)"));
+            } else {
+                AddMissing(missing, QT_TRANSLATE_NOOP("Message", "the X display %1 cannot be reached"), {{display}});
+            }
         } else if (name.rfind("wayland", 0) == 0) {
             if (!Environment("WAYLAND_SOCKET").empty() || IsSocket(WaylandSocket())) return std::nullopt;
             const std::string display = Environment("WAYLAND_DISPLAY");
-            const std::string said = display.empty() ? "no Wayland display (WAYLAND_DISPLAY is not set)"
-                                                     : "the Wayland display " + display + " cannot be reached";
-            missing += missing.empty() ? said : " and " + said;
+            if (display.empty()) {
+                AddMissing(missing, QT_TRANSLATE_NOOP("Message", "no Wayland display (WAYLAND_DISPLAY is not set)"));
+            } else {
+                AddMissing(missing, QT_TRANSLATE_NOOP("Message", "the Wayland display %1 cannot be reached"),
+                           {{display}});
+            }
         } else {
             // offscreen, vnc, eglfs and the like: Qt's own business.
             return std::nullopt;
         }
     }
-    return "cannot open the window: " + missing;
+    return missing;
 }
 
 void StartWithoutDisplay(int argc, char** argv) {

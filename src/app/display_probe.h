@@ -4,15 +4,17 @@
 // display cannot be reached, where a sentence and an exit code are wanted.
 
 #include <optional>
-#include <string>
+
+#include "core/ui.h"
 
 namespace hrk::app {
 
 // Nothing when the display the window would open on can be reached (or the
 // platform Qt is told to use needs none); otherwise the sentence that says
-// which display is missing. Reads the -platform and -display arguments, then
+// which display is missing, in English and as phrases the catalogue
+// translates once it is installed. Reads the -platform and -display arguments, then
 // QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE, as Qt does.
-std::optional<std::string> MissingDisplay(int argc, char** argv);
+std::optional<Message> MissingDisplay(int argc, char** argv);
 
 // Makes Qt start without a display: for work that opens no window.
 // QT_QPA_PLATFORM becomes offscreen and a -platform argument names it too,

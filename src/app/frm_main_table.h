@@ -363,7 +363,7 @@ inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
     {MenuItem::mnuExportCsv, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"),
      QT_TRANSLATE_NOOP("MainWindow", "&Export Log as CSV...")},
     {MenuItem::mnuExportWorkbook, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"),
-     QT_TRANSLATE_NOOP("MainWindow", "Export Log as &Workbook...")},
+     QT_TRANSLATE_NOOP("MainWindow", "Export Log as Wor&kbook...")},
     {MenuItem::mnuPrefs, QT_TRANSLATE_NOOP("MainWindow", "&Settings"),
      QT_TRANSLATE_NOOP("MainWindow", "&Preferences...")},
     {MenuItem::mnuReset, QT_TRANSLATE_NOOP("MainWindow", "&Settings"),

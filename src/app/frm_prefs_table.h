@@ -39,8 +39,9 @@ struct Element {
     std::string_view labels;
     bool isDefault = false;  // the button Enter presses when the window opens
     bool okIcon = false;     // the button shows the platform's OK picture
-    // A caption of a set that stands together (the days, the four AM/PM
-    // frames): the set's name. A set is one size.
+    // A caption of a set that stands together (the four AM/PM frames, the
+    // two options of a choice, the lunch choice with its days, the captions
+    // of the pay rates): the set's name. A set is one size.
     std::string_view set = {};
     // Filled in from the names: the row of the frame it sits in (-1: the
     // window), and whether it is a control of the control table, and which.
@@ -120,7 +121,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .at = {240, 360, 615, 255},
                   .caption = QT_TRANSLATE_NOOP("Preferences", "AM"),
                   .tip = kTipB,
-                  .accessible = kAmNames[k]};
+                  .accessible = kAmNames[k],
+                  .set = "am or pm"};
         e[n++] = {.kind = Kind::Option,
                   .name = "optPM",
                   .index = k,
@@ -129,7 +131,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .at = {240, 600, 615, 255},
                   .caption = QT_TRANSLATE_NOOP("Preferences", "PM"),
                   .tip = kTipB,
-                  .accessible = kPmNames[k]};
+                  .accessible = kPmNames[k],
+                  .set = "am or pm"};
     }
 
     e[n++] = {.kind = Kind::Frame,
@@ -143,14 +146,16 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
         .in = "fraLunchYesNo",
         .at = {240, 360, 4095, 195},
         .caption = QT_TRANSLATE_NOOP("Preferences", "I take one or more unpaid lunch &breaks per week."),
-        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you EVER take any lunch breaks.")};
+        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you EVER take any lunch breaks."),
+        .set = "lunch"};
     e[n++] = {
         .kind = Kind::Option,
         .name = "optLunchNo",
         .in = "fraLunchYesNo",
         .at = {240, 600, 3255, 195},
         .caption = QT_TRANSLATE_NOOP("Preferences", "I &never take any unpaid lunch breaks."),
-        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you NEVER take any lunch breaks.")};
+        .tip = QT_TRANSLATE_NOOP("Preferences", "You should select this option if you NEVER take any lunch breaks."),
+        .set = "lunch"};
     // A frame of its own that lies over the lunch frame, as the layout has it.
     e[n++] = {.kind = Kind::Frame,
               .name = "fraDays",
@@ -166,7 +171,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
                   .at = {kDayLeft[d], kDayTop[d], kDayWidth[d], 255},
                   .caption = kDayCaptions[d],
                   .tip = kTipE,
-                  .set = "days"};
+                  // The days answer the lunch choice above them: one size with it.
+                  .set = "lunch"};
     }
 
     e[n++] = {
@@ -184,21 +190,24 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
         .at = {240, 360, 2775, 195},
         .caption = QT_TRANSLATE_NOOP("Preferences", "Calculate approximate weekly pay."),
         .tip = QT_TRANSLATE_NOOP(
-            "Preferences", "Select this if you want the program to calculate your approximate pay for the week.")};
+            "Preferences", "Select this if you want the program to calculate your approximate pay for the week."),
+        .set = "pay"};
     e[n++] = {.kind = Kind::Option,
               .name = "optDontCalculatePay",
               .in = "Frame2",
               .at = {240, 600, 2535, 195},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Don't calculate weekly pay."),
               .tip = QT_TRANSLATE_NOOP(
-                  "Preferences", "Select this if you do not want the program to calculate your pay for the week.")};
+                  "Preferences", "Select this if you do not want the program to calculate your pay for the week."),
+              .set = "pay"};
     e[n++] = {.kind = Kind::Label,
               .name = "lblPay",
               .in = "Frame2",
               .at = {240, 1020, 975, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly pay:"),
               .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly pay rate."),
-              .labels = "txtPay"};
+              .labels = "txtPay",
+              .set = "pay rates"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtPay",
               .in = "Frame2",
@@ -213,7 +222,8 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .at = {240, 1490, 1575, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Hourly overtime pay:"),
               .tip = QT_TRANSLATE_NOOP("Preferences", "Enter your hourly overtime pay rate."),
-              .labels = "txtOvertimePay"};
+              .labels = "txtOvertimePay",
+              .set = "pay rates"};
     e[n++] = {.kind = Kind::TextBox,
               .name = "txtOvertimePay",
               .in = "Frame2",
@@ -281,13 +291,15 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .in = "fraTime",
               .at = {240, 360, 1695, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "&Standard (12 hr.)"),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 12 hr. format.")};
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 12 hr. format."),
+              .set = "time entry"};
     e[n++] = {.kind = Kind::Option,
               .name = "optTwentyFourHr",
               .in = "fraTime",
               .at = {240, 600, 1455, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "&Military (24 hr.)"),
-              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 24 hr. format.")};
+              .tip = QT_TRANSLATE_NOOP("Preferences", "Select this if you want to enter times in 24 hr. format."),
+              .set = "time entry"};
 
     e[n++] = {.kind = Kind::Frame,
               .name = "fraFormat",
@@ -299,13 +311,15 @@ inline constexpr std::array<Element, kElementCount> kElements = [] {
               .in = "fraFormat",
               .at = {240, 360, 1455, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "Decima&l (Hours)"),
-              .tip = kTipK};
+              .tip = kTipK,
+              .set = "display format"};
     e[n++] = {.kind = Kind::Option,
               .name = "optHmFormat",
               .in = "fraFormat",
               .at = {240, 600, 1455, 255},
               .caption = QT_TRANSLATE_NOOP("Preferences", "&Hours / Minutes"),
-              .tip = kTipK};
+              .tip = kTipK,
+              .set = "display format"};
 
     e[n++] = {.kind = Kind::Label,
               .name = "Label1",

@@ -105,23 +105,24 @@ Fit LabelFit(const QLabel* label, const QFont& font) {
     return FitOf(room.contains(needed), needed.size(), room.size());
 }
 
-QStyleOptionButton ButtonOption(const QAbstractButton* button, const QFont& font) {
+QStyleOptionButton ButtonOption(const QAbstractButton* button, const QFont& font, const QString& text) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.fontMetrics = QFontMetrics(font);
-    option.text = button->text();
+    option.text = text;
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     return option;
 }
 
-Fit ButtonFit(const QAbstractButton* button, const QFont& font) {
-    const QStyleOptionButton option = ButtonOption(button, font);
+// How the button's caption, or the text given in its place, fits.
+Fit ButtonFit(const QAbstractButton* button, const QFont& font, const QString& text) {
+    const QStyleOptionButton option = ButtonOption(button, font, text);
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
     if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
     const QRect room = button->style()->subElementRect(contents, &option, button);
-    QSize needed = option.fontMetrics.size(Qt::TextShowMnemonic, button->text());
+    QSize needed = option.fontMetrics.size(Qt::TextShowMnemonic, text);
     if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull()) {
         // The style leaves a few pixels between the picture and the text.
         needed.rwidth() += button->iconSize().width() + 4;
@@ -147,7 +148,9 @@ Fit GroupBoxFit(const QGroupBox* box, const QFont& font) {
 
 Fit CaptionFit(const QWidget* widget, const QFont& font) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return LabelFit(label, font);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return ButtonFit(button, font);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return ButtonFit(button, font, button->text());
+    }
     if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return GroupBoxFit(box, font);
     return {};
 }
@@ -300,7 +303,44 @@ void CentreOnScreen(QWidget* window) {
     window->setGeometry(QRect(frame.topLeft(), window->size()));
 }
 
+namespace {
+
+// A push button's caption too long for one line at its size goes over two,
+// broken at the space that gives the shorter longer line, where that leaves
+// it larger than one line shrunk to fit would be: a button has the height for
+// two. What a screen reader says stays the caption on one line.
+void BreakButtonCaption(QPushButton* button) {
+    const QString text = button->text();
+    if (text.contains(QLatin1Char('\n'))) return;
+    const QFont font = button->font();
+    const Fit oneLine = ButtonFit(button, font, text);
+    if (oneLine.fits) return;
+    QString best;
+    int bestWidth = 0;
+    const QFontMetrics metrics(font);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        QString broken = text;
+        broken[at] = QLatin1Char('\n');
+        const int width = metrics.size(Qt::TextShowMnemonic, broken).width();
+        if (best.isEmpty() || width < bestWidth) {
+            best = broken;
+            bestWidth = width;
+        }
+    }
+    if (best.isEmpty() || ButtonFit(button, font, best).scale <= oneLine.scale) return;
+    if (button->accessibleName().isEmpty()) {
+        // As Qt would say the caption: without its access key's mark.
+        QString said = text;
+        said.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        button->setAccessibleName(said.replace(QLatin1Char('\x01'), QLatin1Char('&')));
+    }
+    button->setText(best);
+}
+
+}  // namespace
+
 void FitCaption(QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) BreakButtonCaption(button);
     ShrinkUntil(widget, [widget](const QFont& font) { return CaptionFit(widget, font); });
 }
 

@@ -1,5 +1,6 @@
 // The program's looks: faces resolved once to families this system has, of
-// the right pitch; twips rounded at their edges.
+// the right pitch; twips rounded at their edges; a button's caption too long
+// for one line broken over two.
 
 #include "app/look.h"
 
@@ -7,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPushButton>
 
 #include "qt_app.h"
 
@@ -49,6 +51,29 @@ TEST_F(LookTest, TwipsRoundTheEdgesSoThatNeighboursTouch) {
         const QRect field = twips.Rect(1080, 600, 735, 315);
         EXPECT_EQ(field.right() + 1, twips.Rect(1815, 600, 735, 315).left()) << dpi;
         EXPECT_EQ(field.bottom() + 1, twips.Rect(1080, 915, 735, 315).top()) << dpi;
+    }
+}
+
+// The size of the main window's buttons at 96 DPI, in their bold face.
+TEST_F(LookTest, AButtonsCaptionTooLongForOneLineGoesOverTwoAtASpaceAndIsSaidOnOne) {
+    const struct {
+        const char* caption;
+        const char* shown;
+        const char* said;  // the accessible name set, if any
+    } cases[] = {
+        {"&OK", "&OK", ""},
+        {"ENREGISTRER ET &QUITTER", "ENREGISTRER\nET &QUITTER", "ENREGISTRER ET QUITTER"},
+        {"SPEICHERN && B&EENDEN", "SPEICHERN\n&& B&EENDEN", "SPEICHERN & BEENDEN"},
+        // No space to break at: shrunk on one line.
+        {"ENREGISTREMENTRAPIDE", "ENREGISTREMENTRAPIDE", ""},
+    };
+    for (const auto& c : cases) {
+        QPushButton button(QString::fromUtf8(c.caption));
+        button.setFont(FontOf(Face::Sans, 9.75, true));
+        button.setGeometry(0, 0, 97, 41);
+        FitCaption(&button);
+        EXPECT_EQ(button.text(), QString::fromUtf8(c.shown)) << c.caption;
+        EXPECT_EQ(button.accessibleName(), QString::fromUtf8(c.said)) << c.caption;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsTheHandIns) {
     // The workbook's caption was asked for as it stands; its W is Copy Week's
     // too, so W moves between the two and Enter picks one.
     EXPECT_EQ(items[6], w.Action(MenuItem::mnuExportWorkbook));
-    EXPECT_EQ(w.Action(MenuItem::mnuExportWorkbook)->text(), "Export Log as &Workbook...");
+    EXPECT_EQ(w.Action(MenuItem::mnuExportWorkbook)->text(), "Export Log as Wor&kbook...");
 }
 
 // Ctrl+Shift+C copies from a clock field and from the notes alike, without

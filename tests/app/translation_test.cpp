@@ -70,6 +70,23 @@ TEST_F(TranslationTest, AMessagesPhrasesAndTheProgramsOwnValuesAreTranslatedTheO
     EXPECT_EQ(captions, (QStringList{"&Geöffnet lassen", "&Wiederholen", "Schließen &ohne Speichern"}));
 }
 
+// French and Spanish write a weekday small inside a sentence; the day's name
+// is a caption's, so the warning puts it first.
+TEST_F(TranslationTest, TheDayWarningPutsTheDaysNameWhereItMayStandCapitalised) {
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"fr", "Mercredi\u00a0: vous avez vraiment fait un poste\nde 25.5 heures\u00a0?  J'ai comme un doute."},
+        {"es", "Miércoles: ¿de verdad trabajaste un turno\nde 25.5 horas?  No me lo creo."},
+    };
+    for (const auto& c : cases) {
+        Speak(c.language);
+        EXPECT_EQ(TranslatedText(DayWarning(25.5f, 2)), QString::fromUtf8(c.text)) << c.language;
+        RemoveTranslations(*QCoreApplication::instance());
+    }
+}
+
 TEST_F(TranslationTest, ThePrintedPageAndTheCopyTakeTheLanguagesWordsTheRecordsKeepTheirs) {
     Speak("fr");
     WeekSheet sheet;
@@ -79,7 +96,8 @@ TEST_F(TranslationTest, ThePrintedPageAndTheCopyTakeTheLanguagesWordsTheRecordsK
     auto words = [](std::string_view english) { return Tr("Week", english).toStdString(); };
     const WeekPage page = BuildWeekPage(sheet, words);
     EXPECT_EQ(page.heading, "Feuille de temps");
-    EXPECT_EQ(page.weekLine, "Semaine du Lundi 12/14/2026 au Dimanche 12/20/2026");
+    // The day's name is a caption's, capitalised: the line puts it where French writes one.
+    EXPECT_EQ(page.weekLine, "Semaine\u00a0: Lundi 12/14/2026 – Dimanche 12/20/2026");
     EXPECT_EQ(page.table.heads[0], "Jour");
     EXPECT_EQ(page.table.heads[2], "Arrivée");
     EXPECT_EQ(page.table.days[0][0], "Lundi");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QFontInfo>
@@ -48,6 +49,7 @@ template <typename Caption>
 void ExpectOneSize(const char* what, const std::vector<Caption*>& captions) {
     ASSERT_FALSE(captions.empty()) << what;
     for (const Caption* caption : captions) {
+        ASSERT_NE(caption, nullptr) << what;
         EXPECT_EQ(caption->font().pointSizeF(), captions.front()->font().pointSizeF())
             << what << ": " << test::Describe(caption).toStdString() << " against "
             << test::Describe(captions.front()).toStdString();
@@ -173,9 +175,29 @@ TEST_F(WindowLayout, PreferencesWindow) {
     prefs.Refresh();
     // The days' frame lies over the lunch frame, as the window was drawn.
     ExpectWhole(prefs, {{prefs.Part<QGroupBox>("fraDays"), prefs.Part<QGroupBox>("fraLunchYesNo")}});
-    std::vector<QCheckBox*> days;
-    for (int d = 0; d < kDays; ++d) days.push_back(prefs.Part<QCheckBox>("chkDayOfWeek", d));
-    ExpectOneSize("the days", days);
+    // The two options of each choice, the lunch choice with the days it asks
+    // for, and the captions of the pay rates, each one size.
+    std::vector<QAbstractButton*> lunch = {prefs.Part<QRadioButton>("optLunchYes"),
+                                           prefs.Part<QRadioButton>("optLunchNo")};
+    for (int d = 0; d < kDays; ++d) lunch.push_back(prefs.Part<QCheckBox>("chkDayOfWeek", d));
+    ExpectOneSize("the lunch choice and its days", lunch);
+    std::vector<QRadioButton*> amPm;
+    for (int k = 0; k < 4; ++k) {
+        amPm.push_back(prefs.Part<QRadioButton>("optAM", k));
+        amPm.push_back(prefs.Part<QRadioButton>("optPM", k));
+    }
+    ExpectOneSize("AM and PM", amPm);
+    const struct {
+        const char* what;
+        const char* first;
+        const char* second;
+    } pairs[] = {{"the pay", "optCalculatePay", "optDontCalculatePay"},
+                 {"the time entry", "optTwelveHr", "optTwentyFourHr"},
+                 {"the display format", "optDecimalFormat", "optHmFormat"},
+                 {"the pay rates", "lblPay", "lblOvertimePay"}};
+    for (const auto& pair : pairs) {
+        ExpectOneSize(pair.what, std::vector<QWidget*>{prefs.Part(pair.first), prefs.Part(pair.second)});
+    }
     ExpectSetsOfOneSize(prefs);
     w.program().prefs.Discard();
 }

@@ -322,6 +322,24 @@ display)
     [ "$code" -eq 1 ] || fail "with a dead display the program ended with $code, not 1"
     [ "$(cat "$scratch/stderr")" = "chronoweekhourreckoner: cannot open the window: the X display :$n cannot be reached" ] ||
         fail "with a dead display: '$(cat "$scratch/stderr")'"
+    # Said in the user's language, as the window would have spoken.
+    nbsp=$(printf '\302\240')
+    for said in "de_DE.UTF-8|das Fenster kann nicht geöffnet werden: das X-Display :$n ist nicht erreichbar" \
+        "fr_FR.UTF-8|impossible d'ouvrir la fenêtre${nbsp}: l'écran X :$n est injoignable" \
+        "es_ES.UTF-8|no se puede abrir la ventana: no se puede acceder a la pantalla X :$n"; do
+        name=${said%%|*}
+        if ! locale -a 2>/dev/null | grep -qix "$(echo "$name" | sed 's/UTF-8/utf8/')"; then
+            [ "${CI:-}" != true ] || fail "the locale $name is not generated (the set-up generates it)"
+            echo "note: the locale $name is not generated; the message in it was not checked"
+            continue
+        fi
+        code=0
+        env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE LC_ALL="$name" DISPLAY=":$n" \
+            "$program" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        [ "$code" -eq 1 ] || fail "with a dead display under $name the program ended with $code, not 1"
+        [ "$(cat "$scratch/stderr")" = "chronoweekhourreckoner: ${said#*|}" ] ||
+            fail "with a dead display under $name: '$(cat "$scratch/stderr")'"
+    done
     # Wayland asked for, through the variable or the argument, and none there.
     for how in variable argument; do
         code=0

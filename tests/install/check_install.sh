@@ -2,9 +2,10 @@
 # Installs the build tree into scratch prefixes, checks that every file lands
 # in its place, and starts the installed launcher as the desktop menu would.
 #
-# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR MANDIR WITH_PNG APP_ID
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR LIBEXECDIR DATADIR DOCDIR MANDIR WITH_PNG APP_ID LANGUAGES
 # (the install folders relative to the prefix; WITH_PNG is 1 when the build
-# draws the PNG icon; APP_ID names the .desktop and metainfo files).
+# draws the PNG icon; APP_ID names the .desktop and metainfo files; LANGUAGES,
+# "de fr es", are the languages they must speak besides English).
 # desktop-file-validate, appstreamcli and man must find nothing to report; each
 # is skipped where it is not installed, except under CI=true, where the
 # set-up has installed both and a missing one fails.
@@ -19,6 +20,7 @@ docdir=$6
 mandir=$7
 with_png=$8
 app_id=$9
+languages=${10}
 desktop_file=applications/$app_id.desktop
 metainfo_file=metainfo/$app_id.metainfo.xml
 
@@ -91,6 +93,17 @@ check_layout() {
     fi
     sh -n "$prefix/$libexecdir/chronoweekhourreckoner/launcher" || fail "the launcher is no valid sh script"
     check_manual_page "$prefix"
+    # The menu entry and what a software centre shows, in every language.
+    for language in $languages; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$prefix/$datadir/$desktop_file" ||
+                fail "the .desktop file has no $key in '$language'"
+        done
+        for tag in summary p li caption; do
+            grep -q "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file" ||
+                fail "the metainfo has no $tag in '$language'"
+        done
+    done
     # Both validators say nothing about a file they find in order.
     if have_tool desktop-file-validate; then
         if ! desktop-file-validate "$prefix/$datadir/$desktop_file" >"$scratch/validate.log" 2>&1 ||

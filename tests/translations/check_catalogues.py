@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks the program's catalogues: every text translated and none left over,
 each translation keeping its source's placeholders and line breaks, and the
-access keys (&x) of each window and each menu unique in every language.
+access keys (&x) of each window and each menu unique in every language, the
+English of the sources included. The sources' texts are collected afresh by
+lupdate, so a catalogue that lags behind them fails too.
 
-usage: check_catalogues.py LRELEASE hrk_de.ts [hrk_fr.ts ...]
+usage: check_catalogues.py LRELEASE LUPDATE SOURCE_FOLDER hrk_de.ts [hrk_fr.ts ...]
 """
 import html
 import re
@@ -13,18 +15,45 @@ import tempfile
 from collections import Counter
 from pathlib import Path
 
-# The captions that share a window or a menu, by their English text: one
-# access key opens each, so no two of a group may share one.
-GROUPS = {
-    "main window": ("MainWindow", ["&CALCULATE!", "CLEAR &ALL", "SAVE AND E&XIT", "&Time Log", "&Settings", "&Help"]),
-    "Time Log menu": ("MainWindow", ["&View Log", "&Clear Log...", "Copy &Week", "&Print Week...", "&Export Log as CSV...",
-                                     "Export Log as &Workbook..."]),
-    "Settings menu": ("MainWindow", ["&Preferences...", "&Reset to Defaults..."]),
-    "Help menu": ("MainWindow", ["&Read Me", "&About"]),
-    "closing box": ("MessageBox", ["&Retry", "&Keep Open", "Close &Without Saving"]),
-    # The preferences window: every caption of it that has an access key.
-    "preferences window": ("Preferences", None),
-}
+# One access key opens each caption of a window or of a menu, so no two of
+# them may share one. The menus and their items are read from the main
+# window's menu table; the main window's other captions with a key (its
+# buttons) share the menu bar with the menus' own captions; each other
+# context is one window (Preferences) or one box (MessageBox: the closing's).
+MENU_TABLE = "app/frm_main_table.h"
+WINDOWS = {"MainWindow": "main window", "Preferences": "preferences window", "MessageBox": "closing box"}
+
+
+def menus(folder):
+    """(menu, item) for each entry of the menu table, in its order."""
+    text = (Path(folder) / MENU_TABLE).read_text(encoding="utf-8")
+    table = re.search(r"kMenu = \{\{(.*?)\}\};", text, re.S)
+    if not table:
+        sys.exit(f"no menu table kMenu in {MENU_TABLE}")
+    pairs = []
+    for entry in re.finditer(r"\{MenuItem::\w+,(.*?)\}", table.group(1), re.S):
+        captions = re.findall(r'QT_TRANSLATE_NOOP\("MainWindow",\s*"((?:[^"\\]|\\.)*)"\)', entry.group(1))
+        if len(captions) != 2:
+            sys.exit(f"a menu entry of {MENU_TABLE} without its menu and caption: {entry.group(0)}")
+        pairs.append(tuple(captions))
+    return pairs
+
+
+def groups(keys, menu_pairs):
+    """The captions (context, English source) that share their access keys."""
+    found = {}
+    items = {}
+    for menu, item in menu_pairs:
+        items[item] = menu
+    for context, source in keys:
+        if not access_key(source) or context not in WINDOWS:
+            continue
+        if context == "MainWindow" and source in items:
+            group = f"{items[source].replace('&', '')} menu"
+        else:
+            group = WINDOWS[context]
+        found.setdefault(group, []).append((context, source))
+    return found
 
 
 def messages(ts_path):
@@ -48,13 +77,37 @@ def access_key(caption):
     return match.group(1).lower() if match else None
 
 
-def check(lrelease, ts_path):
+def access_key_faults(captions, language, menu_pairs):
+    """captions: (context, English source) -> the caption in the language."""
+    faults = []
+    for group, members in groups(captions, menu_pairs).items():
+        keys = Counter(access_key(captions[member]) for member in members)
+        for key, count in keys.items():
+            if key and count > 1:
+                faults.append(f"{group}: in {language} the access key {key!r} is taken {count} times")
+    return faults
+
+
+def source_texts(lupdate, folder):
+    """The texts the sources mark, as lupdate collects them."""
+    with tempfile.TemporaryDirectory() as scratch:
+        ts_path = Path(scratch) / "sources.ts"
+        run = subprocess.run([lupdate, "-no-obsolete", "-locations", "none", str(folder), "-ts", str(ts_path)],
+                             capture_output=True, text=True)
+        if run.returncode != 0 or not ts_path.exists():
+            sys.exit(f"lupdate failed: {run.stdout}{run.stderr}")
+        return {(context, source): source for context, source, _, _ in messages(ts_path)}
+
+
+def check(lrelease, ts_path, sources, menu_pairs):
     faults = []
     entries = list(messages(ts_path))
     if not entries:
         faults.append("no messages")
     by_source = {}
+    in_catalogue = set()
     for context, source, attributes, translation in entries:
+        in_catalogue.add((context, source))
         where = f"{context}: {source!r}"
         if attributes and "type=" in attributes:
             faults.append(f"{where} is {attributes.strip()}")
@@ -71,21 +124,11 @@ def check(lrelease, ts_path):
         if ("&" in source.replace("&&", "")) != ("&" in translation.replace("&&", "")):
             faults.append(f"{where}: an access key is lost or added in {translation!r}")
         by_source[(context, source)] = translation
-    for group, (context, sources) in GROUPS.items():
-        if sources is None:
-            sources = [s for (c, s) in by_source if c == context and access_key(s)]
-        keys = Counter()
-        for source in sources:
-            translation = by_source.get((context, source))
-            if translation is None:
-                faults.append(f"{group}: {source!r} is not in the catalogue")
-                continue
-            key = access_key(translation)
-            if key:
-                keys[key] += 1
-        for key, count in keys.items():
-            if count > 1:
-                faults.append(f"{group}: the access key {key!r} is taken {count} times")
+    faults += access_key_faults(by_source, "the translation", menu_pairs)
+    for (context, source) in sorted(in_catalogue - set(sources)):
+        faults.append(f"{context}: {source!r} is no longer in the sources (run the target update_translations)")
+    for (context, source) in sorted(set(sources) - in_catalogue):
+        faults.append(f"{context}: {source!r} of the sources is missing (run the target update_translations)")
     with tempfile.TemporaryDirectory() as folder:
         run = subprocess.run([lrelease, str(ts_path), "-qm", str(Path(folder) / "out.qm")],
                              capture_output=True, text=True)
@@ -101,13 +144,18 @@ def check(lrelease, ts_path):
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 5:
         print(__doc__, file=sys.stderr)
         return 2
-    lrelease = sys.argv[1]
+    lrelease, lupdate, folder = sys.argv[1:4]
+    sources = source_texts(lupdate, folder)
+    menu_pairs = menus(folder)
     failed = False
-    for name in sys.argv[2:]:
-        faults = check(lrelease, Path(name))
+    for fault in access_key_faults(sources, "English", menu_pairs):
+        print(f"the sources: {fault}")
+        failed = True
+    for name in sys.argv[4:]:
+        faults = check(lrelease, Path(name), sources, menu_pairs)
         for fault in faults:
             print(f"{name}: {fault}")
         failed = failed or bool(faults)
