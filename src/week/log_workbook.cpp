@@ -9,6 +9,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "week/c_numbers.h"
 #include "week/log_values.h"
 #include "week/scratch_file.h"
 
@@ -23,6 +24,8 @@ enum Column : lxw_col_t {
     kFirstClock,  // Shift Start; Lunch Start, Lunch End and Shift End follow
     kHours = kFirstClock + 4,
     kDuration,
+    kSumHours,  // the week's row alone, so a column of days adds up to the log's hours once
+    kSumDuration,
     kLoggedHours,
     kLoggedDuration,
     kColumns
@@ -39,14 +42,17 @@ constexpr std::array<const char*, kColumns> kHeads = {
     QT_TRANSLATE_NOOP("Week", "Shift End"),
     QT_TRANSLATE_NOOP("Week", "Hours Worked"),
     QT_TRANSLATE_NOOP("Week", "Time Worked (h:mm)"),
+    QT_TRANSLATE_NOOP("Week", "Week Sum (hours)"),
+    QT_TRANSLATE_NOOP("Week", "Week Sum (h:mm)"),
     QT_TRANSLATE_NOOP("Week", "Logged Total (hours)"),
     QT_TRANSLATE_NOOP("Week", "Logged Total (h:mm)"),
 };
 
 constexpr const char* kNote = QT_TRANSLATE_NOOP("Week",
-                                                "Each week's row adds up its days with SUM; the logged total is the "
-                                                "program's own, after the weekly lunch deduction, so the two can "
-                                                "differ by it.");
+                                                "Each week's row adds up its days with SUM beside the total the "
+                                                "program logged. The two can differ: the program rounds each day "
+                                                "to hundredths of an hour before it adds up the week, and takes "
+                                                "the weekly lunch deduction off the total.");
 
 constexpr double kMinutesPerDay = 24 * 60;
 
@@ -155,9 +161,12 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     worksheet_write_string(sheet, row, kDay, words(QT_TRANSLATE_NOOP("Week", "Week")).c_str(), f.text[1]);
     worksheet_write_blank(sheet, row, kDate, f.date[1]);
     for (int k = 0; k < 4; ++k) worksheet_write_blank(sheet, row, kFirstClock + k, f.clock[1]);
-    for (const auto& [col, format, value] :
-         {std::tuple{kHours, f.hours[1], hours}, std::tuple{kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
-        const std::string sum = "=SUM(" + CellName(col, first) + ":" + CellName(col, row - 1) + ")";
+    worksheet_write_blank(sheet, row, kHours, f.hours[1]);
+    worksheet_write_blank(sheet, row, kDuration, f.duration[1]);
+    for (const auto& [col, days, format, value] :
+         {std::tuple{kSumHours, kHours, f.hours[1], hours},
+          std::tuple{kSumDuration, kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
+        const std::string sum = "=SUM(" + CellName(days, first) + ":" + CellName(days, row - 1) + ")";
         worksheet_write_formula_num(sheet, row, col, sum.c_str(), format, value);
     }
     WriteWorked(sheet, row, kLoggedHours, ReadWorkedTime(week.total), f, 1);
@@ -185,6 +194,10 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
         return result;
     }
 
+    // From the first cell to the last byte the library writes its numbers
+    // with printf: a point, never the user's comma (the one place the
+    // process's locale could reach a file).
+    const CNumbers cNumbers;
     std::string libraryFolder = scratch.LibraryFolder();
     lxw_workbook_options options{};
     options.tmpdir = libraryFolder.data();
