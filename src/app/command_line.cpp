@@ -15,6 +15,7 @@
 #include "app/event_edge.h"
 #include "app/native_path.h"
 #include "app/print_week.h"
+#include "app/translation.h"
 #ifdef _WIN32
 #include <QMessageBox>
 #include <memory>
@@ -71,7 +72,8 @@ int ExportCsv(const std::filesystem::path& file) {
 }
 
 int ExportXlsx(const std::filesystem::path& file) {
-    const CsvExport result = ExportLogAsWorkbook(".", file);
+    // Its headings and note in the user's language, as from the window.
+    const CsvExport result = ExportLogAsWorkbook(".", file, WeekWords);
     if (!result) {
         Say(CsvExportLine(result));
         return 1;

@@ -42,9 +42,6 @@
 namespace hrk::app {
 namespace {
 
-// The page's and the copy's words in the user's language.
-std::string TranslatedWords(std::string_view english) { return Tr("Week", english).toStdString(); }
-
 const QMarginsF kMarginsMm(20, 18, 20, 18);
 // Shares of the page's width: the day, the date, four clock times, the time worked.
 constexpr std::array<double, kWeekColumns> kColumnShares = {0.14, 0.14, 0.14, 0.14, 0.14, 0.14, 0.16};
@@ -287,7 +284,7 @@ QString& LastHandInFolder() {
 void RememberHandInFolder(const QString& file) { LastHandInFolder() = QFileInfo(file).absolutePath(); }
 
 bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
-    return PagePainter(device).Paint(BuildWeekPage(sheet, TranslatedWords));
+    return PagePainter(device).Paint(BuildWeekPage(sheet, WeekWords));
 }
 
 }  // namespace
@@ -358,8 +355,8 @@ void CalculateFirst(Program& program) {
 void mnuCopyWeek_Click(Program& program) {
     CalculateFirst(program);
     auto* data = new QMimeData;
-    data->setText(Q(WeekPlainText(program.sheet, TranslatedWords)));
-    data->setHtml(Q(WeekHtml(program.sheet, TranslatedWords)));
+    data->setText(Q(WeekPlainText(program.sheet, WeekWords)));
+    data->setHtml(Q(WeekHtml(program.sheet, WeekWords)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -416,7 +413,7 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
     if (chosen.isEmpty()) return;
     const std::filesystem::path target = PathFromQt(chosen);
     const CsvExport result =
-        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, TranslatedWords);
+        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, WeekWords);
     if (!result) {
         program.ui.Alert(CsvExportMessage(result));
         return;
