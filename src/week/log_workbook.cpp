@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <system_error>
+#include <string_view>
 #include <tuple>
 
 #include "week/c_numbers.h"
@@ -55,6 +56,8 @@ constexpr const char* kNote = QT_TRANSLATE_NOOP("Week",
                                                 "the weekly lunch deduction off the total.");
 
 constexpr double kMinutesPerDay = 24 * 60;
+// Two lines of the default font.
+constexpr double kHeadingRowPoints = 30;
 
 // The cell formats, for a day's row and, bold on a tint under a rule, for a
 // week's row.
@@ -81,6 +84,8 @@ Formats MakeFormats(lxw_workbook* book) {
     format_set_bold(f.head);
     format_set_bg_color(f.head, 0xD9D9D9);
     format_set_bottom(f.head, LXW_BORDER_THIN);
+    format_set_text_wrap(f.head);
+    format_set_align(f.head, LXW_ALIGN_VERTICAL_TOP);
     f.note = workbook_add_format(book);
     format_set_italic(f.note);
     for (int week = 0; week < 2; ++week) {
@@ -173,13 +178,17 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     ++row;
 }
 
-// The widest text each column shows, in characters, and a little room.
-void SetWidths(lxw_worksheet* sheet, const Words& words) {
+// The widest English text each column shows, in characters, and a little
+// room: the same widths in every language, so the sheet is the same; a
+// longer heading in the user's language wraps onto the heading row's second
+// line.
+void SetWidths(lxw_worksheet* sheet) {
     for (lxw_col_t col = 0; col < kColumns; ++col) {
-        std::size_t width = words(kHeads[col]).size();
+        std::size_t width = std::string_view(kHeads[col]).size();
         width = std::max<std::size_t>(width, col == kDay ? 9 : 10);  // "Wednesday", "2026-12-07"
         worksheet_set_column(sheet, col, col, static_cast<double>(width) + 2, nullptr);
     }
+    worksheet_set_row(sheet, 0, kHeadingRowPoints, nullptr);
 }
 
 }  // namespace
@@ -216,7 +225,7 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
     for (lxw_col_t col = 0; col < kColumns; ++col)
         worksheet_write_string(sheet, 0, col, words(kHeads[col]).c_str(), f.head);
     worksheet_freeze_panes(sheet, 1, 0);
-    SetWidths(sheet, words);
+    SetWidths(sheet);
     lxw_row_t row = 1;
     for (const LoggedWeek& week : weeks) WriteWeek(sheet, row, week, f, words);
     if (!weeks.empty()) worksheet_write_string(sheet, row + 1, 0, words(kNote).c_str(), f.note);
