@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -354,9 +355,13 @@ void CalculateFirst(Program& program) {
 
 void mnuCopyWeek_Click(Program& program) {
     CalculateFirst(program);
+    // The hours in the form the user's spreadsheet reads as numbers: the
+    // desktop's decimal mark (LC_NUMERIC on Linux, the regional settings on
+    // Windows).
+    const std::string decimalMark = QLocale::system().decimalPoint().toStdString();
     auto* data = new QMimeData;
-    data->setText(Q(WeekPlainText(program.sheet, WeekWords)));
-    data->setHtml(Q(WeekHtml(program.sheet, WeekWords)));
+    data->setText(Q(WeekPlainText(program.sheet, WeekWords, decimalMark)));
+    data->setHtml(Q(WeekHtml(program.sheet, WeekWords, decimalMark)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
