@@ -88,6 +88,11 @@ CopyCell ClockCell(const ClockEntry& entry, bool twelveHour) {
     cell.text = OneCell(ShownClock(entry, twelveHour));
     if (entry.text == kBlankClock || !IsClockText(entry.text)) return cell;
     const int minute = twelveHour ? ReadTwelveHour(entry.text, entry.selector.Text()) : ReadTwentyFourHour(entry.text);
+    // The entry's hour 00 means 12, which is how a spreadsheet reads a
+    // 12-hour time: 00:30 AM is no time to it, 12:30 AM is.
+    if (twelveHour && !entry.selector.Text().empty() && entry.text.starts_with("00")) {
+        cell.text.replace(0, 2, "12");
+    }
     cell.value = Shortest(minute / (24.0 * 60));
     cell.format = twelveHour && !entry.selector.Text().empty() ? "HH:MM AM/PM" : "HH:MM";
     return cell;

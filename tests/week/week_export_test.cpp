@@ -354,7 +354,8 @@ TEST(CopyWeek, TheNotesFollowTheTable) {
 // The hours in the user's decimal form, so the spreadsheet beside the
 // program takes them as numbers, and as the calculation added them up: a
 // day of 08 h, 20 m counts 8.33. Hour 00 of the 12-hour entry is read as
-// the calculation reads it. LibreOffice's values keep their point.
+// the calculation reads it, and written 12 as spreadsheets read it.
+// LibreOffice's values keep their point.
 TEST(CopyWeek, TheHoursAreNumbersInTheUsersDecimalForm) {
     WeekSheet sheet = TypedWeek({true, false, true});
     sheet.txtShiftStart[0].text = "00:30";
@@ -363,14 +364,14 @@ TEST(CopyWeek, TheHoursAreNumbersInTheUsersDecimalForm) {
     sheet.txtHoursWorked[1] = "08 h, 20 m";
     sheet.txtTotalHoursWorked = "42 h, 20 m";
     const std::string text = WeekPlainText(sheet, English, ",");
-    EXPECT_NE(text.find("Monday\t2026-12-21\t00:30 PM\t12:00 PM\t12:30 PM\t05:00 PM\t04 h, 30 m\t4,50\n"),
+    EXPECT_NE(text.find("Monday\t2026-12-21\t12:30 PM\t12:00 PM\t12:30 PM\t05:00 PM\t04 h, 30 m\t4,50\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\t08 h, 20 m\t8,33\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Time Worked This Week:\t\t\t\t\t\t42 h, 20 m\t42,33\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Pay Earned This Week:\t\t\t\t\t\t480,00\t\n"), std::string::npos) << text;
     const std::string html = WeekHtml(sheet, English, ",");
-    EXPECT_NE(html.find("<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">00:30 PM</td>"),
+    EXPECT_NE(html.find("<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<td sdval=\"8.33\" sdnum=\"1033;0;0.00\">8,33</td>"), std::string::npos) << html;
