@@ -25,7 +25,8 @@ public:
 
     // Empty when the locale is in force, else why the test cannot run.
     std::string Missing(const char* name) const {
-        return set_ ? std::string() : std::string("the locale ") + name + " is not generated (scripts/setup test generates it)";
+        return set_ ? std::string()
+                    : std::string("the locale ") + name + " is not generated (scripts/setup test generates it)";
     }
 
 private:

@@ -30,8 +30,8 @@ std::string OneCell(std::string_view text) {
 // the cell instead (sdval, sdnum), the value in the C form.
 struct CopyCell {
     std::string text;
-    std::string value;          // empty: a text cell
-    const char* format = "";    // the number format, in LibreOffice's en-US codes
+    std::string value;        // empty: a text cell
+    const char* format = "";  // the number format, in LibreOffice's en-US codes
 };
 constexpr int kCopyColumns = kWeekColumns + 1;
 using CopyRow = std::array<CopyCell, kCopyColumns>;
@@ -42,10 +42,10 @@ std::string Shortest(double value) {
     return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
-// Hours to two decimals as a value, and as the text the user's locale reads.
-CopyCell HoursCell(double hours, std::string_view decimalMark) {
+// Hours or pay to two decimals as a value, and as the text the user's locale reads.
+CopyCell TwoDecimalsCell(double value, std::string_view decimalMark) {
     CopyCell cell;
-    cell.value = Render(hours, 1, 2);
+    cell.value = Render(value, 1, 2);
     cell.text = cell.value;
     if (const std::size_t point = cell.text.find('.'); point != std::string::npos) {
         cell.text.replace(point, 1, decimalMark);
@@ -59,17 +59,18 @@ CopyCell HoursCell(double hours, std::string_view decimalMark) {
 std::optional<CopyCell> WorkedHoursCell(std::string_view shown, std::string_view decimalMark) {
     const std::optional<WorkedTime> worked = ReadWorkedTime(shown);
     if (!worked) return std::nullopt;
-    return HoursCell(worked->hours, decimalMark);
+    return TwoDecimalsCell(worked->hours, decimalMark);
 }
 
 // The pay as shown, "480.00"; nothing for "--------" or an edited text.
 std::optional<CopyCell> PayCell(std::string_view shown, std::string_view decimalMark) {
     const std::size_t point = shown.find('.');
     if (shown.empty() || point == std::string_view::npos || point == 0 || shown.size() - point != 3 ||
-        shown.find_first_not_of("0123456789.") != std::string_view::npos || shown.find('.', point + 1) != std::string_view::npos) {
+        shown.find_first_not_of("0123456789.") != std::string_view::npos ||
+        shown.find('.', point + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    return HoursCell(LeadingNumber(shown), decimalMark);
+    return TwoDecimalsCell(LeadingNumber(shown), decimalMark);
 }
 
 CopyCell DateCell(const std::string& mdy) {
