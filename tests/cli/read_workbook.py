@@ -16,6 +16,8 @@ assert heads == ['Week Start', 'Week End', 'Day', 'Date', 'Shift Start', 'Lunch 
                  'Hours Worked', 'Time Worked (h:mm)', 'Week Sum (hours)', 'Week Sum (h:mm)', 'Logged Total (hours)',
                  'Logged Total (h:mm)'], heads
 assert sheet.freeze_panes == 'A2', sheet.freeze_panes
+# Two lines for a heading longer in the user's language than the column.
+assert sheet.row_dimensions[1].height == 30 and all(c.alignment.wrap_text for c in sheet[1]), sheet.row_dimensions[1].height
 # A heading, 3 x (7 days + the week), an empty row and the note.
 assert sheet.max_row == 1 + 3 * 8 + 2, sheet.max_row
 

@@ -47,6 +47,7 @@
 #include "app/single_copy.h"
 #include "full_week.h"
 #include "prerequisite.h"
+#include "users_locale.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
@@ -691,8 +692,14 @@ TEST_F(ProgramProcess, TheFilesAreTheSameInEveryLocaleAndTheCopyPastesTypedCells
         {"fr_FR", "fr_FR.UTF-8", "", true},   {"es_ES", "es_ES.UTF-8", "", false},
         {"tr_TR", "tr_TR.UTF-8", "", false},  {"numeric", "en_US.UTF-8", "de_DE.UTF-8", true},
     };
-    const bool gnumeric = test::MissingTool("ssconvert").empty();
     HRK_REQUIRE(test::MissingTool("ssconvert"));
+    for (const Case& k : cases) {
+        for (const char* name : {k.locale, k.numeric}) {
+            if (*name == '\0') continue;
+            const test::UsersLocale generated(name);
+            HRK_REQUIRE(generated.Missing(name));
+        }
+    }
     std::map<std::string, std::string> c;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -756,7 +763,7 @@ TEST_F(ProgramProcess, TheFilesAreTheSameInEveryLocaleAndTheCopyPastesTypedCells
         } else {
             for (const auto& [name, bytes] : files) EXPECT_EQ(bytes, c[name]) << name;
         }
-        if (!k.pasted || !gnumeric) continue;
+        if (!k.pasted) continue;
         // Gnumeric takes the HTML when it is offered, the text otherwise.
         std::string environment = std::string("env -u LANGUAGE LC_ALL=") + k.locale;
         if (*k.numeric) environment = std::string("env -u LANGUAGE -u LC_ALL LANG=") + k.locale + " LC_NUMERIC=" + k.numeric;
