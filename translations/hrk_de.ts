@@ -1044,16 +1044,24 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
         <translation>Summe im Protokoll (h:mm)</translation>
     </message>
     <message>
-        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
-        <translation>Die Zeile jeder Woche zählt ihre Tage per Formel zusammen; die Summe im Protokoll ist die des Programms, nach dem wöchentlichen Mittagsabzug, daher können beide um ihn abweichen.</translation>
-    </message>
-    <message>
         <source>Week</source>
         <translation>Woche</translation>
     </message>
     <message>
         <source>Time Log</source>
         <translation>Zeitprotokoll</translation>
+    </message>
+    <message>
+        <source>Week Sum (hours)</source>
+        <translation>Wochensumme (Stunden)</translation>
+    </message>
+    <message>
+        <source>Week Sum (h:mm)</source>
+        <translation>Wochensumme (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM beside the total the program logged. The two can differ: the program rounds each day to hundredths of an hour before it adds up the week, and takes the weekly lunch deduction off the total.</source>
+        <translation>Die Zeile jeder Woche zählt ihre Tage per SUMME zusammen, neben der Summe, die das Programm protokolliert hat. Beide können abweichen: Das Programm rundet jeden Tag auf Hundertstelstunden, bevor es die Woche zusammenzählt, und zieht den wöchentlichen Mittagsabzug von der Summe ab.</translation>
     </message>
 </context>
 </TS>

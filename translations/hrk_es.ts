@@ -1044,16 +1044,24 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
         <translation>Total registrado (h:mm)</translation>
     </message>
     <message>
-        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
-        <translation>La fila de cada semana suma sus días con una fórmula; el total registrado es el del programa, tras el descuento semanal de la comida, así que pueden diferir en eso.</translation>
-    </message>
-    <message>
         <source>Week</source>
         <translation>Semana</translation>
     </message>
     <message>
         <source>Time Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Week Sum (hours)</source>
+        <translation>Suma de la semana (horas)</translation>
+    </message>
+    <message>
+        <source>Week Sum (h:mm)</source>
+        <translation>Suma de la semana (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM beside the total the program logged. The two can differ: the program rounds each day to hundredths of an hour before it adds up the week, and takes the weekly lunch deduction off the total.</source>
+        <translation>La fila de cada semana suma sus días con SUMA, junto al total que el programa registró. Ambos pueden diferir: el programa redondea cada día a centésimas de hora antes de sumar la semana y resta del total la deducción semanal del almuerzo.</translation>
     </message>
 </context>
 </TS>

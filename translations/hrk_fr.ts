@@ -1044,16 +1044,24 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
         <translation>Total du journal (h:mm)</translation>
     </message>
     <message>
-        <source>Each week&apos;s row adds up its days with SUM; the logged total is the program&apos;s own, after the weekly lunch deduction, so the two can differ by it.</source>
-        <translation>La ligne de chaque semaine additionne ses jours par une formule&#xa0;; le total du journal est celui du programme, après la déduction hebdomadaire du déjeuner, d&apos;où un écart possible.</translation>
-    </message>
-    <message>
         <source>Week</source>
         <translation>Semaine</translation>
     </message>
     <message>
         <source>Time Log</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Week Sum (hours)</source>
+        <translation>Somme de la semaine (heures)</translation>
+    </message>
+    <message>
+        <source>Week Sum (h:mm)</source>
+        <translation>Somme de la semaine (h:mm)</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s row adds up its days with SUM beside the total the program logged. The two can differ: the program rounds each day to hundredths of an hour before it adds up the week, and takes the weekly lunch deduction off the total.</source>
+        <translation>La ligne de chaque semaine additionne ses jours avec SOMME, à côté du total que le programme a noté dans le journal. Les deux peuvent différer : le programme arrondit chaque jour au centième d&apos;heure avant d&apos;additionner la semaine, et retire la déduction hebdomadaire du déjeuner du total.</translation>
     </message>
 </context>
 </TS>

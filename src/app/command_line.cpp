@@ -74,7 +74,8 @@ int ExportCsv(const std::filesystem::path& file) {
 }
 
 int ExportXlsx(const std::filesystem::path& file) {
-    const CsvExport result = ExportLogAsWorkbook(".", file);
+    // Its headings and note in the user's language, as from the window.
+    const CsvExport result = ExportLogAsWorkbook(".", file, WeekWords);
     if (!result) {
         Say(CsvExportLine(result));
         return 1;

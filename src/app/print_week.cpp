@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -41,9 +42,6 @@
 
 namespace hrk::app {
 namespace {
-
-// The page's and the copy's words in the user's language.
-std::string TranslatedWords(std::string_view english) { return Tr("Week", english).toStdString(); }
 
 const QMarginsF kMarginsMm(20, 18, 20, 18);
 // Shares of the page's width: the day, the date, four clock times, the time worked.
@@ -287,7 +285,7 @@ QString& LastHandInFolder() {
 void RememberHandInFolder(const QString& file) { LastHandInFolder() = QFileInfo(file).absolutePath(); }
 
 bool PaintPage(QPagedPaintDevice& device, const WeekSheet& sheet) {
-    return PagePainter(device).Paint(BuildWeekPage(sheet, TranslatedWords));
+    return PagePainter(device).Paint(BuildWeekPage(sheet, WeekWords));
 }
 
 }  // namespace
@@ -357,9 +355,13 @@ void CalculateFirst(Program& program) {
 
 void mnuCopyWeek_Click(Program& program) {
     CalculateFirst(program);
+    // The hours in the form the user's spreadsheet reads as numbers: the
+    // desktop's decimal mark (LC_NUMERIC on Linux, the regional settings on
+    // Windows).
+    const std::string decimalMark = QLocale::system().decimalPoint().toStdString();
     auto* data = new QMimeData;
-    data->setText(Q(WeekPlainText(program.sheet, TranslatedWords)));
-    data->setHtml(Q(WeekHtml(program.sheet, TranslatedWords)));
+    data->setText(Q(WeekPlainText(program.sheet, WeekWords, decimalMark)));
+    data->setHtml(Q(WeekHtml(program.sheet, WeekWords, decimalMark)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -416,7 +418,7 @@ void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
     if (chosen.isEmpty()) return;
     const std::filesystem::path target = PathFromQt(chosen);
     const CsvExport result =
-        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, TranslatedWords);
+        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, WeekWords);
     if (!result) {
         program.ui.Alert(CsvExportMessage(result));
         return;

@@ -70,6 +70,8 @@ void RemoveTranslations(QCoreApplication& /*app*/) {
     Installed().clear();
 }
 
+std::string WeekWords(std::string_view english) { return Tr(kWeekContext, english).toStdString(); }
+
 QString Tr(const char* context, std::string_view source) {
     if (source.empty()) return {};
     const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));

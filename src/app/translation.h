@@ -4,6 +4,7 @@
 // plain C++ layers keep in English.
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "core/ui.h"
@@ -28,6 +29,10 @@ void RemoveTranslations(QCoreApplication& app);
 
 // A text kept as an English constant, in the user's language.
 QString Tr(const char* context, std::string_view source);
+// The week's words (context Week) as the plain layers' Words take them: the
+// printed page, Copy Week and the workbook, from the window and the command
+// line alike.
+std::string WeekWords(std::string_view english);
 
 // A message's text and title, in the user's language.
 QString TranslatedText(const Message& message);

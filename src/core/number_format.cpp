@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 namespace hrk {
@@ -73,9 +72,11 @@ std::string GeneralForm(float value) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string shortest = ec == std::errc{} ? std::string(buffer, end) : "0";
-    // Keep at most seven significant digits.
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    std::string seven(buffer);
+    // Keep at most seven significant digits, with a point whatever the
+    // process's locale says (printf's %g would follow LC_NUMERIC).
+    auto [sevenEnd, sevenError] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    std::string seven = sevenError == std::errc{} ? std::string(buffer, sevenEnd) : shortest;
     if (seven.find('e') != std::string::npos) {
         seven = shortest;
     }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/clock_text.h"
+#include "core/number_format.h"
+
 namespace hrk {
 namespace {
 
@@ -59,12 +62,13 @@ std::optional<int> ClockMinutes(std::string_view logged, bool twelveHourWeek) {
     int hour = (logged[0] - '0') * 10 + (logged[1] - '0');
     const int minute = (logged[3] - '0') * 10 + (logged[4] - '0');
     if (minute > 59) return std::nullopt;
+    if (hour > 23) return std::nullopt;
     if (logged.size() == 8) {
         const std::string_view half = logged.substr(5);
-        if ((half != " AM" && half != " PM") || hour < 1 || hour > 12) return std::nullopt;
-        hour = hour % 12 + (half == " PM" ? 12 : 0);
-    } else if (hour > 23) {
-        return std::nullopt;
+        if (half != " AM" && half != " PM") return std::nullopt;
+        // As the calculation read it: 00 AM is midnight and 00 PM noon, as 12
+        // is, and an hour past 12 stands as written.
+        return ReadTwelveHour(logged.substr(0, 5), half.substr(1));
     }
     return hour * 60 + minute;
 }
@@ -101,9 +105,7 @@ std::optional<WorkedTime> ReadWorkedTime(std::string_view logged) {
 
 std::string HoursText(const std::optional<WorkedTime>& worked) {
     if (!worked) return {};
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", worked->hours);
-    return buffer;
+    return Render(worked->hours, 1, 2);
 }
 
 }  // namespace hrk

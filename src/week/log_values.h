@@ -21,8 +21,9 @@ std::string IsoDate(const std::optional<Date>& date);
 // Whether a week was logged in 12-hour form: one of its times has its half.
 bool LoggedInTwelveHours(const LoggedWeek& week);
 // "08:00 AM", "12:30 PM" or, in a 24-hour week, "17:00", as minutes after
-// midnight (0 to 1439). In a 12-hour week a time without its half, from a
-// selector that showed nothing, could be either and has no value.
+// midnight (0 to 1439). A 12-hour time is read as the calculation read it
+// (00:30 AM is 00:30, 00:30 PM 12:30). In a 12-hour week a time without its
+// half, from a selector that showed nothing, could be either and has no value.
 std::optional<int> ClockMinutes(std::string_view logged, bool twelveHourWeek);
 // "17:00"; "" for none.
 std::string ClockText24(const std::optional<int>& minutes);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <optional>
 #include <system_error>
+#include <string_view>
 #include <tuple>
 
+#include "week/c_numbers.h"
 #include "week/log_values.h"
 #include "week/scratch_file.h"
 
@@ -23,6 +25,8 @@ enum Column : lxw_col_t {
     kFirstClock,  // Shift Start; Lunch Start, Lunch End and Shift End follow
     kHours = kFirstClock + 4,
     kDuration,
+    kSumHours,  // the week's row alone, so a column of days adds up to the log's hours once
+    kSumDuration,
     kLoggedHours,
     kLoggedDuration,
     kColumns
@@ -39,16 +43,21 @@ constexpr std::array<const char*, kColumns> kHeads = {
     QT_TRANSLATE_NOOP("Week", "Shift End"),
     QT_TRANSLATE_NOOP("Week", "Hours Worked"),
     QT_TRANSLATE_NOOP("Week", "Time Worked (h:mm)"),
+    QT_TRANSLATE_NOOP("Week", "Week Sum (hours)"),
+    QT_TRANSLATE_NOOP("Week", "Week Sum (h:mm)"),
     QT_TRANSLATE_NOOP("Week", "Logged Total (hours)"),
     QT_TRANSLATE_NOOP("Week", "Logged Total (h:mm)"),
 };
 
 constexpr const char* kNote = QT_TRANSLATE_NOOP("Week",
-                                                "Each week's row adds up its days with SUM; the logged total is the "
-                                                "program's own, after the weekly lunch deduction, so the two can "
-                                                "differ by it.");
+                                                "Each week's row adds up its days with SUM beside the total the "
+                                                "program logged. The two can differ: the program rounds each day "
+                                                "to hundredths of an hour before it adds up the week, and takes "
+                                                "the weekly lunch deduction off the total.");
 
 constexpr double kMinutesPerDay = 24 * 60;
+// Two lines of the default font.
+constexpr double kHeadingRowPoints = 30;
 
 // The cell formats, for a day's row and, bold on a tint under a rule, for a
 // week's row.
@@ -75,6 +84,8 @@ Formats MakeFormats(lxw_workbook* book) {
     format_set_bold(f.head);
     format_set_bg_color(f.head, 0xD9D9D9);
     format_set_bottom(f.head, LXW_BORDER_THIN);
+    format_set_text_wrap(f.head);
+    format_set_align(f.head, LXW_ALIGN_VERTICAL_TOP);
     f.note = workbook_add_format(book);
     format_set_italic(f.note);
     for (int week = 0; week < 2; ++week) {
@@ -155,22 +166,29 @@ void WriteWeek(lxw_worksheet* sheet, lxw_row_t& row, const LoggedWeek& week, con
     worksheet_write_string(sheet, row, kDay, words(QT_TRANSLATE_NOOP("Week", "Week")).c_str(), f.text[1]);
     worksheet_write_blank(sheet, row, kDate, f.date[1]);
     for (int k = 0; k < 4; ++k) worksheet_write_blank(sheet, row, kFirstClock + k, f.clock[1]);
-    for (const auto& [col, format, value] :
-         {std::tuple{kHours, f.hours[1], hours}, std::tuple{kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
-        const std::string sum = "=SUM(" + CellName(col, first) + ":" + CellName(col, row - 1) + ")";
+    worksheet_write_blank(sheet, row, kHours, f.hours[1]);
+    worksheet_write_blank(sheet, row, kDuration, f.duration[1]);
+    for (const auto& [col, days, format, value] :
+         {std::tuple{kSumHours, kHours, f.hours[1], hours},
+          std::tuple{kSumDuration, kDuration, f.duration[1], minutes / kMinutesPerDay}}) {
+        const std::string sum = "=SUM(" + CellName(days, first) + ":" + CellName(days, row - 1) + ")";
         worksheet_write_formula_num(sheet, row, col, sum.c_str(), format, value);
     }
     WriteWorked(sheet, row, kLoggedHours, ReadWorkedTime(week.total), f, 1);
     ++row;
 }
 
-// The widest text each column shows, in characters, and a little room.
-void SetWidths(lxw_worksheet* sheet, const Words& words) {
+// The widest English text each column shows, in characters, and a little
+// room: the same widths in every language, so the sheet is the same; a
+// longer heading in the user's language wraps onto the heading row's second
+// line.
+void SetWidths(lxw_worksheet* sheet) {
     for (lxw_col_t col = 0; col < kColumns; ++col) {
-        std::size_t width = words(kHeads[col]).size();
+        std::size_t width = std::string_view(kHeads[col]).size();
         width = std::max<std::size_t>(width, col == kDay ? 9 : 10);  // "Wednesday", "2026-12-07"
         worksheet_set_column(sheet, col, col, static_cast<double>(width) + 2, nullptr);
     }
+    worksheet_set_row(sheet, 0, kHeadingRowPoints, nullptr);
 }
 
 }  // namespace
@@ -185,6 +203,10 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
         return result;
     }
 
+    // From the first cell to the last byte the library writes its numbers
+    // with printf: a point, never the user's comma (the one place the
+    // process's locale could reach a file).
+    const CNumbers cNumbers;
     std::string libraryFolder = scratch.LibraryFolder();
     lxw_workbook_options options{};
     options.tmpdir = libraryFolder.data();
@@ -203,7 +225,7 @@ IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, c
     for (lxw_col_t col = 0; col < kColumns; ++col)
         worksheet_write_string(sheet, 0, col, words(kHeads[col]).c_str(), f.head);
     worksheet_freeze_panes(sheet, 1, 0);
-    SetWidths(sheet, words);
+    SetWidths(sheet);
     lxw_row_t row = 1;
     for (const LoggedWeek& week : weeks) WriteWeek(sheet, row, week, f, words);
     if (!weeks.empty()) worksheet_write_string(sheet, row + 1, 0, words(kNote).c_str(), f.note);

@@ -17,9 +17,12 @@ inline constexpr const char* kWorkbookFileName = "hrklog.xlsx";
 // The workbook's bytes. One sheet, "Time Log": a frozen heading row; per
 // day its week's dates, the day and date, the four clock times (dates and
 // times as such), the time worked as decimal hours (0.00) and as a duration
-// ([h]:mm); per week a row set apart that adds its days up with SUM beside
-// the logged total, which is after the weekly lunch deduction; a note that
-// says so under the last week. Fails only when no scratch file can be made.
+// ([h]:mm); per week a row set apart that adds its days up with SUM in
+// columns of its own (so a column of days sums to the log's hours once)
+// beside the logged total, which is after the weekly lunch deduction and
+// worked out from days rounded to hundredths; a note that says so under the
+// last week. Numbers are written with a point in every locale. Fails only
+// when no scratch file can be made.
 // Its headings, day names and note are in words' language (English by default).
 IoResult LogWorkbook(const std::vector<LoggedWeek>& weeks, std::string& bytes, const Words& words = English);
 

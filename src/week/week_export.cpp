@@ -1,9 +1,16 @@
 #include "week/week_export.h"
 
+#include <charconv>
+#include <optional>
+#include <system_error>
+
 #include "core/calendar.h"
+#include "core/clock_text.h"
+#include "core/number_format.h"
 #include "core/ui.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
+#include "week/log_values.h"
 
 namespace hrk {
 namespace {
@@ -18,17 +25,136 @@ std::string OneCell(std::string_view text) {
     return cell;
 }
 
-void AddHtmlRow(std::string& out, const std::array<std::string, kWeekColumns>& cells, const char* tag) {
-    out += "<tr>";
-    for (const std::string& cell : cells) {
-        out += '<';
-        out += tag;
-        out += '>';
-        out += EscapeHtml(cell);
-        out += "</";
-        out += tag;
-        out += '>';
+// Copy Week's cells: the text a reader parses as typed in the user's
+// locale, and for LibreOffice, which takes the value and its format from
+// the cell instead (sdval, sdnum), the value in the C form.
+struct CopyCell {
+    std::string text;
+    std::string value;        // empty: a text cell
+    const char* format = "";  // the number format, in LibreOffice's en-US codes
+};
+constexpr int kCopyColumns = kWeekColumns + 1;
+using CopyRow = std::array<CopyCell, kCopyColumns>;
+
+std::string Shortest(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+// Hours or pay to two decimals as a value, and as the text the user's locale reads.
+CopyCell TwoDecimalsCell(double value, std::string_view decimalMark) {
+    CopyCell cell;
+    cell.value = Render(value, 1, 2);
+    cell.text = cell.value;
+    if (const std::size_t point = cell.text.find('.'); point != std::string::npos) {
+        cell.text.replace(point, 1, decimalMark);
     }
+    cell.format = "0.00";
+    return cell;
+}
+
+// A time worked as the window shows it, "08.50 hrs." or "08 h, 30 m", in
+// hours to two decimals, as the calculation added the days up.
+std::optional<CopyCell> WorkedHoursCell(std::string_view shown, std::string_view decimalMark) {
+    const std::optional<WorkedTime> worked = ReadWorkedTime(shown);
+    if (!worked) return std::nullopt;
+    return TwoDecimalsCell(worked->hours, decimalMark);
+}
+
+// The pay as shown, "480.00"; nothing for "--------" or an edited text.
+std::optional<CopyCell> PayCell(std::string_view shown, std::string_view decimalMark) {
+    const std::size_t point = shown.find('.');
+    if (shown.empty() || point == std::string_view::npos || point == 0 || shown.size() - point != 3 ||
+        shown.find_first_not_of("0123456789.") != std::string_view::npos ||
+        shown.find('.', point + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return TwoDecimalsCell(LeadingNumber(shown), decimalMark);
+}
+
+CopyCell DateCell(const std::string& mdy) {
+    CopyCell cell;
+    const std::optional<Date> date = ParseMdy(mdy);
+    if (!date) return cell;
+    // ISO 8601: never read day first, in no locale.
+    cell.text = IsoDate(date);
+    cell.value = std::to_string(DaysFromCivil(*date) - DaysFromCivil(Date{1899, 12, 30}));
+    cell.format = "YYYY-MM-DD";
+    return cell;
+}
+
+CopyCell ClockCell(const ClockEntry& entry, bool twelveHour) {
+    CopyCell cell;
+    cell.text = OneCell(ShownClock(entry, twelveHour));
+    if (entry.text == kBlankClock || !IsClockText(entry.text)) return cell;
+    const int minute = twelveHour ? ReadTwelveHour(entry.text, entry.selector.Text()) : ReadTwentyFourHour(entry.text);
+    // The entry's hour 00 means 12, which is how a spreadsheet reads a
+    // 12-hour time: 00:30 AM is no time to it, 12:30 AM is.
+    if (twelveHour && !entry.selector.Text().empty() && entry.text.starts_with("00")) {
+        cell.text.replace(0, 2, "12");
+    }
+    cell.value = Shortest(minute / (24.0 * 60));
+    cell.format = twelveHour && !entry.selector.Text().empty() ? "HH:MM AM/PM" : "HH:MM";
+    return cell;
+}
+
+CopyCell TextCell(std::string text) {
+    CopyCell cell;
+    cell.text = std::move(text);
+    return cell;
+}
+
+struct CopyTable {
+    CopyRow heads;
+    std::array<CopyRow, kDays> days;
+    std::vector<std::pair<std::string, std::array<CopyCell, 2>>> totals;  // label; the value shown, the hours
+};
+
+CopyTable BuildCopyTable(const WeekSheet& sheet, const Words& words, std::string_view decimalMark) {
+    const WeekTable shown = BuildWeekTable(sheet, words);
+    CopyTable table;
+    for (int c = 0; c < kWeekColumns; ++c) table.heads[c] = TextCell(shown.heads[c]);
+    table.heads[kWeekColumns] = TextCell(words(QT_TRANSLATE_NOOP("Week", "Hours Worked")));
+    const bool twelveHour = sheet.IsTwelveHourMode();
+    for (int d = 0; d < kDays; ++d) {
+        CopyRow& row = table.days[d];
+        row[0] = TextCell(shown.days[d][0]);
+        row[1] = DateCell(shown.days[d][1]);
+        for (int k = 0; k < 4; ++k) row[2 + k] = ClockCell(sheet.Entry(kEntryKinds[k], d), twelveHour);
+        row[6] = TextCell(shown.days[d][6]);
+        row[7] = WorkedHoursCell(sheet.txtHoursWorked[d], decimalMark).value_or(CopyCell{});
+    }
+    for (std::size_t i = 0; i < shown.totals.size(); ++i) {
+        const auto& [label, value] = shown.totals[i];
+        std::array<CopyCell, 2> cells{TextCell(value), CopyCell{}};
+        // The total and the overtime as hours beside them; the pay as a number in its place.
+        if (i < 2) {
+            cells[1] = WorkedHoursCell(value, decimalMark).value_or(CopyCell{});
+        } else if (const std::optional<CopyCell> pay = PayCell(value, decimalMark)) {
+            cells[0] = *pay;
+        }
+        table.totals.emplace_back(label, std::move(cells));
+    }
+    return table;
+}
+
+void AddHtmlCell(std::string& out, const CopyCell& cell, const char* tag) {
+    out += '<';
+    out += tag;
+    if (!cell.value.empty()) {
+        out += " sdval=\"" + cell.value + "\" sdnum=\"1033;0;" + cell.format + "\"";
+    }
+    out += '>';
+    out += EscapeHtml(cell.text);
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+void AddHtmlRow(std::string& out, const CopyRow& cells, const char* tag) {
+    out += "<tr>";
+    for (const CopyCell& cell : cells) AddHtmlCell(out, cell, tag);
     out += "</tr>\n";
 }
 
@@ -97,21 +223,22 @@ WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words) {
     return table;
 }
 
-std::string WeekPlainText(const WeekSheet& sheet, const Words& words) {
-    const WeekTable table = BuildWeekTable(sheet, words);
+std::string WeekPlainText(const WeekSheet& sheet, const Words& words, std::string_view decimalMark) {
+    const CopyTable table = BuildCopyTable(sheet, words, decimalMark);
     std::string out;
-    auto addRow = [&](const std::array<std::string, kWeekColumns>& cells) {
-        for (int c = 0; c < kWeekColumns; ++c) {
+    auto addRow = [&](const CopyRow& cells) {
+        for (int c = 0; c < kCopyColumns; ++c) {
             if (c > 0) out += '\t';
-            out += cells[c];
+            out += cells[c].text;
         }
         out += '\n';
     };
     addRow(table.heads);
-    for (const auto& row : table.days) addRow(row);
-    for (const auto& [label, value] : table.totals) {
-        // The value goes under Time Worked, so a spreadsheet can line it up.
-        addRow({label, "", "", "", "", "", value});
+    for (const CopyRow& row : table.days) addRow(row);
+    for (const auto& [label, cells] : table.totals) {
+        // The value goes under Time Worked and its hours under the hours, so
+        // a spreadsheet can line them up.
+        addRow({TextCell(label), {}, {}, {}, {}, {}, cells[0], cells[1]});
     }
     // The notes under the table after an empty row, one line to a row.
     if (const std::vector<std::string> notes = NoteLines(sheet.txtComment); !notes.empty()) {
@@ -139,16 +266,17 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-std::string WeekHtml(const WeekSheet& sheet, const Words& words) {
-    const WeekTable table = BuildWeekTable(sheet, words);
+std::string WeekHtml(const WeekSheet& sheet, const Words& words, std::string_view decimalMark) {
+    const CopyTable table = BuildCopyTable(sheet, words, decimalMark);
     std::string out =
         "<html><head><meta charset=\"utf-8\"></head><body>\n"
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
     AddHtmlRow(out, table.heads, "th");
-    for (const auto& row : table.days) AddHtmlRow(out, row, "td");
-    for (const auto& [label, value] : table.totals) {
-        out += "<tr><th colspan=\"6\" align=\"right\">" + EscapeHtml(label) + "</th><td>" + EscapeHtml(value) +
-               "</td></tr>\n";
+    for (const CopyRow& row : table.days) AddHtmlRow(out, row, "td");
+    for (const auto& [label, cells] : table.totals) {
+        out += "<tr><th colspan=\"6\" align=\"right\">" + EscapeHtml(label) + "</th>";
+        for (const CopyCell& cell : cells) AddHtmlCell(out, cell, "td");
+        out += "</tr>\n";
     }
     out += "</table>\n";
     // The notes as typed: their spaces and tabs kept, their lines as lines.

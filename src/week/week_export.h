@@ -45,13 +45,19 @@ inline constexpr const char* kNotesCaption = QT_TRANSLATE_NOOP("Week", "Weekly N
 // lines at the end; none for empty notes.
 std::vector<std::string> NoteLines(std::string_view notes);
 
-// Copy Week's two forms. Plain text: cells separated by tabs, rows ended by
-// LF, the week's figures with their value in the Time Worked column, then
-// after an empty row the notes' caption and lines. HTML: a table of the
-// same, then the notes in a paragraph that keeps their spaces, every text
-// escaped.
-std::string WeekPlainText(const WeekSheet& sheet, const Words& words = English);
-std::string WeekHtml(const WeekSheet& sheet, const Words& words = English);
+// Copy Week's two forms, for a spreadsheet to take as typed cells: the day,
+// the date in ISO 8601 (2026-12-21, never read day first), the four clock
+// times and the time worked as the window shows them, and the hours worked
+// as a number to two decimals with decimalMark, the user's (as the
+// spreadsheet beside the program reads numbers), which adds up as the
+// calculation did. Plain text: cells separated by tabs, rows ended by LF,
+// the week's figures with their value in the Time Worked column and their
+// hours beside it, then after an empty row the notes' caption and lines.
+// HTML: a table of the same, every date, time and number also carrying its
+// value and format for LibreOffice (sdval, sdnum), then the notes in a
+// paragraph that keeps their spaces, every text escaped.
+std::string WeekPlainText(const WeekSheet& sheet, const Words& words = English, std::string_view decimalMark = ".");
+std::string WeekHtml(const WeekSheet& sheet, const Words& words = English, std::string_view decimalMark = ".");
 std::string EscapeHtml(std::string_view text);
 
 // What the printed page holds, top to bottom.

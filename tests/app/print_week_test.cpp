@@ -105,7 +105,7 @@ TEST_F(PrintWeekTest, CtrlShiftCPutsTheWeekOnTheClipboardInBothForms) {
         EXPECT_EQ(data->text().toStdString(), WeekPlainText(w.program().sheet));
         EXPECT_EQ(data->html().toStdString(), WeekHtml(w.program().sheet));
         EXPECT_TRUE(data->text().startsWith("Day\tDate\tShift Start"));
-        EXPECT_TRUE(data->text().contains("Monday\t12/21/2026\t08:00 AM\t"));
+        EXPECT_TRUE(data->text().contains("Monday\t2026-12-21\t08:00 AM\t"));
     }
     EXPECT_TRUE(w.Widget<NotesField>({ControlId::txtComment})->toPlainText().isEmpty());
     EXPECT_TRUE(recorder.asked.empty());
@@ -128,9 +128,9 @@ TEST_F(PrintWeekTest, CopyWeekCalculatesFirstAndLeavesTheFocusWhereItWas) {
     QApplication::clipboard()->clear();
     w.Action(MenuItem::mnuCopyWeek)->trigger();
     const QString text = QApplication::clipboard()->text();
-    EXPECT_TRUE(text.contains("Monday\t12/21/2026\t07:00 AM\t--:--\t--:--\t05:00 PM\t10.00 hrs.\n"))
+    EXPECT_TRUE(text.contains("Monday\t2026-12-21\t07:00 AM\t--:--\t--:--\t05:00 PM\t10.00 hrs.\t10.00\n"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("Time Worked This Week:\t\t\t\t\t\t10.00 hrs.\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Time Worked This Week:\t\t\t\t\t\t10.00 hrs.\t10.00\n")) << text.toStdString();
     EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtHoursWorked, 0})->text(), "10.00 hrs.");
     EXPECT_EQ(w.Widget<ResultBox>({ControlId::txtTotalHoursWorked})->text(), "10.00 hrs.");
     EXPECT_EQ(QApplication::focusWidget(), w.Widget<NotesField>({ControlId::txtComment}));
@@ -151,7 +151,7 @@ TEST_F(PrintWeekTest, CopyWeekShowsTheCalculationsWarningThenCopies) {
     w.Action(MenuItem::mnuCopyWeek)->trigger();
     ASSERT_EQ(recorder.asked.size(), 1u);
     EXPECT_EQ(recorder.asked[0], DayWarning(27, 0));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("\t05:00 PM\t27.00 hrs.\n"));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\t05:00 PM\t27.00 hrs.\t27.00\n"));
 }
 
 // A corrupt hrk.cfg refuses the calculation, and then nothing is copied.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The command line, run as a script would run it, each part in a scratch
 # folder of its own, with no display at all unless a case gives one:
-#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|usage|display
+#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|locales|usage|display
 # FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
 # rates: 10.00, overtime 15.00), hrklog.txt (three weeks: 12-hour dated
 # 12/27/9999 to 01/02/0000, more than 100 hours, 24-hour), hrklog.csv (its
@@ -260,6 +260,113 @@ xlsx)
     done
     [ -z "$(ls -A | grep -v -e '^log.xlsx$' -e '^hrklog.txt$' -e '^hrk.ses$')" ] || fail "files were left: $(ls -A)"
     refuses_planted_targets --export-xlsx xlsx
+    ;;
+locales)
+    # Every export under each locale of the program's users, one program run
+    # per locale, all at once: the CSV is the fixture byte for byte, the
+    # workbook's sheet and formats are the C run's, and where the language
+    # is the same every part of the workbook and the page's text are too.
+    # Hour 00 of the 12-hour entry stands for 12, so a log with it in place
+    # of 12 exports to the same files.
+    cp "$fixtures/hrk.ses" "$fixtures/hrk.cfg" .
+    sed 's/12:\([0-5][0-9] [AP]M\)/00:\1/g' "$fixtures/hrklog.txt" >hrklog.txt
+    ! cmp -s hrklog.txt "$fixtures/hrklog.txt" || fail "the log has no 12-hour time to write with hour 00"
+    # name, language, environment; C with LANGUAGE is each language's reference.
+    cases="c en LC_ALL=C.UTF-8
+c-de de LC_ALL=C.UTF-8 LANGUAGE=de
+c-fr fr LC_ALL=C.UTF-8 LANGUAGE=fr
+c-es es LC_ALL=C.UTF-8 LANGUAGE=es
+en_US en LC_ALL=en_US.UTF-8
+en_GB en LC_ALL=en_GB.UTF-8
+de_DE de LANG=de_DE.UTF-8
+fr_FR fr LC_ALL=fr_FR.UTF-8
+es_ES es LC_ALL=es_ES.UTF-8
+tr_TR en LC_ALL=tr_TR.UTF-8
+numeric en LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8"
+    for locale in en_US en_GB de_DE fr_FR es_ES tr_TR; do
+        if ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+            fail "the locale $locale.UTF-8 is not generated (scripts/setup test generates it)"
+        fi
+    done
+    # The runs go to the background inside the pipe's own shell, which waits for them.
+    echo "$cases" | {
+    while read -r name language settings; do
+        # shellcheck disable=SC2086
+        env -u LC_ALL -u LANG -u LANGUAGE -u LC_MESSAGES -u LC_NUMERIC -u DISPLAY -u WAYLAND_DISPLAY \
+            -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LC_PAPER=C.UTF-8 $settings \
+            "$program" --export-csv "$name.csv" --export-xlsx "$name.xlsx" --print-pdf "$name.pdf" \
+            >"$scratch/$name.out" 2>&1 &
+    done
+    wait
+    }
+    echo "$cases" | while read -r name language settings; do
+        [ -s "$name.csv" ] && [ -s "$name.xlsx" ] && [ -s "$name.pdf" ] ||
+            fail "$settings: not every export was written: $(cat "$scratch/$name.out")"
+        ! grep -q . "$scratch/$name.out" || fail "$settings: the program said: $(cat "$scratch/$name.out")"
+        cmp "$name.csv" "$fixtures/hrklog.csv" || fail "$settings: the CSV differs from the fixture"
+        # The words of the page, whatever the paper (LC_ALL sets LC_PAPER too) does to its lines.
+        pdftotext "$name.pdf" - | tr -s ' \n' '\n\n' | sort >"$name.txt"
+    done
+    /usr/bin/python3 - "$cases" <<'PY' || fail "the workbooks differ between the locales"
+import sys, zipfile
+def parts(name):
+    with zipfile.ZipFile(name + '.xlsx') as z:
+        # The creation time is the run's own.
+        return {n: z.read(n) for n in z.namelist() if n != 'docProps/core.xml'}
+runs = [line.split()[:2] for line in sys.argv[1].splitlines()]
+c = parts('c')
+for name, language in runs:
+    book = parts(name)
+    reference = parts('c' if language == 'en' else 'c-' + language)
+    for part in ('xl/worksheets/sheet1.xml', 'xl/styles.xml'):
+        assert book[part] == c[part], (name, part)
+    assert book == reference, (name, [n for n in book if book[n] != reference.get(n)])
+    assert b'0,' not in book['xl/worksheets/sheet1.xml'] and b'="12,' not in book['xl/worksheets/sheet1.xml'], name
+PY
+    echo "$cases" | while read -r name language settings; do
+        reference=c
+        [ "$language" = en ] || reference=c-$language
+        cmp -s "$name.txt" "$reference.txt" || fail "$settings: the page's text differs: $(diff "$reference.txt" "$name.txt" | head)"
+    done
+    grep -qF "Stundenzettel" de_DE.txt || fail "the page under de_DE is not in German"
+
+    # The German workbook and CSV read by the readers a user has: openpyxl,
+    # and Gnumeric in the German locale. Their hours add up to the log's.
+    /usr/bin/python3 -c 'import openpyxl' || fail "openpyxl is missing: scripts/setup test installs python3-openpyxl"
+    command -v ssconvert >/dev/null || fail "ssconvert is missing: scripts/setup test installs gnumeric"
+    LC_ALL=de_DE.UTF-8 ssconvert -T Gnumeric_stf:stf_assistant -O 'format=raw separator=;' de_DE.xlsx gnumeric-xlsx.csv >"$scratch/ssconvert" 2>&1 ||
+        fail "Gnumeric does not read the German workbook: $(cat "$scratch/ssconvert")"
+    LC_ALL=de_DE.UTF-8 ssconvert -T Gnumeric_stf:stf_assistant -O 'format=raw separator=;' de_DE.csv gnumeric-csv.csv >>"$scratch/ssconvert" 2>&1 ||
+        fail "Gnumeric does not read the German CSV: $(cat "$scratch/ssconvert")"
+    ! grep -q . "$scratch/ssconvert" || fail "Gnumeric warned: $(cat "$scratch/ssconvert")"
+    /usr/bin/python3 - <<'PY' || fail "the German workbook or CSV does not add up to the log"
+import csv, datetime, openpyxl
+# The log's days: 191.5 hours, 11490 minutes; its weeks 42.5, 108.5 and 40.5.
+book = openpyxl.load_workbook('de_DE.xlsx')
+sheet = book.worksheets[0]
+hours = [r[8].value for r in sheet.iter_rows(min_row=2) if r[8].value is not None]
+assert all(isinstance(h, (int, float)) for h in hours), hours
+assert sum(hours) == 191.5, sum(hours)
+assert isinstance(sheet['A2'].value, datetime.datetime) and isinstance(sheet['E2'].value, datetime.time)
+assert [sheet.cell(r, 13).value for r in (9, 17, 25)] == [42.5, 108.5, 40.5]
+with open('de_DE.csv', newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+assert all(len(row) == 10 for row in rows), [len(row) for row in rows]
+assert sum(float(row[8]) for row in rows[1:]) == 191.5 and sum(int(row[9]) for row in rows[1:]) == 11490
+# Gnumeric's values, written raw: the days' hours are numbers (a comma in the
+# file would have made text, or cut 8,5 to 8), and so are the week's sums.
+def cells(name):
+    with open(name, newline='', encoding='utf-8') as f:
+        return list(csv.reader(f, delimiter=';'))
+def number(text):
+    return float(text.replace(',', '.'))
+sheet = cells('gnumeric-xlsx.csv')
+assert sum(number(r[8]) for r in sheet[1:] if r[8]) == 191.5, sheet
+assert sum(number(r[10]) for r in sheet[1:] if len(r) > 10 and r[10]) == 191.5, sheet
+assert number(sheet[1][0]) == 2958461 and 0 < number(sheet[1][4]) < 1, sheet[1]
+table = cells('gnumeric-csv.csv')
+assert sum(int(r[9]) for r in table[1:]) == 11490, table
+PY
     ;;
 usage)
     # Qt takes its own arguments (-platform, -style here); what is left over is refused.

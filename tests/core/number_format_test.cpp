@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "prerequisite.h"
+#include "users_locale.h"
+
 #include <string>
 #include <vector>
 
@@ -122,6 +125,16 @@ TEST(GeneralForm, ShortestTextOfAtMostSevenDigits) {
         {0.0001f, "0.0001"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(GeneralForm(value), expected) << value;
+#ifndef _WIN32
+    // The same text whatever the process's locale (Qt sets it from the
+    // environment on Linux): it goes into hrk.ses as a day's result.
+    for (const char* name : test::kUsersLocales) {
+        const test::UsersLocale locale(name);
+        HRK_REQUIRE(locale.Missing(name));
+        for (const auto& [value, expected] : cases) EXPECT_EQ(GeneralForm(value), expected) << name << " " << value;
+        EXPECT_EQ(Render(8.5f, 2, 2), "08.50") << name;
+    }
+#endif
 }
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {

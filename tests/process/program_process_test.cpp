@@ -18,6 +18,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -37,11 +40,15 @@
 
 #include "app/application.h"
 #include "app/frm_main.h"
+#include "app/frm_prefs.h"
 #include "app/mask_field.h"
 #include "app/notes_field.h"
 #include "app/result_box.h"
 #include "app/single_copy.h"
 #include "full_week.h"
+#include "prerequisite.h"
+#include "users_locale.h"
+#include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -81,6 +88,12 @@ protected:
         ::unsetenv("LC_MESSAGES");
         ::setenv("LANG", locale.c_str(), 1);
         ::setenv("LC_ALL", locale.c_str(), 1);
+        // One category of its own, as a desktop's settings give it.
+        ::unsetenv("LC_NUMERIC");
+        if (!numericLocale.empty()) {
+            ::unsetenv("LC_ALL");
+            ::setenv("LC_NUMERIC", numericLocale.c_str(), 1);
+        }
         SetGuardEnvironment();
         if (openFiles) {
             const rlimit limit{*openFiles, *openFiles};
@@ -227,6 +240,7 @@ protected:
     test::TempFolder folder;
     test::TempFolder runtime;
     std::string locale = "C.UTF-8";
+    std::string numericLocale;  // LC_NUMERIC apart from the rest, when not empty
 
 private:
     std::vector<pid_t> running_;
@@ -656,6 +670,106 @@ TEST_F(ProgramProcess, TheDesktopsLanguageSpeaksInTheBoxAndTheFilesStayTheSame) 
                   std::vector<std::string>(c.box.end() - 2, c.box.end()))
             << c.locale << ": the toolkit's own buttons";
         EXPECT_EQ(translated.files, english.files) << c.locale << ": the files differ from the English run's";
+    }
+}
+
+// A week typed, calculated, copied and logged under each locale of the
+// program's users, its settings confirmed in Preferences: hrk.ses, hrk.cfg
+// and hrklog.txt are the C run's byte for byte. The week has hour 00 of the
+// 12-hour entry in it (00:30 AM, 00:15 PM). What Copy Week put on the
+// clipboard, text and HTML, is read by Gnumeric in the locale it was made
+// in: dates, times and hours typed, the days' hours adding up to the week's.
+TEST_F(ProgramProcess, TheFilesAreTheSameInEveryLocaleAndTheCopyPastesTypedCells) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* numeric;  // LC_NUMERIC apart, or ""
+        bool pasted;          // read back by a spreadsheet
+    };
+    const Case cases[] = {
+        {"C", "C.UTF-8", "", false},          {"en_US", "en_US.UTF-8", "", true},
+        {"en_GB", "en_GB.UTF-8", "", true},   {"de_DE", "de_DE.UTF-8", "", true},
+        {"fr_FR", "fr_FR.UTF-8", "", true},   {"es_ES", "es_ES.UTF-8", "", false},
+        {"tr_TR", "tr_TR.UTF-8", "", false},  {"numeric", "en_US.UTF-8", "de_DE.UTF-8", true},
+    };
+    HRK_REQUIRE(test::MissingTool("ssconvert"));
+    for (const Case& k : cases) {
+        for (const char* name : {k.locale, k.numeric}) {
+            if (*name == '\0') continue;
+            const test::UsersLocale generated(name);
+            HRK_REQUIRE(generated.Missing(name));
+        }
+    }
+    std::map<std::string, std::string> c;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        WeekSheet week;
+        test::FillEightToFiveWeek(week);
+        week.txtWeekStart = "12/14/2026";
+        week.txtWeekEnd = "12/20/2026";
+        week.txtLunchStart[1].text = "00:15";  // PM: a quarter past noon
+        week.txtOvertimeEnabled = week.lblOvertimeEnabled = true;
+        week.txtOvertime = "02 h, 00 m";
+        test::WriteBytes(folder / kSessionFileName, WriteSession(week));
+        Preferences prefs;
+        prefs.optCalculatePay_optDontCalculatePay.SelectFirst();
+        prefs.txtPay = "12.5";
+        prefs.txtOvertimePay = "18.75";
+        test::WriteBytes(folder / kConfigFileName, WritePreferences(prefs));
+        locale = k.locale;
+        numericLocale = k.numeric;
+        const fs::path text = runtime / "copy.txt";
+        const fs::path html = runtime / "copy.html";
+        const pid_t pid = Fork([&](FrmMain& window) {
+            // Preferences' OK and every box are answered from inside their own
+            // loops, by a click of its own (a timer's slot is not entered again
+            // while the box it opened waits): No to applying the settings to the
+            // week, OK to the rest.
+            auto* watch = new QTimer(&window);
+            QObject::connect(watch, &QTimer::timeout, [] {
+                QAbstractButton* answer = nullptr;
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    answer = box->button(QMessageBox::No);
+                    if (!answer) answer = box->button(QMessageBox::Ok);
+                } else if (auto* prefsWindow = qobject_cast<FrmPrefs*>(modal)) {
+                    answer = prefsWindow->Widget<QPushButton>({ControlId::cmdOK});
+                }
+                if (answer) QTimer::singleShot(0, answer, &QAbstractButton::click);
+            });
+            watch->start(20);
+            window.Action(MenuItem::mnuPrefs)->trigger();
+            QTest::keyClicks(window.Widget<MaskField>(ClockControl(EntryKind::ShiftStart, 0)), "0030");
+            window.Widget<QPushButton>({ControlId::cmdCalculate})->click();
+            window.Action(MenuItem::mnuCopyWeek)->trigger();
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            test::WriteBytes(text, copied ? copied->text().toStdString() : std::string());
+            test::WriteBytes(html, copied ? copied->html().toStdString() : std::string());
+            window.Widget<QPushButton>({ControlId::cmdClearAll})->click();
+        });
+        ASSERT_TRUE(WaitUntilActed());
+        ::kill(pid, SIGTERM);
+        ASSERT_TRUE(EndedNormally(WaitForEnd(pid)));
+        std::map<std::string, std::string> files;
+        for (const char* name : {kSessionFileName, kConfigFileName, kLogFileName}) {
+            files[name] = fs::exists(folder / name) ? test::ReadBytes(folder / name) : std::string("(none)");
+        }
+        if (c.empty()) {
+            c = files;
+            EXPECT_NE(c[kLogFileName].find("00:30 AM      08:00 AM"), std::string::npos) << c[kLogFileName];
+            EXPECT_NE(c[kLogFileName].find("TOTAL TIME WORKED: 67.25 hrs."), std::string::npos) << c[kLogFileName];
+            EXPECT_EQ(ReadPreferences(c[kConfigFileName]).txtOvertimePay, "18.75");
+        } else {
+            for (const auto& [name, bytes] : files) EXPECT_EQ(bytes, c[name]) << name;
+        }
+        if (!k.pasted) continue;
+        // Gnumeric takes the HTML when it is offered, the text otherwise.
+        std::string environment = std::string("env -u LANGUAGE LC_ALL=") + k.locale;
+        if (*k.numeric) environment = std::string("env -u LANGUAGE -u LC_ALL LANG=") + k.locale + " LC_NUMERIC=" + k.numeric;
+        const std::string command = environment + " /usr/bin/python3 " HRK_PASTE_CHECKER " " + text.string() + " " +
+                                    html.string() + " 16.00 8.75 67.25";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+#include "prerequisite.h"
+#include "users_locale.h"
+
 namespace hrk {
 namespace {
 
@@ -47,8 +50,12 @@ TEST(LogValues, ClockTimesInEveryFormTheLogHoldsBecomeMinutes) {
             {"08:00 AM", false, std::nullopt, ""},
             {"", true, std::nullopt, ""},
             {"--:--", false, std::nullopt, ""},
-            {"13:00 PM", true, std::nullopt, ""},
-            {"00:30 AM", true, std::nullopt, ""},
+            // Hour 00, which the 12-hour entry takes for 12.
+            {"00:30 AM", true, 30, "00:30"},
+            {"00:08 PM", true, 728, "12:08"},
+            // A 24-hour text kept in a 12-hour week, read as written.
+            {"13:00 PM", true, 780, "13:00"},
+            {"24:00 AM", true, std::nullopt, ""},
             {"24:00", false, std::nullopt, ""},
             {"08:60", false, std::nullopt, ""},
             {"08:00 XM", true, std::nullopt, ""},
@@ -87,6 +94,14 @@ TEST(LogValues, TimesWorkedGiveMinutesAndTheHoursAsShown) {
         EXPECT_EQ(worked->minutes, *c.minutes) << c.logged;
         EXPECT_EQ(worked->decimal, c.decimal) << c.logged;
     }
+#ifndef _WIN32
+    // A point in every locale: a comma would split the CSV's row.
+    for (const char* name : test::kUsersLocales) {
+        const test::UsersLocale locale(name);
+        HRK_REQUIRE(locale.Missing(name));
+        for (const auto& c : cases) EXPECT_EQ(HoursText(ReadWorkedTime(c.logged)), c.hours) << name << " " << c.logged;
+    }
+#endif
 }
 
 }  // namespace

@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/program.h"
 #include "storage/file_io.h"
+#include "prerequisite.h"
 #include "temp_folder.h"
+#include "users_locale.h"
+#include "week/c_numbers.h"
 #include "week/log_file.h"
 
 namespace hrk {
@@ -127,6 +132,8 @@ TEST(LogWorkbook, TakesEveryWordFromTheWordsGiven) {
         "Shift End",
         "Hours Worked",
         "Time Worked (h:mm)",
+        "Week Sum (hours)",
+        "Week Sum (h:mm)",
         "Logged Total (hours)",
         "Logged Total (h:mm)",
         "Time Log",
@@ -138,10 +145,41 @@ TEST(LogWorkbook, TakesEveryWordFromTheWordsGiven) {
         "Friday",
         "Saturday",
         "Sunday",
-        "Each week's row adds up its days with SUM; the logged total is the program's own, after the weekly lunch "
-        "deduction, so the two can differ by it."};
+        "Each week's row adds up its days with SUM beside the total the program logged. The two can differ: the "
+        "program rounds each day to hundredths of an hour before it adds up the week, and takes the weekly lunch "
+        "deduction off the total."};
     EXPECT_EQ(asked, expected);
 }
+
+#ifndef _WIN32
+// The library writes its numbers with printf; while the workbook is written
+// they have a point on this thread in every locale, and the locale is the
+// user's again after.
+TEST(LogWorkbook, TheLibrarysNumbersHaveAPointInEveryLocale) {
+    auto printed = [] {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.16G", 12.7109375);
+        return std::string(text);
+    };
+    for (const char* name : test::kUsersLocales) {
+        const test::UsersLocale locale(name);
+        HRK_REQUIRE(locale.Missing(name));
+        const std::string users = printed();
+        {
+            const CNumbers cNumbers;
+            EXPECT_EQ(printed(), "12.7109375") << name;
+            // Another thread keeps the user's form.
+            std::string other;
+            std::thread([&] { other = printed(); }).join();
+            EXPECT_EQ(other, users) << name;
+        }
+        EXPECT_EQ(printed(), users) << name;
+    }
+    const test::UsersLocale german("de_DE.UTF-8");
+    HRK_REQUIRE(german.Missing("de_DE.UTF-8"));
+    EXPECT_EQ(printed(), "12,7109375");
+}
+#endif
 
 TEST(LogWorkbook, ExportsOnTheCsvsTermsInItsOwnWords) {
     const test::TempFolder folder;

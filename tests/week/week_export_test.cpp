@@ -68,136 +68,240 @@ struct CopyCase {
 const CopyCase kCopyCases[] = {
     {"TwelveHourDecimalWithPay",
      {true, true, true},
-     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
-     "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
-     "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
-     "Wednesday\t12/23/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
-     "Thursday\t12/24/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
-     "Friday\t12/25/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\n"
-     "Saturday\t12/26/2026\t09:00 AM\t--:--\t--:--\t01:00 PM\t04.00 hrs.\n"
-     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\n"
-     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n"
-     "Overtime:\t\t\t\t\t\t05 h, 30 m\n"
-     "Pay Earned This Week:\t\t\t\t\t\t480.00\n",
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\tHours Worked\n"
+     "Monday\t2026-12-21\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\t8.50\n"
+     "Tuesday\t2026-12-22\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\t8.50\n"
+     "Wednesday\t2026-12-23\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\t8.50\n"
+     "Thursday\t2026-12-24\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\t8.50\n"
+     "Friday\t2026-12-25\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08.50 hrs.\t8.50\n"
+     "Saturday\t2026-12-26\t09:00 AM\t--:--\t--:--\t01:00 PM\t04.00 hrs.\t4.00\n"
+     "Sunday\t2026-12-27\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\t0.00\n"
+     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\t46.50\n"
+     "Overtime:\t\t\t\t\t\t05 h, 30 m\t5.50\n"
+     "Pay Earned This Week:\t\t\t\t\t\t480.00\t\n",
      "<html><head><meta charset=\"utf-8\"></head><body>\n"
      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
      "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
-     "<th>Time Worked</th></tr>\n"
-     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00 AM</td><td>--:--</td><td>--:--</td><td>01:00 PM</td>"
-     "<td>04.00 hrs.</td></tr>\n"
-     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
-     "<td>00.00 hrs.</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th><td>480.00</td></tr>\n"
-     "</table>\n</body></html>\n"},
+     "<th>Time Worked</th><th>Hours Worked</th></tr>\n"
+     "<tr><td>Monday</td><td sdval=\"46377\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-21</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Tuesday</td><td sdval=\"46378\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-22</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Wednesday</td><td sdval=\"46379\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-23</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Thursday</td><td sdval=\"46380\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-24</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Friday</td><td sdval=\"46381\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-25</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Saturday</td><td sdval=\"46382\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-26</td>"
+     "<td sdval=\"0.375\" sdnum=\"1033;0;HH:MM AM/PM\">09:00 AM</td><td>--:--</td><td>--:--</td>"
+     "<td sdval=\"0.5416666666666666\" sdnum=\"1033;0;HH:MM AM/PM\">01:00 PM</td><td>04.00 hrs.</td>"
+     "<td sdval=\"4.00\" sdnum=\"1033;0;0.00\">4.00</td></tr>\n"
+     "<tr><td>Sunday</td><td sdval=\"46383\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-27</td><td>--:--</td>"
+     "<td>--:--</td><td>--:--</td><td>--:--</td><td>00.00 hrs.</td>"
+     "<td sdval=\"0.00\" sdnum=\"1033;0;0.00\">0.00</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td>"
+     "<td sdval=\"46.50\" sdnum=\"1033;0;0.00\">46.50</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td>"
+     "<td sdval=\"5.50\" sdnum=\"1033;0;0.00\">5.50</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th>"
+     "<td sdval=\"480.00\" sdnum=\"1033;0;0.00\">480.00</td><td></td></tr>\n"
+     "</table>\n"
+     "</body></html>\n"},
     {"TwelveHourHoursAndMinutesWithoutPay",
      {true, false, false},
-     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
-     "Monday\t12/21/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
-     "Tuesday\t12/22/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
-     "Wednesday\t12/23/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
-     "Thursday\t12/24/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
-     "Friday\t12/25/2026\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\n"
-     "Saturday\t12/26/2026\t09:00 AM\t--:--\t--:--\t01:00 PM\t04 h, 00 m\n"
-     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\n"
-     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\n",
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\tHours Worked\n"
+     "Monday\t2026-12-21\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\t8.50\n"
+     "Tuesday\t2026-12-22\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\t8.50\n"
+     "Wednesday\t2026-12-23\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\t8.50\n"
+     "Thursday\t2026-12-24\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\t8.50\n"
+     "Friday\t2026-12-25\t08:00 AM\t12:00 PM\t12:30 PM\t05:00 PM\t08 h, 30 m\t8.50\n"
+     "Saturday\t2026-12-26\t09:00 AM\t--:--\t--:--\t01:00 PM\t04 h, 00 m\t4.00\n"
+     "Sunday\t2026-12-27\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\t0.00\n"
+     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\t46.50\n",
      "<html><head><meta charset=\"utf-8\"></head><body>\n"
      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
      "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
-     "<th>Time Worked</th></tr>\n"
-     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00 AM</td><td>12:00 PM</td><td>12:30 PM</td><td>05:00 PM</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00 AM</td><td>--:--</td><td>--:--</td><td>01:00 PM</td>"
-     "<td>04 h, 00 m</td></tr>\n"
-     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
-     "<td>00 h, 00 m</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td></tr>\n"
-     "</table>\n</body></html>\n"},
+     "<th>Time Worked</th><th>Hours Worked</th></tr>\n"
+     "<tr><td>Monday</td><td sdval=\"46377\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-21</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Tuesday</td><td sdval=\"46378\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-22</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Wednesday</td><td sdval=\"46379\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-23</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Thursday</td><td sdval=\"46380\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-24</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Friday</td><td sdval=\"46381\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-25</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM AM/PM\">08:00 AM</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM AM/PM\">12:00 PM</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">05:00 PM</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Saturday</td><td sdval=\"46382\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-26</td>"
+     "<td sdval=\"0.375\" sdnum=\"1033;0;HH:MM AM/PM\">09:00 AM</td><td>--:--</td><td>--:--</td>"
+     "<td sdval=\"0.5416666666666666\" sdnum=\"1033;0;HH:MM AM/PM\">01:00 PM</td><td>04 h, 00 m</td>"
+     "<td sdval=\"4.00\" sdnum=\"1033;0;0.00\">4.00</td></tr>\n"
+     "<tr><td>Sunday</td><td sdval=\"46383\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-27</td><td>--:--</td>"
+     "<td>--:--</td><td>--:--</td><td>--:--</td><td>00 h, 00 m</td>"
+     "<td sdval=\"0.00\" sdnum=\"1033;0;0.00\">0.00</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td>"
+     "<td sdval=\"46.50\" sdnum=\"1033;0;0.00\">46.50</td></tr>\n"
+     "</table>\n"
+     "</body></html>\n"},
     {"TwentyFourHourDecimalWithoutPay",
      {false, true, false},
-     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
-     "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
-     "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
-     "Wednesday\t12/23/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
-     "Thursday\t12/24/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
-     "Friday\t12/25/2026\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\n"
-     "Saturday\t12/26/2026\t09:00\t--:--\t--:--\t13:00\t04.00 hrs.\n"
-     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\n"
-     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n",
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\tHours Worked\n"
+     "Monday\t2026-12-21\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\t8.50\n"
+     "Tuesday\t2026-12-22\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\t8.50\n"
+     "Wednesday\t2026-12-23\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\t8.50\n"
+     "Thursday\t2026-12-24\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\t8.50\n"
+     "Friday\t2026-12-25\t08:00\t12:00\t12:30\t17:00\t08.50 hrs.\t8.50\n"
+     "Saturday\t2026-12-26\t09:00\t--:--\t--:--\t13:00\t04.00 hrs.\t4.00\n"
+     "Sunday\t2026-12-27\t--:--\t--:--\t--:--\t--:--\t00.00 hrs.\t0.00\n"
+     "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\t46.50\n",
      "<html><head><meta charset=\"utf-8\"></head><body>\n"
      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
      "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
-     "<th>Time Worked</th></tr>\n"
-     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08.50 hrs.</td></tr>\n"
-     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00</td><td>--:--</td><td>--:--</td><td>13:00</td>"
-     "<td>04.00 hrs.</td></tr>\n"
-     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
-     "<td>00.00 hrs.</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td></tr>\n"
-     "</table>\n</body></html>\n"},
+     "<th>Time Worked</th><th>Hours Worked</th></tr>\n"
+     "<tr><td>Monday</td><td sdval=\"46377\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-21</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Tuesday</td><td sdval=\"46378\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-22</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Wednesday</td><td sdval=\"46379\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-23</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Thursday</td><td sdval=\"46380\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-24</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Friday</td><td sdval=\"46381\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-25</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08.50 hrs.</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Saturday</td><td sdval=\"46382\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-26</td>"
+     "<td sdval=\"0.375\" sdnum=\"1033;0;HH:MM\">09:00</td><td>--:--</td><td>--:--</td>"
+     "<td sdval=\"0.5416666666666666\" sdnum=\"1033;0;HH:MM\">13:00</td><td>04.00 hrs.</td>"
+     "<td sdval=\"4.00\" sdnum=\"1033;0;0.00\">4.00</td></tr>\n"
+     "<tr><td>Sunday</td><td sdval=\"46383\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-27</td><td>--:--</td>"
+     "<td>--:--</td><td>--:--</td><td>--:--</td><td>00.00 hrs.</td>"
+     "<td sdval=\"0.00\" sdnum=\"1033;0;0.00\">0.00</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46.50 hrs.</td>"
+     "<td sdval=\"46.50\" sdnum=\"1033;0;0.00\">46.50</td></tr>\n"
+     "</table>\n"
+     "</body></html>\n"},
     {"TwentyFourHourHoursAndMinutesWithPay",
      {false, false, true},
-     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\n"
-     "Monday\t12/21/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
-     "Tuesday\t12/22/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
-     "Wednesday\t12/23/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
-     "Thursday\t12/24/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
-     "Friday\t12/25/2026\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\n"
-     "Saturday\t12/26/2026\t09:00\t--:--\t--:--\t13:00\t04 h, 00 m\n"
-     "Sunday\t12/27/2026\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\n"
-     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\n"
-     "Overtime:\t\t\t\t\t\t05 h, 30 m\n"
-     "Pay Earned This Week:\t\t\t\t\t\t480.00\n",
+     "Day\tDate\tShift Start\tLunch Start\tLunch End\tShift End\tTime Worked\tHours Worked\n"
+     "Monday\t2026-12-21\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\t8.50\n"
+     "Tuesday\t2026-12-22\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\t8.50\n"
+     "Wednesday\t2026-12-23\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\t8.50\n"
+     "Thursday\t2026-12-24\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\t8.50\n"
+     "Friday\t2026-12-25\t08:00\t12:00\t12:30\t17:00\t08 h, 30 m\t8.50\n"
+     "Saturday\t2026-12-26\t09:00\t--:--\t--:--\t13:00\t04 h, 00 m\t4.00\n"
+     "Sunday\t2026-12-27\t--:--\t--:--\t--:--\t--:--\t00 h, 00 m\t0.00\n"
+     "Time Worked This Week:\t\t\t\t\t\t46 h, 30 m\t46.50\n"
+     "Overtime:\t\t\t\t\t\t05 h, 30 m\t5.50\n"
+     "Pay Earned This Week:\t\t\t\t\t\t480.00\t\n",
      "<html><head><meta charset=\"utf-8\"></head><body>\n"
      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
      "<tr><th>Day</th><th>Date</th><th>Shift Start</th><th>Lunch Start</th><th>Lunch End</th><th>Shift End</th>"
-     "<th>Time Worked</th></tr>\n"
-     "<tr><td>Monday</td><td>12/21/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Tuesday</td><td>12/22/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Wednesday</td><td>12/23/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Thursday</td><td>12/24/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Friday</td><td>12/25/2026</td><td>08:00</td><td>12:00</td><td>12:30</td><td>17:00</td>"
-     "<td>08 h, 30 m</td></tr>\n"
-     "<tr><td>Saturday</td><td>12/26/2026</td><td>09:00</td><td>--:--</td><td>--:--</td><td>13:00</td>"
-     "<td>04 h, 00 m</td></tr>\n"
-     "<tr><td>Sunday</td><td>12/27/2026</td><td>--:--</td><td>--:--</td><td>--:--</td><td>--:--</td>"
-     "<td>00 h, 00 m</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td></tr>\n"
-     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th><td>480.00</td></tr>\n"
-     "</table>\n</body></html>\n"},
+     "<th>Time Worked</th><th>Hours Worked</th></tr>\n"
+     "<tr><td>Monday</td><td sdval=\"46377\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-21</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Tuesday</td><td sdval=\"46378\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-22</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Wednesday</td><td sdval=\"46379\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-23</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Thursday</td><td sdval=\"46380\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-24</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Friday</td><td sdval=\"46381\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-25</td>"
+     "<td sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\">08:00</td>"
+     "<td sdval=\"0.5\" sdnum=\"1033;0;HH:MM\">12:00</td>"
+     "<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM\">12:30</td>"
+     "<td sdval=\"0.7083333333333334\" sdnum=\"1033;0;HH:MM\">17:00</td><td>08 h, 30 m</td>"
+     "<td sdval=\"8.50\" sdnum=\"1033;0;0.00\">8.50</td></tr>\n"
+     "<tr><td>Saturday</td><td sdval=\"46382\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-26</td>"
+     "<td sdval=\"0.375\" sdnum=\"1033;0;HH:MM\">09:00</td><td>--:--</td><td>--:--</td>"
+     "<td sdval=\"0.5416666666666666\" sdnum=\"1033;0;HH:MM\">13:00</td><td>04 h, 00 m</td>"
+     "<td sdval=\"4.00\" sdnum=\"1033;0;0.00\">4.00</td></tr>\n"
+     "<tr><td>Sunday</td><td sdval=\"46383\" sdnum=\"1033;0;YYYY-MM-DD\">2026-12-27</td><td>--:--</td>"
+     "<td>--:--</td><td>--:--</td><td>--:--</td><td>00 h, 00 m</td>"
+     "<td sdval=\"0.00\" sdnum=\"1033;0;0.00\">0.00</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Time Worked This Week:</th><td>46 h, 30 m</td>"
+     "<td sdval=\"46.50\" sdnum=\"1033;0;0.00\">46.50</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Overtime:</th><td>05 h, 30 m</td>"
+     "<td sdval=\"5.50\" sdnum=\"1033;0;0.00\">5.50</td></tr>\n"
+     "<tr><th colspan=\"6\" align=\"right\">Pay Earned This Week:</th>"
+     "<td sdval=\"480.00\" sdnum=\"1033;0;0.00\">480.00</td><td></td></tr>\n"
+     "</table>\n"
+     "</body></html>\n"},
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
@@ -223,8 +327,8 @@ TEST(CopyWeek, EditedTextsCannotInjectMarkupOrSplitRows) {
     EXPECT_NE(html.find("<td>&lt;script&gt;&amp;&quot;&#39;</td>"), std::string::npos);
     EXPECT_EQ(html.find("<script>"), std::string::npos);
     const std::string text = WeekPlainText(sheet);
-    EXPECT_NE(text.find("\t<script>&\"'\n"), std::string::npos);
-    EXPECT_NE(text.find("Pay Earned This Week:\t\t\t\t\t\t1 2  3\n"), std::string::npos);
+    EXPECT_NE(text.find("\t<script>&\"'\t\n"), std::string::npos);
+    EXPECT_NE(text.find("Pay Earned This Week:\t\t\t\t\t\t1 2  3\t\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
 }
 
@@ -234,7 +338,7 @@ TEST(CopyWeek, TheNotesFollowTheTable) {
     WeekSheet sheet = TypedWeek({false, true, false});
     sheet.txtComment = "Site <b>A & B</b>\r\n\tbadge  \"1\"\r\n\r\nlast\r\n\r\n";
     const std::string text = WeekPlainText(sheet);
-    const std::string tableEnd = "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\n";
+    const std::string tableEnd = "Time Worked This Week:\t\t\t\t\t\t46.50 hrs.\t46.50\n";
     EXPECT_EQ(text.substr(text.find(tableEnd) + tableEnd.size()),
               "\nWeekly Notes / Reminders:\nSite <b>A & B</b>\n\tbadge  \"1\"\n\nlast\n");
     const std::string html = WeekHtml(sheet);
@@ -245,6 +349,40 @@ TEST(CopyWeek, TheNotesFollowTheTable) {
     sheet.txtComment = "\r\n\r\n";
     EXPECT_EQ(WeekPlainText(sheet).substr(WeekPlainText(sheet).size() - tableEnd.size()), tableEnd);
     EXPECT_EQ(WeekHtml(sheet).find("<p>"), std::string::npos);
+}
+
+// The hours in the user's decimal form, so the spreadsheet beside the
+// program takes them as numbers, and as the calculation added them up: a
+// day of 08 h, 20 m counts 8.33. Hour 00 of the 12-hour entry is read as
+// the calculation reads it, and written 12 as spreadsheets read it.
+// LibreOffice's values keep their point.
+TEST(CopyWeek, TheHoursAreNumbersInTheUsersDecimalForm) {
+    WeekSheet sheet = TypedWeek({true, false, true});
+    sheet.txtShiftStart[0].text = "00:30";
+    sheet.cboAMPM(0).SetListIndex(1);
+    sheet.txtHoursWorked[0] = "04 h, 30 m";
+    sheet.txtHoursWorked[1] = "08 h, 20 m";
+    sheet.txtTotalHoursWorked = "42 h, 20 m";
+    const std::string text = WeekPlainText(sheet, English, ",");
+    EXPECT_NE(text.find("Monday\t2026-12-21\t12:30 PM\t12:00 PM\t12:30 PM\t05:00 PM\t04 h, 30 m\t4,50\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\t08 h, 20 m\t8,33\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Time Worked This Week:\t\t\t\t\t\t42 h, 20 m\t42,33\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pay Earned This Week:\t\t\t\t\t\t480,00\t\n"), std::string::npos) << text;
+    const std::string html = WeekHtml(sheet, English, ",");
+    EXPECT_NE(html.find("<td sdval=\"0.5208333333333334\" sdnum=\"1033;0;HH:MM AM/PM\">12:30 PM</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td sdval=\"8.33\" sdnum=\"1033;0;0.00\">8,33</td>"), std::string::npos) << html;
+    // What is no time, date or result stays a text.
+    sheet.txtWeekStart = sheet.txtWeekEnd = "00/00/0000";
+    sheet.txtHoursWorked[2] = "later";
+    sheet.txtPayEarned = "--------";
+    const std::string edited = WeekHtml(sheet, English, ",");
+    EXPECT_EQ(edited.find("YYYY-MM-DD"), std::string::npos);
+    EXPECT_NE(edited.find("<td>later</td><td></td></tr>"), std::string::npos) << edited;
+    EXPECT_NE(edited.find("<td>--------</td><td></td></tr>"), std::string::npos) << edited;
 }
 
 TEST(CopyWeek, ASelectorThatShowsNothingAddsNoHalf) {
