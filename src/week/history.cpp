@@ -144,40 +144,6 @@ std::string PlainHours(long long units) {
     return tenThousandths > 0 && units < 0 ? '-' + text : text;
 }
 
-std::optional<long long> TargetUnits(std::string_view text) {
-    long long whole = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (i >= 3) return std::nullopt;
-        whole = whole * 10 + (text[i] - '0');
-    }
-    if (i == 0) return std::nullopt;
-    long long hundredths = 0;
-    if (i < text.size()) {
-        if (text[i] != '.') return std::nullopt;
-        const std::string_view fraction = text.substr(i + 1);
-        if (fraction.empty() || fraction.size() > 2) return std::nullopt;
-        for (const char c : fraction) {
-            if (c < '0' || c > '9') return std::nullopt;
-        }
-        hundredths = (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
-    }
-    const long long units = whole * kUnitsPerHour + hundredths * kUnitsPerHundredth;
-    if (units > 168 * kUnitsPerHour) return std::nullopt;
-    return units;
-}
-
-std::string TargetText(long long units) {
-    const long long hundredths = RoundedQuotient(units < 0 ? 0 : units, kUnitsPerHundredth);
-    std::string text = Digits(hundredths / 100);
-    if (hundredths % 100 != 0) {
-        std::string fraction = Digits(hundredths % 100, 2);
-        if (fraction.back() == '0') fraction.pop_back();
-        text += '.' + fraction;
-    }
-    return text;
-}
-
 std::array<std::string, kHistoryColumns> HistoryHeads(const Words& words) {
     return {words(QT_TRANSLATE_NOOP("Week", "Week Start")), words(QT_TRANSLATE_NOOP("Week", "Week End")),
             words(QT_TRANSLATE_NOOP("Week", "Hours")),      words(QT_TRANSLATE_NOOP("Week", "Difference")),

@@ -84,12 +84,6 @@ std::string HistoryHours(long long units, bool decimal, bool withSign = false);
 // "-2.25", "0".
 std::string PlainHours(long long units);
 
-// The target as typed, digits with at most one point and two decimals, from 0
-// to 168 hours, in units; none for anything else.
-std::optional<long long> TargetUnits(std::string_view text);
-// The target in the form TargetUnits reads: "40", "37.5", "0".
-std::string TargetText(long long units);
-
 // The table as Copy puts it on the clipboard: a heading row and a row per
 // week, newest first, ISO dates and hours as plain numbers. Plain text: tabs
 // between cells, LF after rows. HTML: a table whose number cells carry their

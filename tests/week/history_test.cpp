@@ -220,25 +220,6 @@ TEST(History, RenderingsRoundHalfAwayFromZeroAndShowNoNegativeZero) {
     EXPECT_EQ(HistoryHours(90 * kUnitsPerMinute, false, true), "+1:30");
 }
 
-TEST(History, TargetsAsTyped) {
-    struct {
-        const char* text;
-        std::optional<long long> units;
-        const char* back;
-    } cases[] = {
-        {"40", 40 * kHour, "40"},   {"37.5", 37 * kHour + kHour / 2, "37.5"}, {"0", 0, "0"},
-        {"168", 168 * kHour, "168"}, {"7.25", 7 * kHour + kHour / 4, "7.25"}, {"168.01", std::nullopt, ""},
-        {"", std::nullopt, ""},      {"4.", std::nullopt, ""},                {".5", std::nullopt, ""},
-        {"1.234", std::nullopt, ""}, {"40 h", std::nullopt, ""},             {"1000", std::nullopt, ""},
-        {"-1", std::nullopt, ""},    {"4,5", std::nullopt, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TargetUnits(c.text), c.units);
-        if (c.units) EXPECT_EQ(TargetText(*c.units), c.back);
-    }
-}
-
 // Copy: ISO dates, hours with a point as plain numbers, the current week
 // marked; the HTML gives each number its value for the spreadsheet.
 TEST(History, CopyGivesTypedCells) {
