@@ -220,6 +220,9 @@ void FrmHistory::BuildWidgets() {
         Part(e.name)->setBuddy(WidgetFor({ControlId::txtWeeklyTarget, 0}));
     }
     for (QLabel* label : labels_) FitCaption(label);
+    // The sums' four rows whole, with no room below them, in any face.
+    sums_->setFixedHeight(sums_->horizontalHeader()->sizeHint().height() +
+                          sums_->verticalHeader()->defaultSectionSize() * sums_->rowCount() + 2 * sums_->frameWidth());
 }
 
 void FrmHistory::SetTabOrder() {
