@@ -37,26 +37,26 @@ struct Element {
     std::string_view labels = {};  // the field a caption names
 };
 
-constexpr int kWidthTwips = 10800;
-constexpr int kHeightTwips = 8640;
+constexpr int kWidthTwips = 9600;
+constexpr int kHeightTwips = 7440;
 
 // The window's elements in the order it holds them, which is the order a
 // screen reader meets them in.
 constexpr Element kElements[] = {
-    {Kind::Chart, "picHistoryChart", {120, 120, 10560, 2520}, "",
+    {Kind::Chart, "picHistoryChart", {120, 120, 9360, 2160}, "",
      QT_TRANSLATE_NOOP("History", "Hours per week")},
-    {Kind::Table, "grdHistory", {120, 2760, 10560, 3360}, "", QT_TRANSLATE_NOOP("History", "Weeks")},
-    {Kind::Sums, "grdHistorySums", {120, 6240, 5520, 1560}, "", QT_TRANSLATE_NOOP("History", "Sums")},
-    {Kind::Label, "lblAverage", {5880, 6240, 4800, 300}, ""},
-    {Kind::Label, "lblWeeksOver", {5880, 6570, 4800, 300}, ""},
-    {Kind::Label, "lblTarget", {5880, 7020, 3360, 330},
+    {Kind::Table, "grdHistory", {120, 2400, 9360, 2880}, "", QT_TRANSLATE_NOOP("History", "Weeks")},
+    {Kind::Sums, "grdHistorySums", {120, 5400, 5040, 1500}, "", QT_TRANSLATE_NOOP("History", "Sums")},
+    {Kind::Label, "lblAverage", {5280, 5400, 4200, 300}, ""},
+    {Kind::Label, "lblWeeksOver", {5280, 5730, 4200, 300}, ""},
+    {Kind::Label, "lblTarget", {5280, 6120, 3060, 330},
      QT_TRANSLATE_NOOP("History", "Weekly &target (hours, 0 for none):"), {}, {}, "txtWeeklyTarget"},
-    {Kind::Field, "txtWeeklyTarget", {9300, 6990, 1380, 360}, "", QT_TRANSLATE_NOOP("History", "Weekly target"),
+    {Kind::Field, "txtWeeklyTarget", {8400, 6090, 1080, 360}, "", QT_TRANSLATE_NOOP("History", "Weekly target"),
      QT_TRANSLATE_NOOP("History", "Hours a week, such as 40 or 37.5; 0 for no target")},
-    {Kind::Label, "lblNotice", {120, 7860, 7800, 660}, ""},
-    {Kind::Button, "cmdCopyHistory", {8040, 8040, 1260, 420}, QT_TRANSLATE_NOOP("History", "&Copy"), {},
+    {Kind::Label, "lblNotice", {120, 6960, 6720, 420}, ""},
+    {Kind::Button, "cmdCopyHistory", {6960, 6900, 1200, 420}, QT_TRANSLATE_NOOP("History", "&Copy"), {},
      QT_TRANSLATE_NOOP("History", "Puts the table on the clipboard for a spreadsheet")},
-    {Kind::Button, "cmdCloseHistory", {9420, 8040, 1260, 420}, QT_TRANSLATE_NOOP("History", "Close")},
+    {Kind::Button, "cmdCloseHistory", {8280, 6900, 1200, 420}, QT_TRANSLATE_NOOP("History", "Close")},
 };
 
 constexpr std::array<const char*, kHistorySpans.size()> kSpanNames = {

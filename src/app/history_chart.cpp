@@ -145,6 +145,13 @@ void HistoryChart::SetBars(std::vector<Bar> bars, long long target) {
 
 QSize HistoryChart::sizeHint() const { return {600, 160}; }
 
+QColor HistoryChart::WithinColour() const {
+    const QColor text = palette().color(QPalette::Text);
+    const QColor ground = palette().color(QPalette::Base);
+    return QColor((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                  (text.blue() + ground.blue()) / 2);
+}
+
 QRect HistoryChart::PlotRect() const {
     return rect().adjusted(kScaleRoom, kMargin + fontMetrics().height() / 2, -kMargin, -kMargin);
 }
@@ -220,15 +227,15 @@ void HistoryChart::paintEvent(QPaintEvent*) {
                      HoursFigure(scale));
     painter.drawText(QRect(0, plot.bottom() - half, figureWidth, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
                      HoursFigure(0));
-    painter.fillRect(QRect(plot.left() - 1, plot.top(), 1, plot.height() + 1), colours.color(QPalette::Mid));
-    painter.fillRect(QRect(plot.left() - 1, plot.bottom() + 1, plot.width() + 1, 1), colours.color(QPalette::Mid));
+    painter.fillRect(QRect(plot.left() - 1, plot.top(), 1, plot.height() + 1), WithinColour());
+    painter.fillRect(QRect(plot.left() - 1, plot.bottom() + 1, plot.width() + 1, 1), WithinColour());
 
     for (int i = 0; i < BarCount(); ++i) {
         const Bar& bar = bars_[static_cast<std::size_t>(i)];
         const QRect r = BarRect(i);
         if (bar.current) {
             // Not logged yet: an outline over a light pattern.
-            painter.fillRect(r, QBrush(colours.color(QPalette::Mid), Qt::Dense6Pattern));
+            painter.fillRect(r, QBrush(WithinColour(), Qt::Dense6Pattern));
             painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), ink);
             painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), ink);
             painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ink);
@@ -238,7 +245,7 @@ void HistoryChart::paintEvent(QPaintEvent*) {
             painter.fillRect(r, colours.color(QPalette::Highlight));
             painter.fillRect(QRect(r.left(), r.top(), r.width(), std::min(3, r.height())), ink);
         } else {
-            painter.fillRect(r, colours.color(QPalette::Mid));
+            painter.fillRect(r, WithinColour());
         }
     }
 
@@ -253,7 +260,7 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         // The selected week: a frame around its whole column.
         const QRect bar = BarRect(selected_);
         const QRect column(bar.left() - 2, plot.top(), bar.width() + 4, plot.height() + 1);
-        const QColor frame = hasFocus() ? colours.color(QPalette::Highlight) : colours.color(QPalette::Mid);
+        const QColor frame = hasFocus() ? colours.color(QPalette::Highlight) : WithinColour();
         painter.fillRect(QRect(column.left(), column.top(), column.width(), 2), frame);
         painter.fillRect(QRect(column.left(), column.bottom() - 1, column.width(), 2), frame);
         painter.fillRect(QRect(column.left(), column.top(), 2, column.height()), frame);

@@ -40,6 +40,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // The fill of a bar within the target: halfway between the palette's
+    // text and its ground, so it stands out from the ground in a light, a
+    // dark and a high-contrast theme alike (the palette's own middle tone is
+    // close to the ground in some dark themes). Over the target: the accent.
+    QColor WithinColour() const;
+
 signals:
     // The user chose a bar with the mouse or the keys.
     void barChosen(int bar);

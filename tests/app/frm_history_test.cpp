@@ -180,7 +180,7 @@ TEST_F(FrmHistoryTest, TheChartIsAListOfSpokenBars) {
 
 // The chart painted at scale 2 is the one at scale 1 with every pixel of its
 // bars doubled: no edge falls between pixels. The bars over the target are in
-// the palette's accent, the others in its middle tone.
+// the palette's accent, the others in a tone between its text and its ground.
 TEST_F(FrmHistoryTest, TheBarsAreSharpAtScaleOneAndTwo) {
     FrmHistory window(program);
     auto* chart = window.Widget<HistoryChart>({ControlId::picHistoryChart});
@@ -197,7 +197,7 @@ TEST_F(FrmHistoryTest, TheBarsAreSharpAtScaleOneAndTwo) {
     for (int bar = 0; bar < 3; ++bar) {
         const QRect r = chart->BarRect(bar);
         ASSERT_GT(r.height(), 3);
-        const QRgb fill = (bar == 0 ? colours.color(QPalette::Mid) : colours.color(QPalette::Highlight)).rgb();
+        const QRgb fill = (bar == 0 ? chart->WithinColour() : colours.color(QPalette::Highlight)).rgb();
         // Below the cap that marks a bar over the target.
         const QRect body = r.adjusted(0, 3, 0, 0);
         const QRgb ground = colours.color(QPalette::Base).rgb();
