@@ -31,9 +31,8 @@ std::string FullLog() {
         week.txtWeekEnd = hrk::FormatMdy(hrk::AddDays(first, 7L * i + 6));
         const int hundredths = 3400 + (i * 737) % 1100;
         if (i % 11 != 7) {
-            week.txtTotalHoursWorked = std::to_string(hundredths / 100) + "." +
-                                       std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10) +
-                                       " hrs.";
+            week.txtTotalHoursWorked = std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+                                       std::to_string(hundredths % 10) + " hrs.";
         }
         log += hrk::LogEntry(week);
     }

@@ -43,18 +43,30 @@ constexpr int kHeightTwips = 7440;
 // The window's elements in the order it holds them, which is the order a
 // screen reader meets them in.
 constexpr Element kElements[] = {
-    {Kind::Chart, "picHistoryChart", {120, 120, 9360, 2160}, "",
-     QT_TRANSLATE_NOOP("History", "Hours per week")},
+    {Kind::Chart, "picHistoryChart", {120, 120, 9360, 2160}, "", QT_TRANSLATE_NOOP("History", "Hours per week")},
     {Kind::Table, "grdHistory", {120, 2400, 9360, 2880}, "", QT_TRANSLATE_NOOP("History", "Weeks")},
     {Kind::Sums, "grdHistorySums", {120, 5400, 5040, 1500}, "", QT_TRANSLATE_NOOP("History", "Sums")},
     {Kind::Label, "lblAverage", {5280, 5400, 4200, 300}, ""},
     {Kind::Label, "lblWeeksOver", {5280, 5730, 4200, 300}, ""},
-    {Kind::Label, "lblTarget", {5280, 6120, 3060, 330},
-     QT_TRANSLATE_NOOP("History", "Weekly &target (hours, 0 for none):"), {}, {}, "txtWeeklyTarget"},
-    {Kind::Field, "txtWeeklyTarget", {8400, 6090, 1080, 360}, "", QT_TRANSLATE_NOOP("History", "Weekly target"),
+    {Kind::Label,
+     "lblTarget",
+     {5280, 6120, 3060, 330},
+     QT_TRANSLATE_NOOP("History", "Weekly &target (hours, 0 for none):"),
+     {},
+     {},
+     "txtWeeklyTarget"},
+    {Kind::Field,
+     "txtWeeklyTarget",
+     {8400, 6090, 1080, 360},
+     "",
+     QT_TRANSLATE_NOOP("History", "Weekly target"),
      QT_TRANSLATE_NOOP("History", "Hours a week, such as 40 or 37.5; 0 for no target")},
     {Kind::Label, "lblNotice", {120, 6960, 6720, 420}, ""},
-    {Kind::Button, "cmdCopyHistory", {6960, 6900, 1200, 420}, QT_TRANSLATE_NOOP("History", "&Copy"), {},
+    {Kind::Button,
+     "cmdCopyHistory",
+     {6960, 6900, 1200, 420},
+     QT_TRANSLATE_NOOP("History", "&Copy"),
+     {},
      QT_TRANSLATE_NOOP("History", "Puts the table on the clipboard for a spreadsheet")},
     {Kind::Button, "cmdCloseHistory", {8280, 6900, 1200, 420}, QT_TRANSLATE_NOOP("History", "Close")},
 };
@@ -84,7 +96,8 @@ QString Spoken(const HistoryWeek& week, bool decimal) {
     if (!week.worked) {
         text = Tr(kContext, QT_TRANSLATE_NOOP("History", "Week of %1: no hours")).arg(date);
     } else if (!week.difference) {
-        text = Tr(kContext, QT_TRANSLATE_NOOP("History", "Week of %1: %2 hours")).arg(date, Hours(*week.worked, decimal));
+        text =
+            Tr(kContext, QT_TRANSLATE_NOOP("History", "Week of %1: %2 hours")).arg(date, Hours(*week.worked, decimal));
     } else if (*week.difference > 0) {
         text = Tr(kContext, QT_TRANSLATE_NOOP("History", "Week of %1: %2 hours, %3 over the target"))
                    .arg(date, Hours(*week.worked, decimal), Hours(*week.difference, decimal));
@@ -301,7 +314,8 @@ void FrmHistory::Refresh() {
         table_->setItem(row, 3,
                         Cell(week.difference ? Hours(*week.difference, decimal, true) : QString(), true, week.current));
         table_->setItem(row, 4, Cell(Hours(week.balance, decimal, true), true, week.current));
-        table_->setItem(row, 5, Cell(week.current ? Q(TranslatedWords(kNotYetLogged)) : QString(), false, week.current));
+        table_->setItem(row, 5,
+                        Cell(week.current ? Q(TranslatedWords(kNotYetLogged)) : QString(), false, week.current));
         HistoryChart::Bar& bar = bars[h.weeks.size() - 1 - i];
         bar.units = week.worked.value_or(0);
         bar.over = week.over;
@@ -334,11 +348,12 @@ void FrmHistory::Refresh() {
     notice->setVisible(h.damaged);
 
     chart_->setAccessibleDescription(
-        h.target > 0 ? Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, target %2 hours, %3 weeks over"))
-                           .arg(QString::number(h.loggedWeeks), Q(TargetText(view_.targetHundredths)),
-                                QString::number(h.weeksOver))
-                     : Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, no target"))
-                           .arg(QString::number(h.loggedWeeks)));
+        h.target > 0
+            ? Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, target %2 hours, %3 weeks over"))
+                  .arg(QString::number(h.loggedWeeks), Q(TargetText(view_.targetHundredths)),
+                       QString::number(h.weeksOver))
+            : Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, no target"))
+                  .arg(QString::number(h.loggedWeeks)));
 }
 
 void FrmHistory::CopyTable() {

@@ -179,8 +179,7 @@ QRect HistoryChart::BarRect(int i) const {
 
 int HistoryChart::BarAtPoint(const QPoint& point) const {
     const QRect plot = PlotRect();
-    if (bars_.empty() || point.x() < plot.left() || point.x() > plot.right() || point.y() < 0 ||
-        point.y() > height()) {
+    if (bars_.empty() || point.x() < plot.left() || point.x() > plot.right() || point.y() < 0 || point.y() > height()) {
         return -1;
     }
     return std::min(BarCount() - 1, (point.x() - plot.left()) * BarCount() / std::max(1, plot.width()));

@@ -30,9 +30,10 @@ void SetWeeklyTarget(Program& program, HistoryView& view, int hundredths);
 
 // What the window says of a log that does not read whole, or "" for one that
 // does. The line and what it should be are put into the English source.
-inline constexpr const char* kDamagedLogNotice = QT_TRANSLATE_NOOP(
-    "History", "The time log \"hrklog.txt\" could not be read from line %1 on: it should be %2. "
-               "The weeks before it are shown; the file is not changed.");
+inline constexpr const char* kDamagedLogNotice =
+    QT_TRANSLATE_NOOP("History",
+                      "The time log \"hrklog.txt\" could not be read from line %1 on: it should be %2. "
+                      "The weeks before it are shown; the file is not changed.");
 
 // Time Log > History...
 void mnuHistory_Click(Program& program);

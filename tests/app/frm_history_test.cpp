@@ -50,7 +50,8 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         program.folder = folder.Path();
         program.sheet = Logged("12/21/2026", "12/27/2026", "12 h, 15 m");
-        WriteBytes(folder.Path() / "hrklog.txt", LogHeader() + LogEntry(Logged("11/30/2026", "12/06/2026", "38.00 hrs.")) +
+        WriteBytes(folder.Path() / "hrklog.txt", LogHeader() +
+                                                     LogEntry(Logged("11/30/2026", "12/06/2026", "38.00 hrs.")) +
                                                      LogEntry(Logged("12/07/2026", "12/13/2026", "41.50 hrs.")) +
                                                      LogEntry(Logged("12/14/2026", "12/20/2026", "100.25 hrs.")));
     }
@@ -150,8 +151,9 @@ TEST_F(FrmHistoryTest, CtrlCCopiesTheTableAsTypedCellsAndEscapeCloses) {
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->text().startsWith("Week Start\tWeek End\tHours\tDifference\tBalance\tNote\n"
-                                        "2026-12-21\t2026-12-27\t12.25\t-27.75\t32\tNot yet logged\n"))
+    EXPECT_TRUE(
+        data->text().startsWith("Week Start\tWeek End\tHours\tDifference\tBalance\tNote\n"
+                                "2026-12-21\t2026-12-27\t12.25\t-27.75\t32\tNot yet logged\n"))
         << data->text().toStdString();
     EXPECT_TRUE(data->html().contains("x:num=\"100.25\""));
     QTest::keyClick(table, Qt::Key_Escape);
@@ -161,8 +163,7 @@ TEST_F(FrmHistoryTest, CtrlCCopiesTheTableAsTypedCellsAndEscapeCloses) {
 TEST_F(FrmHistoryTest, TheChartIsAListOfSpokenBars) {
     FrmHistory window(program);
     window.show();
-    QAccessibleInterface* chart =
-        QAccessible::queryAccessibleInterface(window.Widget({ControlId::picHistoryChart}));
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.Widget({ControlId::picHistoryChart}));
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->role(), QAccessible::List);
     EXPECT_EQ(chart->text(QAccessible::Name), "Hours per week");

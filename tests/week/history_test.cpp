@@ -22,8 +22,9 @@ constexpr long long kHour = kUnitsPerHour;
 WeekSheet Sheet(const Date& monday, const char* total, bool overnight = false) {
     WeekSheet s;
     for (int d = 0; d < kDays; ++d) {
-        const std::array<const char*, 4> times = overnight ? std::array<const char*, 4>{"22:00", "02:00", "02:30", "06:30"}
-                                                           : std::array<const char*, 4>{"08:00", "12:00", "12:30", "04:30"};
+        const std::array<const char*, 4> times = overnight
+                                                     ? std::array<const char*, 4>{"22:00", "02:00", "02:30", "06:30"}
+                                                     : std::array<const char*, 4>{"08:00", "12:00", "12:30", "04:30"};
         for (int k = 0; k < 4; ++k) s.Entry(kEntryKinds[k], d).text = times[k];
     }
     s.txtWeekStart = FormatMdy(monday);
@@ -182,7 +183,8 @@ TEST(History, TheSpansTakeTheNewestWeeks) {
 
 // A damaged log shows the weeks before the damaged line and says which line.
 TEST(History, ADamagedLogKeepsTheWeeksBeforeTheDamage) {
-    std::string log = Log({Sheet(Monday(0), "40.00 hrs."), Sheet(Monday(1), "42.00 hrs."), Sheet(Monday(2), "39.00 hrs.")});
+    std::string log =
+        Log({Sheet(Monday(0), "40.00 hrs."), Sheet(Monday(1), "42.00 hrs."), Sheet(Monday(2), "39.00 hrs.")});
     // Line 61 opens the third week.
     std::size_t at = 0;
     for (int line = 1; line < 61; ++line) at = log.find('\n', at) + 1;
