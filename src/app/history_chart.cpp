@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -193,10 +194,13 @@ void HistoryChart::Select(int bar) {
 }
 
 void HistoryChart::Choose(int bar) {
-    if (bar < 0 || bar >= BarCount()) return;
-    const bool changed = bar != selected_;
-    Select(bar);
-    if (changed) emit barChosen(bar);
+    if (bar < 0 || bar >= BarCount() || bar == selected_) return;
+    selected_ = bar;
+    update();
+    // The table follows first: a screen reader hears of its new row, and then
+    // of the bar, which is where the focus is.
+    emit barChosen(bar);
+    TellSelection();
 }
 
 void HistoryChart::TellSelection() {
@@ -290,7 +294,11 @@ void HistoryChart::keyPressEvent(QKeyEvent* event) {
 void HistoryChart::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    TellSelection();
+    // After the toolkit has told of the chart's own focus, which comes after
+    // this event: the bar is what the reader is to say last.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) TellSelection();
+    });
 }
 
 void HistoryChart::focusOutEvent(QFocusEvent* event) {
