@@ -38,7 +38,7 @@ struct Element {
 };
 
 constexpr int kWidthTwips = 9600;
-constexpr int kHeightTwips = 7440;
+constexpr int kHeightTwips = 7680;
 
 // The window's elements in the order it holds them, which is the order a
 // screen reader meets them in.
@@ -61,14 +61,14 @@ constexpr Element kElements[] = {
      "",
      QT_TRANSLATE_NOOP("History", "Weekly target"),
      QT_TRANSLATE_NOOP("History", "Hours a week, such as 40 or 37.5; 0 for no target")},
-    {Kind::Label, "lblNotice", {120, 6960, 6720, 420}, ""},
+    {Kind::Label, "lblNotice", {120, 6960, 6720, 660}, ""},
     {Kind::Button,
      "cmdCopyHistory",
-     {6960, 6900, 1200, 420},
+     {6960, 7140, 1200, 420},
      QT_TRANSLATE_NOOP("History", "&Copy"),
      {},
      QT_TRANSLATE_NOOP("History", "Puts the table on the clipboard for a spreadsheet")},
-    {Kind::Button, "cmdCloseHistory", {8280, 6900, 1200, 420}, QT_TRANSLATE_NOOP("History", "Close")},
+    {Kind::Button, "cmdCloseHistory", {8280, 7140, 1200, 420}, QT_TRANSLATE_NOOP("History", "Close")},
 };
 
 constexpr std::array<const char*, kHistorySpans.size()> kSpanNames = {
@@ -346,6 +346,8 @@ void FrmHistory::Refresh() {
         notice->setText(Tr(kContext, kDamagedLogNotice).arg(QString::number(h.damagedLine), Q(h.problem)));
     }
     notice->setVisible(h.damaged);
+    // The texts put in here are fitted to their rooms as the captions are.
+    for (QLabel* label : {Part("lblAverage"), Part("lblWeeksOver"), notice}) FitCaption(label);
 
     chart_->setAccessibleDescription(
         h.target > 0
