@@ -18,6 +18,7 @@ namespace {
 // Logical pixels: the room of the scale's figures on the left, and the rest.
 constexpr int kScaleRoom = 44;
 constexpr int kMargin = 6;
+constexpr int kWidestBar = 32;
 // Whole hours the scale's top is rounded up to.
 constexpr long long kScaleStep = 10 * kUnitsPerHour;
 
@@ -174,8 +175,9 @@ QRect HistoryChart::BarRect(int i) const {
     const int gap = std::max(1, (right - left) / 4);
     const long long scale = Scale();
     const int height = static_cast<int>(plot.height() * std::clamp<long long>(bars_[i].units, 0, scale) / scale);
-    const int width = std::max(1, right - left - gap);
-    return QRect(left + gap / 2, plot.bottom() + 1 - height, width, height);
+    // A short log's few bars stay bars, in the middle of their rooms.
+    const int width = std::clamp(right - left - gap, 1, kWidestBar);
+    return QRect(left + (right - left - width) / 2, plot.bottom() + 1 - height, width, height);
 }
 
 int HistoryChart::BarAtPoint(const QPoint& point) const {
