@@ -142,16 +142,32 @@
         <translation>Wochen über dem Ziel: %1</translation>
     </message>
     <message>
-        <source>Hours per week, %1 weeks, target %2 hours, %3 weeks over</source>
-        <translation>Stunden pro Woche, %1 Wochen, Ziel %2 Stunden, %3 Wochen darüber</translation>
-    </message>
-    <message>
-        <source>Hours per week, %1 weeks, no target</source>
-        <translation>Stunden pro Woche, %1 Wochen, kein Ziel</translation>
-    </message>
-    <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
         <translation>Das Zeitprotokoll „hrklog.txt“ ist ab Zeile %1 nicht lesbar: sie sollte %2 sein. Die Wochen davor werden gezeigt; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Stunden pro Woche, %1, Ziel %2 Stunden, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 Woche darüber</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 Wochen darüber</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Stunden pro Woche, %1, kein Ziel</translation>
     </message>
 </context>
 <context>

@@ -142,16 +142,32 @@
         <translation>Semanas por encima del objetivo: %1</translation>
     </message>
     <message>
-        <source>Hours per week, %1 weeks, target %2 hours, %3 weeks over</source>
-        <translation>Horas por semana, %1 semanas, objetivo %2 horas, %3 semanas por encima</translation>
-    </message>
-    <message>
-        <source>Hours per week, %1 weeks, no target</source>
-        <translation>Horas por semana, %1 semanas, sin objetivo</translation>
-    </message>
-    <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
         <translation>No se pudo leer el registro «hrklog.txt» desde la línea %1: debería ser %2. Se muestran las semanas anteriores; el archivo no se modifica.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semanas</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Horas por semana, %1, objetivo %2 horas, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 semana por encima</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 semanas por encima</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Horas por semana, %1, sin objetivo</translation>
     </message>
 </context>
 <context>

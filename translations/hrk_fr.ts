@@ -142,16 +142,32 @@
         <translation>Semaines au-dessus de l&apos;objectif&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Hours per week, %1 weeks, target %2 hours, %3 weeks over</source>
-        <translation>Heures par semaine, %1 semaines, objectif %2 heures, %3 semaines au-dessus</translation>
-    </message>
-    <message>
-        <source>Hours per week, %1 weeks, no target</source>
-        <translation>Heures par semaine, %1 semaines, sans objectif</translation>
-    </message>
-    <message>
         <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
         <translation>Le journal «&#xa0;hrklog.txt&#xa0;» est illisible à partir de la ligne %1&#xa0;: elle devrait être %2. Les semaines d&apos;avant sont affichées&#xa0;; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Heures par semaine, %1, objectif %2 heures, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 semaine au-dessus</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 semaines au-dessus</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Heures par semaine, %1, sans objectif</translation>
     </message>
 </context>
 <context>

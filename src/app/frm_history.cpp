@@ -349,13 +349,18 @@ void FrmHistory::Refresh() {
     // The texts put in here are fitted to their rooms as the captions are.
     for (QLabel* label : {Part("lblAverage"), Part("lblWeeksOver"), notice}) FitCaption(label);
 
+    // A count of one is said in the singular.
+    const auto weeks = [](int n, const char* one, const char* many) {
+        return n == 1 ? Tr(kContext, one) : Tr(kContext, many).arg(QString::number(n));
+    };
+    const QString logged =
+        weeks(h.loggedWeeks, QT_TRANSLATE_NOOP("History", "1 week"), QT_TRANSLATE_NOOP("History", "%1 weeks"));
     chart_->setAccessibleDescription(
-        h.target > 0
-            ? Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, target %2 hours, %3 weeks over"))
-                  .arg(QString::number(h.loggedWeeks), Q(TargetText(view_.targetHundredths)),
-                       QString::number(h.weeksOver))
-            : Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1 weeks, no target"))
-                  .arg(QString::number(h.loggedWeeks)));
+        h.target > 0 ? Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1, target %2 hours, %3"))
+                           .arg(logged, Q(TargetText(view_.targetHundredths)),
+                                weeks(h.weeksOver, QT_TRANSLATE_NOOP("History", "1 week over"),
+                                      QT_TRANSLATE_NOOP("History", "%1 weeks over")))
+                     : Tr(kContext, QT_TRANSLATE_NOOP("History", "Hours per week, %1, no target")).arg(logged));
 }
 
 void FrmHistory::CopyTable() {

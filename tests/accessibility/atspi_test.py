@@ -386,7 +386,7 @@ def history(session):
     check(Atspi.Table.get_accessible_at(table, 0, 5).get_name() == "Not yet logged", "the sheet's week is marked")
     chart = find(window, "Hours per week", Role.LIST)
     description = chart.get_description()
-    check(description == "Hours per week, 2 weeks, target 40 hours, 1 weeks over", f"the chart says {description!r}")
+    check(description == "Hours per week, 2 weeks, target 40 hours, 1 week over", f"the chart says {description!r}")
     bars = [chart.get_child_at_index(i) for i in range(chart.get_child_count())]
     check(len(bars) == 3, f"a bar per week: {len(bars)}")
     check(bars[0].get_role() == Role.LIST_ITEM, f"a bar is a list item: {bars[0].get_role_name()}")

@@ -177,6 +177,15 @@ TEST_F(FrmHistoryTest, TheChartIsAListOfSpokenBars) {
     EXPECT_TRUE(chart->child(3)->state().selected);
     EXPECT_EQ(chart->indexOfChild(chart->child(2)), 2);
     EXPECT_EQ(chart->child(2)->parent(), chart);
+    // The description follows the target, a single week in the singular.
+    auto* target = window.Widget<QLineEdit>({ControlId::txtWeeklyTarget});
+    target->setFocus();
+    target->setText("100");
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(chart->text(QAccessible::Description), "Hours per week, 3 weeks, target 100 hours, 1 week over");
+    target->setText("0");
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(chart->text(QAccessible::Description), "Hours per week, 3 weeks, no target");
 }
 
 // The chart painted at scale 2 is the one at scale 1 with every pixel of its
