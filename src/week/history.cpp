@@ -162,8 +162,9 @@ std::string HistoryPlainText(const History& history, const Words& words) {
 }
 
 std::string HistoryHtml(const History& history, const Words& words) {
+    // Excel reads x:num in its own namespace; LibreOffice reads sdval.
     std::string out =
-        "<html><head><meta charset=\"utf-8\"></head><body>\n"
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta charset=\"utf-8\"></head><body>\n"
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>";
     for (const std::string& head : HistoryHeads(words)) out += "<th>" + EscapeHtml(head) + "</th>";
     out += "</tr>\n";
@@ -173,7 +174,7 @@ std::string HistoryHtml(const History& history, const Words& words) {
         for (int c = 0; c < kHistoryColumns; ++c) {
             const std::string cell = EscapeHtml(OneCell(row.cells[c]));
             if (row.number[c]) {
-                // Values in both spreadsheets' own attributes, so that a
+                // The value in both spreadsheets' own attributes, so that a
                 // locale with a decimal comma does not read "41.5" as text.
                 out += "<td x:num=\"" + cell + "\" sdval=\"" + cell + "\" sdnum=\"1033;0;0.00\">" + cell + "</td>";
             } else {

@@ -242,6 +242,7 @@ TEST(History, CopyGivesTypedCells) {
         << html;
     EXPECT_NE(html.find("<td>Not yet logged</td>"), std::string::npos);
     EXPECT_NE(html.find("<th>Week Start</th>"), std::string::npos);
+    EXPECT_EQ(html.rfind("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">", 0), 0u);
 }
 
 }  // namespace
