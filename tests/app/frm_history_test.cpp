@@ -16,9 +16,12 @@
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
+#include <clocale>
+#include <string>
 
 #include "app/history_chart.h"
 #include "fake_ui.h"
+#include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "week/log_file.h"
@@ -90,6 +93,29 @@ TEST_F(FrmHistoryTest, TheTableShowsEveryWeekNewestFirstWithTheSheetsWeekMarked)
     EXPECT_EQ(CellText(sums, 3, 2), "+59.75");
     EXPECT_EQ(window.Part("lblWeeksOver")->text(), "Weeks over the target: 2");
     EXPECT_FALSE(window.Part("lblNotice")->isVisibleTo(&window));
+}
+
+// Under a German locale the dates are German and the numbers the program's
+// own, with a point, as shown, copied and spoken: the C library's LC_NUMERIC
+// has no say in them.
+TEST_F(FrmHistoryTest, AGermanLocaleChangesTheDatesAndNotTheNumbers) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    HRK_REQUIRE(
+        std::setlocale(LC_ALL, "de_DE.UTF-8") ? "" : "the locale de_DE.UTF-8 is missing (scripts/setup test makes it)");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        FrmHistory window(program);
+        auto* table = window.Widget<QTableWidget>({ControlId::grdHistory});
+        EXPECT_EQ(CellText(table, 2, 0), "07.12.26");
+        EXPECT_EQ(CellText(table, 2, 2), "41.50");
+        EXPECT_EQ(CellText(table, 1, 4), "+59.75");
+        window.CopyTable();
+        EXPECT_TRUE(QApplication::clipboard()->text().contains("2026-12-07\t2026-12-13\t41.5\t1.5\t-0.5\t\n"));
+        QAccessibleInterface* chart =
+            QAccessible::queryAccessibleInterface(window.Widget({ControlId::picHistoryChart}));
+        EXPECT_EQ(chart->child(1)->text(QAccessible::Name), "Week of 07.12.26: 41.50 hours, 1.50 over the target");
+    }
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(FrmHistoryTest, HoursAndMinutesWhenThePreferencesSaySo) {
