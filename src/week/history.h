@@ -77,7 +77,7 @@ std::optional<long long> WorkedUnits(std::string_view logged);
 History BuildHistory(const LogReading& log, const WeekSheet* current, long long target);
 
 // Hours as the window shows them: decimal, "41.50" (rounded half away from
-// zero at the hundredth), or hours and minutes, "41:30". signed adds "+" to a
+// zero at the hundredth), or hours and minutes, "41:30". withSign adds "+" to a
 // value above zero; a value below zero has "-" either way.
 std::string HistoryHours(long long units, bool decimal, bool withSign = false);
 // Hours for a spreadsheet: decimal with a point whatever the locale, "41.5",
