@@ -80,7 +80,7 @@ public:
     std::optional<Control> focus;
     std::optional<Control> defaultButton = Control{ControlId::cmdCalculate, 0};
     std::map<std::pair<int, int>, int> carets;
-    bool shown[3] = {true, false, false};
+    bool shown[4] = {true, false, false, false};
     std::vector<std::string> opened;
     Date today{2026, 12, 22};
     std::function<void(Control)> onFocus;

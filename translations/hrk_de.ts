@@ -91,6 +91,133 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Hours per week</source>
+        <translation>Stunden pro Woche</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Weekly &amp;target (hours, 0 for none):</source>
+        <translation>Wochen&amp;ziel (Stunden, 0 für keins):</translation>
+    </message>
+    <message>
+        <source>Weekly target</source>
+        <translation>Wochenziel</translation>
+    </message>
+    <message>
+        <source>Hours a week, such as 40 or 37.5; 0 for no target</source>
+        <translation>Stunden pro Woche, etwa 40 oder 37.5; 0 für kein Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the table on the clipboard for a spreadsheet</source>
+        <translation>Legt die Tabelle für eine Tabellenkalkulation in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Letzte 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Last 13 weeks</source>
+        <translation>Letzte 13 Wochen</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks</source>
+        <translation>Letzte 52 Wochen</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Ganzes Protokoll</translation>
+    </message>
+    <message>
+        <source>Week of %1: no hours</source>
+        <translation>Woche vom %1: keine Stunden</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours</source>
+        <translation>Woche vom %1: %2 Stunden</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 over the target</source>
+        <translation>Woche vom %1: %2 Stunden, %3 über dem Ziel</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 under the target</source>
+        <translation>Woche vom %1: %2 Stunden, %3 unter dem Ziel</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, on the target</source>
+        <translation>Woche vom %1: %2 Stunden, genau im Ziel</translation>
+    </message>
+    <message>
+        <source>, not yet logged</source>
+        <translation>, noch nicht im Protokoll</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Average week: %1 hours</source>
+        <translation>Durchschnittliche Woche: %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Weeks over the target: %1</source>
+        <translation>Wochen über dem Ziel: %1</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
+        <translation>Das Zeitprotokoll „hrklog.txt“ ist ab Zeile %1 nicht lesbar: sie sollte %2 sein. Die Wochen davor werden gezeigt; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Stunden pro Woche, %1, Ziel %2 Stunden, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 Woche darüber</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 Wochen darüber</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Stunden pro Woche, %1, kein Ziel</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
@@ -319,6 +446,10 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
     </message>
     <message>
         <source>Export Log as Wor&amp;kbook...</source>
@@ -610,6 +741,16 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
 %1</source>
         <translation>Der Ordner für deine Daten konnte nicht angelegt werden, daher kann das Programm nicht starten.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
+The target is 40 hours again until you set another<byte value="xd"/>
+in the History window.<byte value="xd"/>
+A copy of it is kept as &quot;%1&quot; in the same folder.</source>
+        <translation>Die Datei mit dem Wochenziel „hrk.tgt“ ist beschädigt!<byte value="xd"/>
+Das Ziel ist wieder 40 Stunden, bis du im Fenster<byte value="xd"/>
+„Verlauf“ ein anderes setzt.<byte value="xd"/>
+Eine Kopie davon liegt als „%1“ im selben Ordner.</translation>
     </message>
     <message>
         <source>cannot open the window: </source>
@@ -1050,6 +1191,26 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
     <message>
         <source>Time Log</source>
         <translation>Zeitprotokoll</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Not yet logged</source>
+        <translation>Noch nicht im Protokoll</translation>
     </message>
     <message>
         <source>Week Sum (hours)</source>

@@ -91,6 +91,133 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Hours per week</source>
+        <translation>Horas por semana</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Weekly &amp;target (hours, 0 for none):</source>
+        <translation>&amp;Objetivo semanal (horas, 0 para ninguno):</translation>
+    </message>
+    <message>
+        <source>Weekly target</source>
+        <translation>Objetivo semanal</translation>
+    </message>
+    <message>
+        <source>Hours a week, such as 40 or 37.5; 0 for no target</source>
+        <translation>Horas por semana, por ejemplo 40 o 37.5; 0 para ningún objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Puts the table on the clipboard for a spreadsheet</source>
+        <translation>Copia la tabla al portapapeles para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Últimas 4 semanas</translation>
+    </message>
+    <message>
+        <source>Last 13 weeks</source>
+        <translation>Últimas 13 semanas</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks</source>
+        <translation>Últimas 52 semanas</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Todo el registro</translation>
+    </message>
+    <message>
+        <source>Week of %1: no hours</source>
+        <translation>Semana del %1: sin horas</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours</source>
+        <translation>Semana del %1: %2 horas</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 over the target</source>
+        <translation>Semana del %1: %2 horas, %3 por encima del objetivo</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 under the target</source>
+        <translation>Semana del %1: %2 horas, %3 por debajo del objetivo</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, on the target</source>
+        <translation>Semana del %1: %2 horas, justo en el objetivo</translation>
+    </message>
+    <message>
+        <source>, not yet logged</source>
+        <translation>, aún no registrada</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Average week: %1 hours</source>
+        <translation>Semana media: %1 horas</translation>
+    </message>
+    <message>
+        <source>Weeks over the target: %1</source>
+        <translation>Semanas por encima del objetivo: %1</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
+        <translation>No se pudo leer el registro «hrklog.txt» desde la línea %1: debería ser %2. Se muestran las semanas anteriores; el archivo no se modifica.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semanas</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Horas por semana, %1, objetivo %2 horas, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 semana por encima</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 semanas por encima</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Horas por semana, %1, sin objetivo</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
@@ -319,6 +446,10 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
     </message>
     <message>
         <source>Export Log as Wor&amp;kbook...</source>
@@ -610,6 +741,16 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
 %1</source>
         <translation>No se pudo crear la carpeta de tus datos, así que el programa no puede iniciarse.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
+The target is 40 hours again until you set another<byte value="xd"/>
+in the History window.<byte value="xd"/>
+A copy of it is kept as &quot;%1&quot; in the same folder.</source>
+        <translation>¡El archivo del objetivo semanal «hrk.tgt» está dañado!<byte value="xd"/>
+El objetivo vuelve a ser de 40 horas hasta que fijes otro<byte value="xd"/>
+en la ventana Historial.<byte value="xd"/>
+Se guarda una copia como «%1» en la misma carpeta.</translation>
     </message>
     <message>
         <source>cannot open the window: </source>
@@ -1050,6 +1191,26 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
     <message>
         <source>Time Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Not yet logged</source>
+        <translation>Aún no registrada</translation>
     </message>
     <message>
         <source>Week Sum (hours)</source>

@@ -91,6 +91,133 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Hours per week</source>
+        <translation>Heures par semaine</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Weekly &amp;target (hours, 0 for none):</source>
+        <translation>O&amp;bjectif hebdomadaire (heures, 0 pour aucun)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Weekly target</source>
+        <translation>Objectif hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Hours a week, such as 40 or 37.5; 0 for no target</source>
+        <translation>Heures par semaine, par exemple 40 ou 37.5&#xa0;; 0 pour aucun objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Puts the table on the clipboard for a spreadsheet</source>
+        <translation>Copie le tableau dans le presse-papiers pour un tableur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>4 dernières semaines</translation>
+    </message>
+    <message>
+        <source>Last 13 weeks</source>
+        <translation>13 dernières semaines</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks</source>
+        <translation>52 dernières semaines</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Tout le journal</translation>
+    </message>
+    <message>
+        <source>Week of %1: no hours</source>
+        <translation>Semaine du %1&#xa0;: aucune heure</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours</source>
+        <translation>Semaine du %1&#xa0;: %2 heures</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 over the target</source>
+        <translation>Semaine du %1&#xa0;: %2 heures, %3 au-dessus de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, %3 under the target</source>
+        <translation>Semaine du %1&#xa0;: %2 heures, %3 en dessous de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 hours, on the target</source>
+        <translation>Semaine du %1&#xa0;: %2 heures, objectif atteint</translation>
+    </message>
+    <message>
+        <source>, not yet logged</source>
+        <translation>, pas encore dans le journal</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Average week: %1 hours</source>
+        <translation>Semaine moyenne&#xa0;: %1 heures</translation>
+    </message>
+    <message>
+        <source>Weeks over the target: %1</source>
+        <translation>Semaines au-dessus de l&apos;objectif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The time log &quot;hrklog.txt&quot; could not be read from line %1 on: it should be %2. The weeks before it are shown; the file is not changed.</source>
+        <translation>Le journal «&#xa0;hrklog.txt&#xa0;» est illisible à partir de la ligne %1&#xa0;: elle devrait être %2. Les semaines d&apos;avant sont affichées&#xa0;; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, target %2 hours, %3</source>
+        <translation>Heures par semaine, %1, objectif %2 heures, %3</translation>
+    </message>
+    <message>
+        <source>1 week over</source>
+        <translation>1 semaine au-dessus</translation>
+    </message>
+    <message>
+        <source>%1 weeks over</source>
+        <translation>%1 semaines au-dessus</translation>
+    </message>
+    <message>
+        <source>Hours per week, %1, no target</source>
+        <translation>Heures par semaine, %1, sans objectif</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Shift Start:</source>
@@ -319,6 +446,10 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
     </message>
     <message>
         <source>Export Log as Wor&amp;kbook...</source>
@@ -610,6 +741,16 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
 %1</source>
         <translation>Le dossier de vos données n&apos;a pas pu être créé, le programme ne peut donc pas démarrer.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
+The target is 40 hours again until you set another<byte value="xd"/>
+in the History window.<byte value="xd"/>
+A copy of it is kept as &quot;%1&quot; in the same folder.</source>
+        <translation>Le fichier de l&apos;objectif hebdomadaire «&#xa0;hrk.tgt&#xa0;» est endommagé&#xa0;!<byte value="xd"/>
+L&apos;objectif revient à 40 heures jusqu&apos;à ce que vous<byte value="xd"/>
+en fixiez un autre dans la fenêtre Historique.<byte value="xd"/>
+Une copie en est gardée sous «&#xa0;%1&#xa0;» dans le même dossier.</translation>
     </message>
     <message>
         <source>cannot open the window: </source>
@@ -1050,6 +1191,26 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
     <message>
         <source>Time Log</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Not yet logged</source>
+        <translation>Pas encore dans le journal</translation>
     </message>
     <message>
         <source>Week Sum (hours)</source>

@@ -39,6 +39,7 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "week/failure_messages.h"
+#include "week/history_window.h"
 #include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
@@ -500,6 +501,8 @@ void FrmMain::WireCommands() {
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
     connect(Action(MenuItem::mnuView), &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
+    connect(Action(MenuItem::mnuHistory), &QAction::triggered, this,
+            [this] { Run([&] { mnuHistory_Click(program_); }); });
     connect(Action(MenuItem::mnuPrint), &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
     connect(Action(MenuItem::mnuCopyWeek), &QAction::triggered, this,
             [this] { Run([&] { mnuCopyWeek_Click(program_); }); });

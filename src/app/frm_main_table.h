@@ -329,6 +329,7 @@ static_assert(
 // The menu items, in the order of their menus.
 enum class MenuItem : std::uint8_t {
     mnuView,   // View Log: opens the log of finished weeks
+    mnuHistory,
     mnuPrint,  // Clear Log...: deletes the log of finished weeks
     mnuCopyWeek,
     mnuPrintWeek,
@@ -339,7 +340,7 @@ enum class MenuItem : std::uint8_t {
     mnuReadMe,
     mnuAbout,
 };
-inline constexpr std::size_t kMenuItemCount = 10;
+inline constexpr std::size_t kMenuItemCount = 11;
 
 struct MenuEntry {
     MenuItem item;
@@ -354,6 +355,9 @@ struct MenuEntry {
 inline constexpr std::array<MenuEntry, kMenuItemCount> kMenu = {{
     {MenuItem::mnuView, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&View Log"),
      (Qt::CTRL | Qt::Key_V).toCombined()},
+    // Ctrl+H types Backspace in the masks, so the shortcut takes Shift too.
+    {MenuItem::mnuHistory, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&History..."),
+     (Qt::CTRL | Qt::SHIFT | Qt::Key_H).toCombined()},
     {MenuItem::mnuPrint, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "&Clear Log..."),
      (Qt::CTRL | Qt::Key_C).toCombined()},
     {MenuItem::mnuCopyWeek, QT_TRANSLATE_NOOP("MainWindow", "&Time Log"), QT_TRANSLATE_NOOP("MainWindow", "Copy &Week"),

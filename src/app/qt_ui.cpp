@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/frm_about.h"
+#include "app/frm_history.h"
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/look.h"
@@ -171,6 +172,7 @@ bool QtUi::IsShown(Window window) {
         case Window::Main: return main_.isVisible();
         case Window::Prefs: return prefs_ && prefs_->isVisible();
         case Window::About: return about_ && about_->isVisible();
+        case Window::History: return history_ && history_->isVisible();
     }
     return false;
 }
@@ -248,6 +250,14 @@ void QtUi::Show(Window window) {
             box.exec();
             break;
         }
+        case Window::History: {
+            if (history_) return;
+            FrmHistory window(main_.program(), &main_);
+            const ShownWhile shown(history_, &window);
+            window.exec();
+            if (window.pendingFailure) std::rethrow_exception(window.pendingFailure);
+            break;
+        }
     }
 }
 
@@ -260,6 +270,9 @@ void QtUi::Hide(Window window) {
         case Window::About:
             if (about_) about_->hide();
             break;
+        case Window::History:
+            if (history_) history_->hide();
+            break;
     }
 }
 
@@ -271,6 +284,9 @@ void QtUi::Close(Window window) {
             break;
         case Window::About:
             if (about_) about_->reject();
+            break;
+        case Window::History:
+            if (history_) history_->reject();
             break;
     }
 }

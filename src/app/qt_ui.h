@@ -55,6 +55,7 @@ public:
 
     QDialog* prefsWindow() const { return prefs_; }
     QDialog* aboutBox() const { return about_; }
+    QDialog* historyWindow() const { return history_; }
 
 private:
     FrmMain& main_;
@@ -63,6 +64,7 @@ private:
     int askCount_ = 0;
     QDialog* prefs_ = nullptr;
     QDialog* about_ = nullptr;
+    QDialog* history_ = nullptr;
 };
 
 }  // namespace hrk::app

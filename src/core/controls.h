@@ -30,7 +30,7 @@ struct ControlRow {
     std::array<ClockEntry, kDays> WeekSheet::*entries = nullptr;
 };
 
-inline constexpr std::array<ControlRow, 36> kControls = {{
+inline constexpr std::array<ControlRow, 42> kControls = {{
     {ControlId::txtShiftStart, "txtShiftStart", Window::Main, kDays, EntryPart::Clock, EntryKind::ShiftStart,
      &WeekSheet::txtShiftStart},
     {ControlId::txtLunchStart, "txtLunchStart", Window::Main, kDays, EntryPart::Clock, EntryKind::LunchStart,
@@ -71,11 +71,17 @@ inline constexpr std::array<ControlRow, 36> kControls = {{
     {ControlId::txtOvertimePay, "txtOvertimePay", Window::Prefs, 1},
     {ControlId::txtMinutesToDeduct, "txtMinutesToDeduct", Window::Prefs, 1},
     {ControlId::txtMaxLogSize, "txtMaxLogSize", Window::Prefs, 1},
+    {ControlId::picHistoryChart, "picHistoryChart", Window::History, 1},
+    {ControlId::grdHistory, "grdHistory", Window::History, 1},
+    {ControlId::grdHistorySums, "grdHistorySums", Window::History, 1},
+    {ControlId::txtWeeklyTarget, "txtWeeklyTarget", Window::History, 1},
+    {ControlId::cmdCopyHistory, "cmdCopyHistory", Window::History, 1},
+    {ControlId::cmdCloseHistory, "cmdCloseHistory", Window::History, 1},
 }};
 
 // A row for every control, in the order of ControlId, so a control's row is
 // found by its value.
-static_assert(kControls.size() == static_cast<std::size_t>(ControlId::txtMaxLogSize) + 1,
+static_assert(kControls.size() == static_cast<std::size_t>(ControlId::cmdCloseHistory) + 1,
               "every ControlId needs its row in kControls");
 static_assert(
     [] {

@@ -14,7 +14,7 @@
 
 namespace hrk {
 
-enum class Window : std::uint8_t { Main, Prefs, About };
+enum class Window : std::uint8_t { Main, Prefs, About, History };
 
 // The character codes a key handler is given for Backspace and Escape, which
 // type no printable character but reach the handlers like the keys that do.
@@ -60,6 +60,13 @@ enum class ControlId : std::uint8_t {
     txtOvertimePay,      // the hourly overtime pay
     txtMinutesToDeduct,  // lunch minutes taken off each week
     txtMaxLogSize,       // how many weeks the log keeps
+    // frmHistory
+    picHistoryChart,  // a bar for each week
+    grdHistory,       // a row for each week
+    grdHistorySums,   // the last 4, 13 and 52 weeks and the whole log
+    txtWeeklyTarget,  // hours a week; 0 for none
+    cmdCopyHistory,
+    cmdCloseHistory,
 };
 
 // Which control: a small value, never a widget. index is the day (or the

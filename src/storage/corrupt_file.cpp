@@ -6,12 +6,18 @@
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "storage/target_file.h"
 
 namespace hrk {
 namespace {
 
 const char* FileName(RecordFileKind file) {
-    return file == RecordFileKind::Configuration ? kConfigFileName : kSessionFileName;
+    switch (file) {
+        case RecordFileKind::Configuration: return kConfigFileName;
+        case RecordFileKind::WeeklyTarget: return kTargetFileName;
+        case RecordFileKind::Session: break;
+    }
+    return kSessionFileName;
 }
 
 }  // namespace

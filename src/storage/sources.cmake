@@ -7,6 +7,7 @@ set(hrk_storage_sources
     file_io.cpp
     record_file.cpp
     session_file.cpp
+    target_file.cpp
 )
 if(WIN32)
     list(APPEND hrk_storage_sources file_system_windows.cpp)

@@ -48,7 +48,13 @@ Message CorruptFileMessage(const CorruptFile& corrupt) {
     m.buttons = Buttons::Ok;
     m.defaultButton = Button::Ok;
     std::string source;
-    if (corrupt.file == RecordFileKind::Configuration) {
+    if (corrupt.file == RecordFileKind::WeeklyTarget) {
+        source = QT_TRANSLATE_NOOP("Message",
+                                   "The weekly target file \"hrk.tgt\" is corrupt!\r\n"
+                                   "The target is 40 hours again until you set another\r\n"
+                                   "in the History window.\r\n"
+                                   "A copy of it is kept as \"%1\" in the same folder.");
+    } else if (corrupt.file == RecordFileKind::Configuration) {
         source = QT_TRANSLATE_NOOP("Message",
                                    "The configuration file \"hrk.cfg\" is corrupt!\r\n"
                                    "It will now be deleted and a new one will\r\n"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <system_error>
 
+#include "storage/target_file.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
@@ -46,7 +47,7 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
     std::error_code error;
     const std::filesystem::path wanted = std::filesystem::weakly_canonical(target, error);
     if (error) return false;
-    for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName}) {
+    for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName, kTargetFileName}) {
         std::error_code ignored;
         const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
         if (!ignored && IsSameName(own, wanted)) return true;

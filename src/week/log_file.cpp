@@ -118,8 +118,15 @@ public:
         if (!Block(week, kSecondBlock, 4, 6)) return false;
         if (!Exact(kTotalLine - 1, "", "an empty line")) return false;
         std::string_view total = TrimRight(Line(kTotalLine));
-        if (total.substr(0, kTotalStart.size()) != kTotalStart) return Fail(kTotalLine, "the week's total");
-        week.total = std::string(total.substr(kTotalStart.size()));
+        // A week logged before it was calculated has no total, and its
+        // line has lost the space after the colon to the trimming.
+        if (total == TrimRight(kTotalStart)) {
+            week.total.clear();
+        } else if (total.substr(0, kTotalStart.size()) != kTotalStart) {
+            return Fail(kTotalLine, "the week's total");
+        } else {
+            week.total = std::string(total.substr(kTotalStart.size()));
+        }
         if (!Exact(kTotalLine + 1, "", "an empty line") || !Exact(kTotalLine + 2, "", "an empty line")) return false;
         if (!Exact(kClosingRule, kRule, "the rule that closes a week")) return false;
         return Exact(kClosingRule + 1, "", "the empty line that ends a week");
@@ -202,8 +209,9 @@ private:
     std::size_t first_;
 };
 
-LogReading Bad(std::size_t line, std::string problem) {
+LogReading Bad(std::size_t line, std::string problem, std::vector<LoggedWeek> before = {}) {
     LogReading reading;
+    reading.weeks = std::move(before);
     reading.ok = false;
     reading.line = line;
     reading.problem = std::move(problem);
@@ -260,12 +268,14 @@ LogReading ReadLog(std::string_view bytes) {
             bool blank = true;
             for (std::size_t i = first; i < lines.size(); ++i) blank = blank && TrimRight(lines[i]).empty();
             if (blank) break;
-            return Bad(lines.size(), "followed by the rest of the week that begins on line " +
-                                         std::to_string(first + 1) + ", but the log ends there");
+            return Bad(lines.size(),
+                       "followed by the rest of the week that begins on line " + std::to_string(first + 1) +
+                           ", but the log ends there",
+                       std::move(reading.weeks));
         }
         EntryReader entry(lines, first);
         LoggedWeek week;
-        if (!entry.Read(week)) return Bad(entry.badLine, entry.problem);
+        if (!entry.Read(week)) return Bad(entry.badLine, entry.problem, std::move(reading.weeks));
         for (int d = 0; d < kDays; ++d) week.days[d].date = DateOfDay(week.weekStart, week.weekEnd, d);
         reading.weeks.push_back(std::move(week));
     }

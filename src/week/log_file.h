@@ -48,9 +48,9 @@ struct LoggedWeek {
 
 struct LogReading {
     bool ok = true;
-    std::size_t line = 0;  // the first line that does not fit, counted from 1
-    std::string problem;   // what that line should have been
-    std::vector<LoggedWeek> weeks;
+    std::size_t line = 0;           // the first line that does not fit, counted from 1
+    std::string problem;            // what that line should have been
+    std::vector<LoggedWeek> weeks;  // when !ok, the whole weeks before that line
     explicit operator bool() const { return ok; }
 };
 

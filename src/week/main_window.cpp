@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/target_file.h"
 #include "storage/config_file.h"
 #include "week/failure_messages.h"
 #include "week/new_week.h"
@@ -76,7 +77,8 @@ void Form_Load(MainWindow& window) {
     window.ui.SetFocus({ControlId::txtShiftStart, 0});
     // A save cut short by a crash leaves its temporary file; the file it was
     // to replace is still whole, so the leftover is only clutter.
-    RemoveStaleTemporaryFiles(window.folder, {kSessionFileName, kConfigFileName, kLogFileName, kPendingSessionFileName});
+    RemoveStaleTemporaryFiles(window.folder,
+                              {kSessionFileName, kConfigFileName, kLogFileName, kPendingSessionFileName, kTargetFileName});
     RemoveStaleExportFiles(window.folder);
     // A CLEAR ALL cut short: its new week goes into hrk.ses if the log shows
     // the week was logged, and is dropped if not.
@@ -120,6 +122,7 @@ IoResult SaveSessionAtClosing(MainWindow& window) {
     window.prefs.Discard();
     if (window.ui.IsShown(Window::Prefs)) window.ui.Close(Window::Prefs);
     if (window.ui.IsShown(Window::About)) window.ui.Close(Window::About);
+    if (window.ui.IsShown(Window::History)) window.ui.Close(Window::History);
     // Not written: a sheet never set up, or one the user was told at the
     // start is not saved, or the file under the session's name was found
     // corrupt and is not written through.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/weekly_calculation.h"
+#include "storage/target_file.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
@@ -178,7 +179,7 @@ void mnuReset_Click(Program& program) {
     // The user kept the window open when its week could not be saved.
     if (program.ui.IsShown(Window::Main)) return;
     bool cleared = true;
-    for (const char* name : {kLogFileName, kConfigFileName, kSessionFileName}) {
+    for (const char* name : {kLogFileName, kConfigFileName, kSessionFileName, kTargetFileName}) {
         cleared = DeleteIfPresent(program, name) && cleared;
     }
     if (!cleared) return;

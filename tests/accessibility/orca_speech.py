@@ -27,6 +27,7 @@ import time
 import tty
 
 import bus_session
+from atspi_test import write_log
 from bus_session import Failure, Session, find, has_state
 
 SPEECH_CONF = """\
@@ -204,6 +205,19 @@ SCENES = {
         (["Tab"], ("not", "--:--")),
         (["Tab"], ("not", "Text unselected.")),
     ]),
+    # The weeks' table reads its rows; the chart says its bar, from the
+    # keyboard as from the table.
+    "history": (None, [
+        (["ctrl+shift+h"], ("in", "table with 3 rows 6 columns")),
+        (["Down"], "38.00."),
+        (["shift+Tab"], "Week of 14 Dec 2026: 38.00 hours, 2.00 under the target."),
+        (["Left"], "Week of 7 Dec 2026: 41.50 hours, 1.50 over the target."),
+    ]),
+}
+
+# What a scene's folder holds before its keys: the log the History window reads.
+SCENE_LOGS = {
+    "history": [("12/07/2026", "12/13/2026", "41.50 hrs."), ("12/14/2026", "12/20/2026", "38.00 hrs.")],
 }
 
 
@@ -212,6 +226,8 @@ def run_scene(program, name, check):
     session, listener = start_desktop(program)
     marks = []  # (time, what) where each step began
     try:
+        if name in SCENE_LOGS:
+            write_log(session.file("hrklog.txt"), SCENE_LOGS[name])
         if start:
             marks.append((clock(), f"(focus on {start})"))
             focus(session, start)

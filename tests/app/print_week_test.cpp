@@ -57,20 +57,23 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsTheHandIns) {
     ASSERT_NE(timeLog, nullptr);
     EXPECT_EQ(w.menuBar()->actions().at(0)->text(), "&Time Log");
     const QList<QAction*> items = timeLog->actions();
-    ASSERT_EQ(items.size(), 7);
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0], w.Action(MenuItem::mnuView));
-    EXPECT_EQ(items[1], w.Action(MenuItem::mnuPrint));
-    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[1], w.Action(MenuItem::mnuHistory));
+    EXPECT_EQ(items[2], w.Action(MenuItem::mnuPrint));
+    EXPECT_TRUE(items[3]->isSeparator());
     const struct {
         QAction* action;
         const char* text;
         QKeySequence shortcut;
     } expected[] = {
         {w.Action(MenuItem::mnuView), "&View Log", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {w.Action(MenuItem::mnuHistory), "&History...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
         {w.Action(MenuItem::mnuPrint), "&Clear Log...", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {w.Action(MenuItem::mnuCopyWeek), "Copy &Week", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {w.Action(MenuItem::mnuPrintWeek), "&Print Week...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {w.Action(MenuItem::mnuExportCsv), "&Export Log as CSV...", QKeySequence()},
+        {w.Action(MenuItem::mnuExportWorkbook), "Export Log as Wor&kbook...", QKeySequence()},
     };
     std::set<QChar> letters;
     for (const auto& item : expected) {
@@ -79,14 +82,11 @@ TEST_F(PrintWeekTest, TimeLogMenuKeepsItsItemsAndAddsTheHandIns) {
         const QString text = item.action->text();
         letters.insert(text.at(text.indexOf('&') + 1).toLower());
     }
-    EXPECT_EQ(letters.size(), 5u);
-    EXPECT_EQ(items[3], w.Action(MenuItem::mnuCopyWeek));
-    EXPECT_EQ(items[4], w.Action(MenuItem::mnuPrintWeek));
-    EXPECT_EQ(items[5], w.Action(MenuItem::mnuExportCsv));
-    // The workbook's caption was asked for as it stands; its W is Copy Week's
-    // too, so W moves between the two and Enter picks one.
-    EXPECT_EQ(items[6], w.Action(MenuItem::mnuExportWorkbook));
-    EXPECT_EQ(w.Action(MenuItem::mnuExportWorkbook)->text(), "Export Log as Wor&kbook...");
+    EXPECT_EQ(letters.size(), 7u);
+    EXPECT_EQ(items[4], w.Action(MenuItem::mnuCopyWeek));
+    EXPECT_EQ(items[5], w.Action(MenuItem::mnuPrintWeek));
+    EXPECT_EQ(items[6], w.Action(MenuItem::mnuExportCsv));
+    EXPECT_EQ(items[7], w.Action(MenuItem::mnuExportWorkbook));
 }
 
 // Ctrl+Shift+C copies from a clock field and from the notes alike, without

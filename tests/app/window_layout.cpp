@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/frm_about.h"
+#include "app/frm_history.h"
 #include "app/frm_main.h"
 #include "app/frm_prefs.h"
 #include "app/look.h"
@@ -31,6 +32,7 @@
 #include "storage/session_file.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
+#include "week/log_file.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
 #include "window_layout.h"
@@ -207,6 +209,31 @@ TEST_F(WindowLayout, AboutBox) {
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     ExpectWhole(box);
+}
+
+// The History window at its fullest: 59 weeks, one of more than 100 hours,
+// and the notice of a log that does not read whole.
+TEST_F(WindowLayout, HistoryWindow) {
+    FrmMain& w = OpenMain();
+    std::string log = LogHeader();
+    for (int i = 0; i < 59; ++i) {
+        WeekSheet week;
+        for (int d = 0; d < kDays; ++d) {
+            for (const EntryKind kind : kEntryKinds) week.Entry(kind, d).text = "--:--";
+        }
+        week.txtWeekStart = FormatMdy(AddDays(Date{2025, 11, 3}, 7L * i));
+        week.txtWeekEnd = FormatMdy(AddDays(Date{2025, 11, 9}, 7L * i));
+        week.txtTotalHoursWorked = i == 30 ? "108.25 hrs." : "41.50 hrs.";
+        log += LogEntry(week);
+    }
+    log += "Time Worked log for the week of 12/21/2026 to\r\n";
+    test::WriteBytes(temp.Path() / kLogFileName, log);
+    FrmHistory history(w.program(), &w);
+    history.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+    ASSERT_TRUE(history.Part("lblNotice")->isVisible());
+    ExpectWhole(history);
+    w.program().prefs.Discard();
 }
 
 TEST_F(WindowLayout, MessageBoxes) {

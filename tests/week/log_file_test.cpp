@@ -60,6 +60,22 @@ TEST(LogFile, ReadLogGivesBackWhatLogEntryWrote) {
     }
 }
 
+// CLEAR ALL logs the week as shown, so a week never calculated is logged
+// with no results and no total, and reads back so.
+TEST(LogFile, AWeekLoggedBeforeItWasCalculatedReadsBackWithoutResults) {
+    WeekSheet sheet;
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) sheet.Entry(kind, d).text = "--:--";
+    }
+    sheet.txtWeekStart = "01/05/2026";
+    sheet.txtWeekEnd = "01/11/2026";
+    const LogReading reading = ReadLog(LogHeader() + LogEntry(sheet) + LogEntry(sheet));
+    ASSERT_TRUE(reading) << "line " << reading.line << ": " << reading.problem;
+    ASSERT_EQ(reading.weeks.size(), 2u);
+    EXPECT_EQ(reading.weeks[1].total, "");
+    EXPECT_EQ(reading.weeks[1].days[6].timeWorked, "");
+}
+
 TEST(LogFile, TheLayoutsSizes) {
     WeekSheet sheet;
     for (int d = 0; d < kDays; ++d) {

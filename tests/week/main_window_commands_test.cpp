@@ -346,6 +346,7 @@ TEST_F(MainWindowCommands, ResetStopsWhenTheWindowIsKeptOpen) {
 TEST_F(MainWindowCommands, ResetDeletesTheDataFilesIncludingTheSessionWrittenOnClosing) {
     Write("hrklog.txt", "log");
     Write("hrk.cfg", "cfg");
+    Write("hrk.tgt", "\"37.5\"\r\n");
     Write("hrk.txt", "read me");
     ASSERT_FALSE(Exists("hrk.ses"));
     // The main window's closing saves the session, as the real one does.
@@ -360,6 +361,7 @@ TEST_F(MainWindowCommands, ResetDeletesTheDataFilesIncludingTheSessionWrittenOnC
     EXPECT_FALSE(Exists("hrklog.txt"));
     EXPECT_FALSE(Exists("hrk.cfg"));
     EXPECT_FALSE(Exists("hrk.ses"));
+    EXPECT_FALSE(Exists("hrk.tgt"));
     EXPECT_EQ(Read("hrk.txt"), "read me");
 }
 
