@@ -4,6 +4,7 @@
 #include <QList>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "app/single_copy_protocol.h"
 
@@ -63,7 +64,7 @@ bool ActivationTokens::IsValid(const QByteArray& token) {
     if (token.isEmpty() || token.size() > kMaxLength) return false;
     for (const char c : token) {
         const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             std::strchr("-_.:/+=@~", c) != nullptr;
+                             std::string_view("-_.:/+=@~").find(c) != std::string_view::npos;
         if (!allowed) return false;
     }
     return true;

@@ -151,6 +151,21 @@ TEST_F(ActivationRequest, ARequestOutOfShapeIsNotAnswered) {
     EXPECT_EQ(asked[0].startup, QByteArray(ActivationTokens::kMaxLength, 'y'));
 }
 
+// Every byte outside the set is refused, wherever it stands; a NUL as well,
+// which a C string's search would take for one of the set.
+TEST(ActivationTokensIsValid, RefusesEveryByteOutsideTheSet) {
+    const QByteArray allowed = "abcxyzABCXYZ0189-_.:/+=@~";
+    EXPECT_TRUE(ActivationTokens::IsValid(allowed));
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (allowed.contains(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) continue;
+        for (const QByteArray& token : {QByteArray(1, c), "ab" + QByteArray(1, c), QByteArray(1, c) + "ab",
+                                        "a" + QByteArray(1, c) + "b"}) {
+            EXPECT_FALSE(ActivationTokens::IsValid(token)) << "byte " << b << " at " << token.indexOf(c);
+        }
+    }
+}
+
 // Only Qt's Wayland plug-in takes the token, from XDG_ACTIVATION_TOKEN.
 TEST(UseActivationTokens, GivesWaylandTheTokenAndLeavesX11Alone) {
     struct Case {
