@@ -42,6 +42,7 @@
 #include "app/result_box.h"
 #include "app/single_copy.h"
 #include "full_week.h"
+#include "prerequisite.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
@@ -576,6 +577,114 @@ TEST_F(ProgramProcess, ASecondCopyInTheSameFolderWritesNothingAndEnds) {
     ::kill(first, SIGTERM);
     EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:00");
+}
+
+// One start of the program as built on an X server of its own that has no
+// other client, in a working and runtime folder of its own.
+class LoneStart {
+public:
+    LoneStart() {
+        int ready[2];
+        if (::pipe(ready) != 0) std::abort();
+        xserver_ = ::fork();
+        if (xserver_ == 0) {
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            // The server picks a free display and says its number once it
+            // takes connections; by default it resets when its last client
+            // leaves, which is what is under test.
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        std::string number;
+        pollfd p{ready[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kLimit).count())) == 1 &&
+               ::read(ready[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        ::close(ready[0]);
+        if (number.empty()) return;
+        program_ = ::fork();
+        if (program_ == 0) {
+            if (::chdir(folder_.Path().c_str()) != 0) ::_exit(126);
+            ::setenv("DISPLAY", (":" + number).c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            ::setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+            ::setenv("HOME", runtime_.Path().c_str(), 1);
+            ::setenv("TZ", "UTC", 1);
+            ::setenv("LC_ALL", "C.UTF-8", 1);
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("XDG_SESSION_TYPE");
+            ::execl(HRK_PROGRAM_PATH, HRK_PROGRAM_PATH, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~LoneStart() {
+        for (const pid_t pid : {program_, xserver_}) {
+            if (pid <= 0) continue;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    LoneStart(const LoneStart&) = delete;
+    LoneStart& operator=(const LoneStart&) = delete;
+
+    bool HasServer() const { return program_ > 0; }
+
+    // Whether the window came up: the copy answers a second one only once its
+    // window has drawn itself. Empty while neither that nor an end is seen.
+    std::optional<bool> WindowShown() {
+        if (program_ <= 0) return false;
+        for (const auto& entry : fs::directory_iterator(runtime_.Path())) {
+            if (entry.path().extension() == ".socket") return true;
+        }
+        if (::waitpid(program_, &status_, WNOHANG) == program_) {
+            program_ = -1;
+            return false;
+        }
+        return std::nullopt;
+    }
+    int Status() const { return status_; }
+
+private:
+    test::TempFolder folder_;
+    test::TempFolder runtime_;
+    pid_t xserver_ = -1;
+    pid_t program_ = -1;
+    int status_ = 0;
+};
+
+// An X server with no other client resets itself as soon as the last one
+// leaves: whatever the start asks of the server before its window must leave
+// it a client, or the window never comes. Many starts, a few at a time, as
+// the race is lost only now and then.
+TEST(ProgramOnALoneXServer, EveryStartShowsTheWindow) {
+    HRK_REQUIRE(test::MissingTool("Xvfb"));
+    constexpr int kStarts = 200;
+    constexpr int kAtOnce = 25;
+    int shown = 0;
+    std::vector<std::string> failures;
+    for (int started = 0; started < kStarts;) {
+        std::vector<std::unique_ptr<LoneStart>> batch;
+        for (int i = 0; i < kAtOnce && started < kStarts; ++i, ++started) batch.push_back(std::make_unique<LoneStart>());
+        for (auto& start : batch) {
+            ASSERT_TRUE(start->HasServer()) << "Xvfb did not start";
+            std::optional<bool> up;
+            const auto deadline = std::chrono::steady_clock::now() + kLimit;
+            while (!(up = start->WindowShown()) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(10ms);
+            }
+            if (up.value_or(false)) {
+                ++shown;
+            } else {
+                failures.push_back(up ? "ended with status " + std::to_string(start->Status()) : "no window in time");
+            }
+        }
+    }
+    EXPECT_EQ(shown, kStarts) << "first failure: " << (failures.empty() ? "" : failures.front());
 }
 
 // A week typed, calculated and logged (CLEAR ALL, confirmed) under the
