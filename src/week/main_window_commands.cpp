@@ -135,15 +135,32 @@ void cmdClearAll_Click(Program& program) {
     program.sheet.txtOvertime = std::string(kZeroHm);
     // The logged week must not come back from hrk.ses after a crash, to be
     // logged a second time: the new week waits beside hrk.ses, and the log's
-    // rename decides which of the two the next start takes. Where no such
-    // file can be made (a folder that takes no new file), the log and then
-    // the session are written one after the other.
-    const bool pending = change.appends && SavePendingSession(program.folder, program.sheet, *change.log);
+    // rename decides which of the two the next start takes. Without it the
+    // log and the session would be two commits, and a crash between them
+    // would log the week again; so a new week that cannot wait there, or
+    // whose place there may not outlast a power cut, is CLEAR ALL's failure.
+    if (change.appends) {
+        IoResult pending = SavePendingSession(program.folder, program.sheet, *change.log);
+        if (!pending) {
+            pending.committed = false;
+            program.ui.Alert(IoFailureMessage(pending, true));
+            // A pending week left behind names a log that was never written:
+            // the next start drops it.
+            if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+                program.ui.Alert(DeleteFailureMessage(removed));
+            }
+            program.sheet = logged;
+            RestoreFocusOfWeek(program);
+            return;
+        }
+    }
     const LogResult committed = CommitLogChange(program, change);
     // A log in place is the commit, whether its folder synced or not.
     if (!committed && !committed.committed) {
         WarnLogFailure(program, committed);
-        if (pending) RemovePendingSession(program.folder);
+        if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+            program.ui.Alert(DeleteFailureMessage(removed));
+        }
         program.sheet = logged;
         RestoreFocusOfWeek(program);
         return;
@@ -151,7 +168,11 @@ void cmdClearAll_Click(Program& program) {
     // Saved before any box, so that an end from outside while it waits
     // writes the new week. Unsaved, the pending week stays for the next
     // start to roll forward.
-    if (program.handlers.WeekReplaced(program) && pending) RemovePendingSession(program.folder);
+    if (program.handlers.WeekReplaced(program)) {
+        if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+            program.ui.Alert(DeleteFailureMessage(removed));
+        }
+    }
     if (!committed) WarnLogFailure(program, committed);
 }
 
