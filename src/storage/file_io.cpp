@@ -341,6 +341,7 @@ void RemoveStaleExportFiles(const fs::path& folder) {
 
 IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {
     bytes.clear();
+    if (const int e = Fault(IoStep::Read, path)) return Failure(path, e);
     const Handle fd = sys::OpenToRead(path);
     if (fd == kNoHandle) return Failure(path, errno);
     Kind kind = Kind::Other;

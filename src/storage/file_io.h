@@ -99,8 +99,9 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::initial
 // the path it works on and returns 0 to let it run or an errno value (on
 // Windows too, which words it as Linux does); a failed Write first writes half
 // of what it was given, as a disk that fills up does. SyncFolder is a step on
-// Windows as well, though only the hook can fail it there.
-enum class IoStep { Create, Write, Sync, Close, Rename, SyncFolder, Truncate, Remove };
+// Windows as well, though only the hook can fail it there. Read is the opening
+// of a file ReadWholeFile reads, which fails as a disk's read error would.
+enum class IoStep { Create, Write, Sync, Close, Rename, SyncFolder, Truncate, Remove, Read };
 using IoFaultHook = std::function<int(IoStep step, const std::filesystem::path& path)>;
 void SetIoFaultHook(IoFaultHook hook);
 

@@ -8,9 +8,11 @@
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "storage/corrupt_file.h"
+#include "week/failure_messages.h"
+#include "week/main_window.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
-#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {
@@ -52,7 +54,39 @@ Message Info(std::string text, std::string title) {
     return Message{std::move(text), std::move(title), Icon::Information, Buttons::Ok, Button::Ok};
 }
 
+// A CLEAR ALL cut short whose waiting week the start could not settle:
+// looked at again. True when CLEAR ALL may log the week shown, which the log
+// then lacks; false when it must not, the user told why.
+bool SettledBeforeLogging(Program& program) {
+    if (!program.pendingUnsettled) return true;
+    const PendingSettlement settled = SettlePendingSession(program.folder, program.folder / kLogFileName);
+    if (settled.outcome == PendingSettlement::Unread) {
+        program.ui.Alert(UnsettledPendingMessage(settled.failure));
+        return false;
+    }
+    program.pendingUnsettled = false;
+    if (settled.outcome != PendingSettlement::RolledForward) return true;
+    // The week shown was logged: the week after it takes its place.
+    program.ui.Alert(AlreadyLoggedMessage());
+    if (!settled.failure) program.ui.Alert(IoFailureMessage(settled.failure, true));
+    try {
+        ApplySession(program, ReadSession(settled.session));
+    } catch (const CorruptFile&) {
+        // Not as written: the week begins anew, as after a CLEAR ALL.
+        StartNewWeek(program);
+    }
+    program.handlers.WeekReplaced(program);
+    return false;
+}
+
 }  // namespace
+
+Message AlreadyLoggedMessage() {
+    return Info(QT_TRANSLATE_NOOP("Message",
+                                  "The week shown had been logged already, by a CLEAR ALL\r\n"
+                                  "that was cut short. The week after it is shown now."),
+                QT_TRANSLATE_NOOP("Message", "Week Already Logged"));
+}
 
 Message ClearAllConfirmation() {
     return Message{QT_TRANSLATE_NOOP("Message",
@@ -117,6 +151,10 @@ void txtTotalHoursWorked_Click(Program& program) { RestoreFocusOfWeek(program); 
 
 void cmdClearAll_Click(Program& program) {
     if (program.ui.Alert(ClearAllConfirmation()) != Button::Ok) {
+        RestoreFocusOfWeek(program);
+        return;
+    }
+    if (!SettledBeforeLogging(program)) {
         RestoreFocusOfWeek(program);
         return;
     }

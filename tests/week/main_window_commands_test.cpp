@@ -172,6 +172,7 @@ TEST_F(MainWindowCommands, ClearAllFailingAtAnyWriteStepLogsTheWeekOnceAfterARet
     {
         const test::InjectFaults counting;
         SetIoFaultHook([&stepFiles](IoStep step, const fs::path& path) {
+            if (step == IoStep::Read) return 0;
             stepFiles.push_back(step == IoStep::SyncFolder && !stepFiles.empty() ? stepFiles.back()
                                                                                  : path.filename().string());
             return 0;
