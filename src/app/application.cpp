@@ -148,10 +148,16 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
         case SingleCopy::Outcome::OtherRunning: {
             app.setWindowIcon(ProgramIcon());
             QApplication::beep();
-            const std::unique_ptr<QMessageBox> box =
-                NewMessageBox({SingleCopy::AlreadyRunningText().toStdString(), "Chronoweekhourreckoner",
-                               Icon::Information, Buttons::Ok, Button::Ok},
-                              nullptr);
+            Message kept{SingleCopy::AlreadyRunningText().toStdString(), "Chronoweekhourreckoner", Icon::Information,
+                         Buttons::Ok, Button::Ok};
+            if (!copy.ForeignLock().isEmpty()) {
+                kept.Say(SingleCopy::ForeignLockText().toStdString(),
+                         {{copy.ForeignLock().toStdString()}, {copy.OtherUser().toStdString()}});
+                kept.icon = Icon::Exclamation;
+            } else if (!copy.OtherUser().isEmpty()) {
+                kept.Say(SingleCopy::OtherUsersCopyText().toStdString(), {{copy.OtherUser().toStdString()}});
+            }
+            const std::unique_ptr<QMessageBox> box = NewMessageBox(kept, nullptr);
             QObject::connect(&endSignals, &EndSignals::received, box.get(), &QMessageBox::reject);
             box->exec();
             return 0;
