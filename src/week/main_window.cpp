@@ -6,6 +6,7 @@
 #include "storage/config_file.h"
 #include "week/failure_messages.h"
 #include "week/new_week.h"
+#include "week/scratch_file.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
@@ -78,6 +79,7 @@ void Form_Load(MainWindow& window) {
     // to replace is still whole, so the leftover is only clutter.
     RemoveStaleTemporaryFiles(window.folder, {kSessionFileName, kConfigFileName, kLogFileName, kPendingSessionFileName});
     RemoveStaleExportFiles(window.folder);
+    ScratchFile::RemoveStaleFiles();
     // A CLEAR ALL cut short: its new week goes into hrk.ses if the log shows
     // the week was logged, and is dropped if not.
     const PendingSettlement pending = SettlePendingSession(window.folder, window.folder / kLogFileName);
