@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/translatable.h"
 #include "storage/file_system.h"
 
 namespace hrk {
@@ -28,6 +29,9 @@ int Fault(IoStep step, const fs::path& path) {
     const IoFaultHook& hook = FaultHook();
     return hook ? hook(step, path) : 0;
 }
+
+// The program's own reasons, in the catalogues beside the system's words.
+constexpr const char* kNotOrdinary = QT_TRANSLATE_NOOP("Message", "It is not an ordinary file");
 
 IoResult Failure(const fs::path& path, const std::string& reason) {
     return IoResult{false, PathText(path.filename()), reason};
@@ -211,7 +215,7 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
     sys::Kept existing;
     if (sys::Examine(path, true, kind, &existing) == 0) {
         if (kind != Kind::Regular) {
-            return kind == Kind::Folder ? Failure(given, EISDIR) : Failure(given, "It is not an ordinary file");
+            return kind == Kind::Folder ? Failure(given, EISDIR) : Failure(given, kNotOrdinary);
         }
         if (const int error = sys::MayWrite(path)) return Failure(given, error);
         kept = std::move(existing);
@@ -254,7 +258,7 @@ IoResult ExportFailure(const fs::path& target, const std::string& reason) {
 }
 IoResult ExportFailure(const fs::path& target, int error) { return ExportFailure(target, sys::ErrorText(error)); }
 
-constexpr const char* kIsLink = "It is a symbolic link";
+constexpr const char* kIsLink = QT_TRANSLATE_NOOP("Message", "It is a symbolic link");
 
 // The export's name as it stands now: nothing there, or a file that may be
 // replaced (what it keeps in kept), or the reason it may not.
@@ -268,7 +272,7 @@ std::optional<IoResult> ExportTargetRefused(const fs::path& target, std::optiona
     }
     if (kind == Kind::Link) return ExportFailure(target, kIsLink);
     if (kind == Kind::Folder) return ExportFailure(target, EISDIR);
-    if (kind != Kind::Regular) return ExportFailure(target, "It is not an ordinary file");
+    if (kind != Kind::Regular) return ExportFailure(target, kNotOrdinary);
     if (const int error = sys::MayWrite(target)) return ExportFailure(target, error);
     kept = std::move(existing);
     return std::nullopt;
@@ -403,7 +407,7 @@ IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {
     if (!sys::Describe(fd, kind, size) || kind != Kind::Regular || size > kMaxReadBytes) {
         sys::Close(fd);
         if (kind == Kind::Folder) return Failure(path, EISDIR);
-        return kind == Kind::Regular ? Failure(path, EFBIG) : Failure(path, "It is not an ordinary file");
+        return kind == Kind::Regular ? Failure(path, EFBIG) : Failure(path, kNotOrdinary);
     }
     char buffer[65536];
     for (;;) {
