@@ -527,9 +527,68 @@ TEST_F(ProgramProcess, ARuntimeFolderNotTheUsersOwnIsNotUsedAndASecondCopyIsStil
     }
 }
 
+// Another user who may only read the working folder holds every lock it can
+// take there (an flock on the folder itself): the program still opens.
+TEST_F(ProgramProcess, AnotherUserWhoMayOnlyReadTheFolderCannotKeepTheProgramClosed) {
+    HRK_REQUIRE(test::MissingTool("setpriv"));
+    HRK_REQUIRE(test::MissingTool("flock"));
+    HRK_REQUIRE(::geteuid() == 0 ? "" : "acting as the user nobody needs root");
+    ::chmod(folder.Path().c_str(), 0755);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // A group of its own: flock runs sleep as its child, and both end.
+        ::setpgid(0, 0);
+        ::setenv("PATH", "/usr/bin:/bin", 1);
+        ::execlp("setpriv", "setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups", "flock", "-x", "-n",
+                 folder.Path().c_str(), "sleep", "600", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Both sides set the group, so that it is there whichever runs first.
+    ::setpgid(other, other);
+    struct EndsGroup {
+        pid_t leader;
+        ~EndsGroup() {
+            ::kill(-leader, SIGKILL);
+            ::waitpid(leader, nullptr, 0);
+        }
+    } const ending{other};
+    // Until the folder is held (flock -n ends at once when it cannot).
+    bool ended = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        const int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        ended = !held && ::waitpid(other, nullptr, WNOHANG) == other;
+        return held || ended;
+    }));
+    ASSERT_FALSE(ended) << "the other user could not lock the folder";
+    const pid_t copy = Spawn();
+    EXPECT_TRUE(WaitUntilUp(copy)) << "the other user's lock kept the program closed";
+    ::kill(copy, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(copy)));
+}
+
+// Idle connections of the user's own, more than the copy reads at once,
+// held open: a second start still has the first window raised and ends.
+TEST_F(ProgramProcess, IdleConnectionsHeldOpenNeverTurnASecondStartAway) {
+    const pid_t first = Fork([](FrmMain&) {});
+    ASSERT_TRUE(WaitUntilActed());
+    ASSERT_TRUE(WaitUntilUp(first));
+    std::vector<int> idle;
+    for (int i = 0; i < 16; ++i) {
+        if (const int fd = ConnectTo(SingleCopy::ServerPath(Folder()).toStdString()); fd >= 0) idle.push_back(fd);
+    }
+    const pid_t second = Spawn();
+    // Turned away, it would wait in its box for the user.
+    EXPECT_TRUE(EndedNormally(WaitForEnd(second))) << "the second start was not answered";
+    for (const int fd : idle) ::close(fd);
+    ::kill(first, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
+}
+
 // A lock file that cannot be made (a folder in its place): the copy says so
-// and holds the working folder itself instead, so a second copy is still
-// kept out and asks the first for its window.
+// and holds the working folder's own lock instead, so a second copy is
+// still kept out and asks the first for its window.
 TEST_F(ProgramProcess, ALockThatCannotBeMadeStillKeepsASecondCopyOut) {
     fs::create_directory(SingleCopy::LockPath(Folder()).toStdString());
     const pid_t first = Spawn();
