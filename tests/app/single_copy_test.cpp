@@ -301,6 +301,53 @@ TEST_F(FolderLock, AnotherUsersCopyInAFolderBothWriteKeepsThisOneOutAndIsNamed) 
     EXPECT_TRUE(copy.ForeignLock().isEmpty());
 }
 
+// A lock file of another user's (this test's, root's) that the user nobody
+// cannot open: where nobody may write the folder, running beside that
+// user's next copy would be two copies, and nobody's copy is told whose file
+// keeps it out; where nobody may only read it, nobody's copy can change
+// nothing there and starts.
+TEST_F(FolderLock, AnotherUsersLockFileThatCannotBeTakenKeepsOutOnlyAWriterOfTheFolder) {
+    HRK_REQUIRE(CannotActAsAnotherUser());
+    ::chmod(work.Path().c_str(), 0755);
+    {
+        SingleCopy earlier(Folder());
+        ASSERT_EQ(earlier.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
+    }
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        SingleCopy::Outcome outcome;
+        bool named;
+    };
+    const Case cases[] = {
+        {"nobody may write the folder", 0777, SingleCopy::Outcome::OtherRunning, true},
+        {"nobody may only read it", 0755, SingleCopy::Outcome::First, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(work.Path().c_str(), c.folderMode);
+        const test::TempFolder nobodysRuntime;
+        ASSERT_EQ(::chown(nobodysRuntime.Path().c_str(), 65534, 65534), 0);
+        // The claim as nobody, in a child: what it found, as its exit code.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(nobodysRuntime.Path().string()));
+            SingleCopy copy(Folder());
+            const SingleCopy::Outcome outcome = copy.Claim(ActivationTokens{});
+            const bool named = copy.ForeignLock() == QString::fromStdString(LockFile()) &&
+                               copy.OtherUser() == QStringLiteral("root");
+            ::_exit(static_cast<int>(outcome) * 2 + (named ? 1 : 0));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 100) << "cannot become nobody";
+        EXPECT_EQ(WEXITSTATUS(status) / 2, static_cast<int>(c.outcome));
+        EXPECT_EQ(WEXITSTATUS(status) % 2 == 1, c.named);
+    }
+}
+
 // Every byte outside the set is refused, wherever it stands; a NUL as well,
 // which a C string's search would take for one of the set.
 TEST(ActivationTokensIsValid, RefusesEveryByteOutsideTheSet) {
