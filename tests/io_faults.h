@@ -25,6 +25,8 @@ public:
             const std::string name = path.filename().string();
             const bool temporary = name.size() > 4 && name.front() == '.' && name.ends_with(".tmp");
             if (state->faults.folderTakesNoNewFile && step == IoStep::Create && temporary) return EACCES;
+            // Reads are not counted: the faults here are a write's.
+            if (step == IoStep::Read) return 0;
             return ++state->steps == state->faults.failAt ? state->faults.error : 0;
         });
     }

@@ -743,6 +743,94 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
 %1</translation>
     </message>
     <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no time log (hrklog.txt) in this folder</source>
+        <translation>in diesem Ordner gibt es kein Zeitprotokoll (hrklog.txt)</translation>
+    </message>
+    <message>
+        <source>hrklog.txt could not be read: %1</source>
+        <translation>hrklog.txt konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is one of the program&apos;s own files; choose another name</source>
+        <translation>%1 ist eine der eigenen Dateien des Programms; wähl einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>hrklog.txt, line %1: should be %2; no %3 was written</source>
+        <translation>hrklog.txt, Zeile %1: sollte %2 sein; es wurde keine %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>there is no week to print: hrk.ses is not in this folder</source>
+        <translation>es gibt keine Woche zum Drucken: hrk.ses ist nicht in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>hrk.ses could not be read: %1</source>
+        <translation>hrk.ses konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>hrk.ses is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.ses ist beschädigt; es wurde nichts gedruckt, und die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>hrk.cfg is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.cfg ist beschädigt; es wurde nichts gedruckt, und die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a FILE to write</source>
+        <translation>--%1 braucht eine Datei (FILE) zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder,<byte value="xd"/>
+as the copy of the user %1.</source>
+        <translation>Chronoweekhourreckoner läuft in diesem Ordner schon,<byte value="xd"/>
+als Kopie des Benutzers %1.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s lock file &quot;%1&quot; is the user %2&apos;s, and this<byte value="xd"/>
+user cannot take it: the program does not start here<byte value="xd"/>
+while it is there.</source>
+        <translation>Die Sperrdatei „%1“ dieses Ordners gehört dem Benutzer %2,<byte value="xd"/>
+und dieser Benutzer kann sie nicht übernehmen: Das Programm<byte value="xd"/>
+startet hier nicht, solange sie da ist.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+A CLEAR ALL cut short may have logged the week shown already, so it<byte value="xd"/>
+cannot be logged until the file can be read again.</source>
+        <translation><byte value="xd"/>
+Ein abgebrochenes ALLES LÖSCHEN hat die angezeigte Woche vielleicht schon<byte value="xd"/>
+protokolliert; sie wird erst protokolliert, wenn die Datei wieder lesbar ist.</translation>
+    </message>
+    <message>
+        <source>The week shown had been logged already, by a CLEAR ALL<byte value="xd"/>
+that was cut short. The week after it is shown now.</source>
+        <translation>Die angezeigte Woche wurde schon protokolliert, von einem ALLES LÖSCHEN,<byte value="xd"/>
+das abgebrochen wurde. Jetzt wird die Woche danach angezeigt.</translation>
+    </message>
+    <message>
+        <source>Week Already Logged</source>
+        <translation>Woche schon protokolliert</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>Es ist ein symbolischer Link</translation>
+    </message>
+    <message>
         <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
 The target is 40 hours again until you set another<byte value="xd"/>
 in the History window.<byte value="xd"/>

@@ -743,6 +743,94 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
 %1</translation>
     </message>
     <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no time log (hrklog.txt) in this folder</source>
+        <translation>no hay ningún registro (hrklog.txt) en esta carpeta</translation>
+    </message>
+    <message>
+        <source>hrklog.txt could not be read: %1</source>
+        <translation>No se pudo leer hrklog.txt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is one of the program&apos;s own files; choose another name</source>
+        <translation>%1 es uno de los archivos propios del programa; elige otro nombre</translation>
+    </message>
+    <message>
+        <source>hrklog.txt, line %1: should be %2; no %3 was written</source>
+        <translation>hrklog.txt, línea %1: debería ser %2; no se escribió ningún %3</translation>
+    </message>
+    <message>
+        <source>there is no week to print: hrk.ses is not in this folder</source>
+        <translation>no hay ninguna semana que imprimir: hrk.ses no está en esta carpeta</translation>
+    </message>
+    <message>
+        <source>hrk.ses could not be read: %1</source>
+        <translation>No se pudo leer hrk.ses: %1</translation>
+    </message>
+    <message>
+        <source>hrk.ses is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.ses está dañado; no se imprimió nada y el archivo se dejó tal como está</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>hrk.cfg is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.cfg está dañado; no se imprimió nada y el archivo se dejó tal como está</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a FILE to write</source>
+        <translation>--%1 necesita un archivo (FILE) que escribir</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder,<byte value="xd"/>
+as the copy of the user %1.</source>
+        <translation>Chronoweekhourreckoner ya está abierto en esta carpeta,<byte value="xd"/>
+como copia del usuario %1.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s lock file &quot;%1&quot; is the user %2&apos;s, and this<byte value="xd"/>
+user cannot take it: the program does not start here<byte value="xd"/>
+while it is there.</source>
+        <translation>El archivo de bloqueo «%1» de esta carpeta es del usuario %2,<byte value="xd"/>
+y este usuario no puede tomarlo: el programa no se abre aquí<byte value="xd"/>
+mientras esté ahí.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+A CLEAR ALL cut short may have logged the week shown already, so it<byte value="xd"/>
+cannot be logged until the file can be read again.</source>
+        <translation><byte value="xd"/>
+Un BORRAR TODO interrumpido puede haber anotado ya la semana mostrada,<byte value="xd"/>
+así que no se puede anotar hasta que el archivo vuelva a poder leerse.</translation>
+    </message>
+    <message>
+        <source>The week shown had been logged already, by a CLEAR ALL<byte value="xd"/>
+that was cut short. The week after it is shown now.</source>
+        <translation>La semana mostrada ya estaba anotada en el registro, por un BORRAR TODO<byte value="xd"/>
+que se interrumpió. Ahora se muestra la semana siguiente.</translation>
+    </message>
+    <message>
+        <source>Week Already Logged</source>
+        <translation>Semana ya anotada</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file</source>
+        <translation>No es un archivo corriente</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>Es un enlace simbólico</translation>
+    </message>
+    <message>
         <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
 The target is 40 hours again until you set another<byte value="xd"/>
 in the History window.<byte value="xd"/>

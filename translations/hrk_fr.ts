@@ -743,6 +743,94 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
 %1</translation>
     </message>
     <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no time log (hrklog.txt) in this folder</source>
+        <translation>il n&apos;y a pas de journal (hrklog.txt) dans ce dossier</translation>
+    </message>
+    <message>
+        <source>hrklog.txt could not be read: %1</source>
+        <translation>hrklog.txt n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is one of the program&apos;s own files; choose another name</source>
+        <translation>%1 est l&apos;un des fichiers du programme lui-même&#xa0;; choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>hrklog.txt, line %1: should be %2; no %3 was written</source>
+        <translation>hrklog.txt, ligne %1&#xa0;: devrait être %2&#xa0;; aucun %3 n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>there is no week to print: hrk.ses is not in this folder</source>
+        <translation>il n&apos;y a pas de semaine à imprimer&#xa0;: hrk.ses n&apos;est pas dans ce dossier</translation>
+    </message>
+    <message>
+        <source>hrk.ses could not be read: %1</source>
+        <translation>hrk.ses n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>hrk.ses is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.ses est endommagé&#xa0;; rien n&apos;a été imprimé et le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>attention&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>hrk.cfg is corrupt; nothing was printed and the file was left as it is</source>
+        <translation>hrk.cfg est endommagé&#xa0;; rien n&apos;a été imprimé et le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a FILE to write</source>
+        <translation>--%1 demande un fichier (FILE) à écrire</translation>
+    </message>
+    <message>
+        <source>Chronoweekhourreckoner is already running in this folder,<byte value="xd"/>
+as the copy of the user %1.</source>
+        <translation>Chronoweekhourreckoner tourne déjà dans ce dossier,<byte value="xd"/>
+en tant que copie de l&apos;utilisateur %1.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s lock file &quot;%1&quot; is the user %2&apos;s, and this<byte value="xd"/>
+user cannot take it: the program does not start here<byte value="xd"/>
+while it is there.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;» de ce dossier appartient à l&apos;utilisateur %2,<byte value="xd"/>
+et cet utilisateur-ci ne peut pas le prendre&#xa0;: le programme ne démarre<byte value="xd"/>
+pas ici tant qu&apos;il est là.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+A CLEAR ALL cut short may have logged the week shown already, so it<byte value="xd"/>
+cannot be logged until the file can be read again.</source>
+        <translation><byte value="xd"/>
+Un TOUT EFFACER interrompu a peut-être déjà noté la semaine affichée au journal&#xa0;;<byte value="xd"/>
+elle ne pourra y être notée que lorsque le fichier sera de nouveau lisible.</translation>
+    </message>
+    <message>
+        <source>The week shown had been logged already, by a CLEAR ALL<byte value="xd"/>
+that was cut short. The week after it is shown now.</source>
+        <translation>La semaine affichée était déjà notée au journal, par un TOUT EFFACER<byte value="xd"/>
+qui a été interrompu. La semaine suivante est affichée maintenant.</translation>
+    </message>
+    <message>
+        <source>Week Already Logged</source>
+        <translation>Semaine déjà notée</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>C&apos;est un lien symbolique</translation>
+    </message>
+    <message>
         <source>The weekly target file &quot;hrk.tgt&quot; is corrupt!<byte value="xd"/>
 The target is 40 hours again until you set another<byte value="xd"/>
 in the History window.<byte value="xd"/>

@@ -104,13 +104,14 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     // would abort: either way Qt starts offscreen, so that it still takes its
     // own arguments and the rest are read as without a window.
     std::optional<Message> missingDisplay;
+    HeldDisplay probed;
 #ifdef _WIN32
     // A window program has no console; asked from one, it answers there.
     if (WantsConsole(argc, argv)) UseParentConsole();
 #endif
     if (NamesOwnOption(argc, argv)) {
         StartWithoutDisplay(argc, argv);
-    } else if ((missingDisplay = MissingDisplay(argc, argv))) {
+    } else if ((missingDisplay = MissingDisplay(argc, argv, probed))) {
         StartWithoutDisplay(argc, argv);
     }
     // Qt's X11 plug-in takes DESKTOP_STARTUP_ID out of the environment as
@@ -118,6 +119,8 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
     const ActivationTokens tokens = ActivationTokens::FromEnvironment();
     FontconfigReader fontconfig;
     QApplication app(argc, argv);
+    // Qt holds its own connection now: the server has a client throughout.
+    probed.Release();
     // Before anything can end the program: Qt tears fontconfig down with the
     // application, which must not happen while the configuration is still
     // being read.
@@ -145,10 +148,16 @@ int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& 
         case SingleCopy::Outcome::OtherRunning: {
             app.setWindowIcon(ProgramIcon());
             QApplication::beep();
-            const std::unique_ptr<QMessageBox> box =
-                NewMessageBox({SingleCopy::AlreadyRunningText().toStdString(), "Chronoweekhourreckoner",
-                               Icon::Information, Buttons::Ok, Button::Ok},
-                              nullptr);
+            Message kept{SingleCopy::AlreadyRunningText().toStdString(), "Chronoweekhourreckoner", Icon::Information,
+                         Buttons::Ok, Button::Ok};
+            if (!copy.ForeignLock().isEmpty()) {
+                kept.Say(SingleCopy::ForeignLockText().toStdString(),
+                         {{copy.ForeignLock().toStdString()}, {copy.OtherUser().toStdString()}});
+                kept.icon = Icon::Exclamation;
+            } else if (!copy.OtherUser().isEmpty()) {
+                kept.Say(SingleCopy::OtherUsersCopyText().toStdString(), {{copy.OtherUser().toStdString()}});
+            }
+            const std::unique_ptr<QMessageBox> box = NewMessageBox(kept, nullptr);
             QObject::connect(&endSignals, &EndSignals::received, box.get(), &QMessageBox::reject);
             box->exec();
             return 0;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/event_edge.h"
 #include "app/native_path.h"
@@ -36,29 +38,90 @@ namespace {
 
 void Say(const std::string& text) { std::fprintf(stderr, "chronoweekhourreckoner: %s\n", text.c_str()); }
 
+// A text as one line: its line breaks and runs of spaces as one space.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\r' || c == '\n';
+        if (space && (line.empty() || line.back() == ' ')) continue;
+        line += space ? ' ' : c;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+// A failure in the desktop's language, translated whole as a box's text is:
+// the source is the catalogues' key, the values (paths as given, the
+// system's reason) go in as they are.
+void Say(const char* source, std::vector<PhraseValue> values) {
+    Message message;
+    message.Say(source, std::move(values));
+    Say(OneLine(TranslatedText(message).toStdString()));
+}
+
+// The failure to write the FILE given, named as it was given.
+void SayNotWritten(const std::filesystem::path& file, const std::string& reason) {
+    // The program's own reasons are in the catalogues; the system's are in
+    // the desktop's language already.
+    Say(QT_TRANSLATE_NOOP("Message", "%1 could not be written: %2"), {{PathText(file)}, {reason, kMessageContext}});
+}
+
+// An export's failure, named as the command line gave its FILE.
+void SayExportFailed(const CsvExport& result, const std::filesystem::path& file) {
+    switch (result.status) {
+        case CsvExport::Status::NoLog:
+            Say(QT_TRANSLATE_NOOP("Message", "there is no time log (hrklog.txt) in this folder"), {});
+            return;
+        case CsvExport::Status::ReadFailed:
+            Say(QT_TRANSLATE_NOOP("Message", "hrklog.txt could not be read: %1"), {{result.io.reason}});
+            return;
+        case CsvExport::Status::WriteFailed: SayNotWritten(file, result.io.reason); return;
+        case CsvExport::Status::OwnFile:
+            Say(QT_TRANSLATE_NOOP("Message", "%1 is one of the program's own files; choose another name"),
+                {{PathText(file)}});
+            return;
+        case CsvExport::Status::BadLog:
+        case CsvExport::Status::Written: break;
+    }
+    Say(QT_TRANSLATE_NOOP("Message", "hrklog.txt, line %1: should be %2; no %3 was written"),
+        {{std::to_string(result.reading.line)},
+         {result.reading.problem},
+         {result.form == LogForm::Csv ? QT_TRANSLATE_NOOP("Message", "CSV file") : QT_TRANSLATE_NOOP("Message", "workbook"),
+          kMessageContext}});
+}
+
 int PrintPdf(const std::filesystem::path& file) {
     WeekSheet sheet;
     const SessionSheet read = ReadSessionSheet(".", sheet);
     switch (read.status) {
-        case SessionSheet::Status::Missing: Say("there is no week to print: hrk.ses is not in this folder"); return 1;
-        case SessionSheet::Status::Unreadable: Say("hrk.ses could not be read: " + read.reason); return 1;
+        case SessionSheet::Status::Missing:
+            Say(QT_TRANSLATE_NOOP("Message", "there is no week to print: hrk.ses is not in this folder"), {});
+            return 1;
+        case SessionSheet::Status::Unreadable:
+            Say(QT_TRANSLATE_NOOP("Message", "hrk.ses could not be read: %1"), {{read.reason}});
+            return 1;
         case SessionSheet::Status::Corrupt:
-            Say("hrk.ses is corrupt; nothing was printed and the file was left as it is");
+            Say(QT_TRANSLATE_NOOP("Message", "hrk.ses is corrupt; nothing was printed and the file was left as it is"),
+                {});
             return 1;
         case SessionSheet::Status::Read: break;
     }
     if (IsProgramFile(".", file)) {
-        Say(PathText(file.filename()) + " is one of the program's own files; choose another name");
+        Say(QT_TRANSLATE_NOOP("Message", "%1 is one of the program's own files; choose another name"),
+            {{PathText(file)}});
         return 1;
     }
     // The page shows what CALCULATE! would show now, never the results saved with the week.
-    if (!CalculateUnseenWeek(".", sheet, [](const Message& warning) { Say("warning: " + WarningLine(warning)); })) {
-        Say("hrk.cfg is corrupt; nothing was printed and the file was left as it is");
+    if (!CalculateUnseenWeek(".", sheet, [](const Message& warning) {
+            const std::string line = TranslatedTitle(warning).toStdString() + " " + TranslatedText(warning).toStdString();
+            Say(QT_TRANSLATE_NOOP("Message", "warning: %1"), {{OneLine(line)}});
+        })) {
+        Say(QT_TRANSLATE_NOOP("Message", "hrk.cfg is corrupt; nothing was printed and the file was left as it is"), {});
         return 1;
     }
     const IoResult written = WriteWeekPdf(sheet, file);
     if (!written) {
-        Say(written.file + " could not be written: " + written.reason);
+        SayNotWritten(file, written.reason);
         return 1;
     }
     return 0;
@@ -67,7 +130,7 @@ int PrintPdf(const std::filesystem::path& file) {
 int ExportCsv(const std::filesystem::path& file) {
     const CsvExport result = ExportLogAsCsv(".", file);
     if (!result) {
-        Say(CsvExportLine(result));
+        SayExportFailed(result, file);
         return 1;
     }
     return 0;
@@ -77,7 +140,7 @@ int ExportXlsx(const std::filesystem::path& file) {
     // Its headings and note in the user's language, as from the window.
     const CsvExport result = ExportLogAsWorkbook(".", file, WeekWords);
     if (!result) {
-        Say(CsvExportLine(result));
+        SayExportFailed(result, file);
         return 1;
     }
     return 0;
@@ -205,7 +268,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
     AddOptions(parser);
     if (!parser.parse(arguments)) return Usage(parser, parser.errorText());
     if (const QStringList left = parser.positionalArguments(); !left.isEmpty()) {
-        return Usage(parser, QStringLiteral("unknown argument ") + left.constFirst());
+        return Usage(parser, QCoreApplication::translate("Message", "unknown argument %1").arg(left.constFirst()));
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(HelpText(parser).c_str(), stdout);
@@ -228,7 +291,9 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
     }
     for (const QString& name : given) {
         for (const QString& file : parser.values(name)) {
-            if (file.isEmpty()) return Usage(parser, QStringLiteral("--%1 needs a FILE to write").arg(name));
+            if (file.isEmpty()) {
+                return Usage(parser, QCoreApplication::translate("Message", "--%1 needs a FILE to write").arg(name));
+            }
         }
     }
     if (!given.isEmpty()) {
@@ -239,7 +304,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, const std::optio
             int code = 1;
             // Nothing was written of a command that stopped on a failure.
             AtEdge([&] { code = FindCommand(name)->run(PathFromQt(file)); },
-                   [&](const std::string& reason) { Say(file.toStdString() + " could not be written: " + reason); });
+                   [&](const std::string& reason) { SayNotWritten(PathFromQt(file), reason); });
             if (code != 0) return code;
         }
         return 0;

@@ -62,11 +62,12 @@ std::vector<std::string> PlatformNames(int argc, char** argv) {
     return {"xcb"};
 }
 
-bool XServerAnswers(const char* display) {
+// The connection when the server answers, else nothing.
+xcb_connection_t* XServerAnswers(const char* display) {
     xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0) return connection;
     xcb_disconnect(connection);
-    return answers;
+    return nullptr;
 }
 
 std::string XDisplayName(int argc, char** argv) {
@@ -108,7 +109,12 @@ bool IsSocket(const std::string& path) {
 
 }  // namespace
 
-std::optional<Message> MissingDisplay(int argc, char** argv) {
+void HeldDisplay::Release() {
+    if (connection_) xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+    connection_ = nullptr;
+}
+
+std::optional<Message> MissingDisplay(int argc, char** argv, HeldDisplay& held) {
     const std::vector<std::string> names = PlatformNames(argc, argv);
     // A list of nothing but separators: what Qt makes of it is its own affair.
     if (names.empty()) return std::nullopt;
@@ -116,7 +122,11 @@ std::optional<Message> MissingDisplay(int argc, char** argv) {
     for (const std::string& name : names) {
         if (name == "xcb") {
             const std::string display = XDisplayName(argc, argv);
-            if (!display.empty() && XServerAnswers(display.c_str())) return std::nullopt;
+            if (xcb_connection_t* connection = display.empty() ? nullptr : XServerAnswers(display.c_str())) {
+                held.Release();
+                held.connection_ = connection;
+                return std::nullopt;
+            }
             if (display.empty()) {
                 AddMissing(missing, QT_TRANSLATE_NOOP("Message", "no X display (DISPLAY is not set)"));
             } else {

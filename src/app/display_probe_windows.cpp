@@ -7,7 +7,9 @@ namespace hrk::app {
 
 // Every Windows session has its desktop, and Qt's plug-in for it does not
 // abort without one.
-std::optional<Message> MissingDisplay(int, char**) { return std::nullopt; }
+std::optional<Message> MissingDisplay(int, char**, HeldDisplay&) { return std::nullopt; }
+
+void HeldDisplay::Release() {}
 
 void StartWithoutDisplay(int argc, char** argv) {
     ::_putenv_s("QT_QPA_PLATFORM", "offscreen");

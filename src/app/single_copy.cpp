@@ -1,9 +1,11 @@
 #include "app/single_copy.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QList>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "app/single_copy_protocol.h"
 
@@ -63,7 +65,7 @@ bool ActivationTokens::IsValid(const QByteArray& token) {
     if (token.isEmpty() || token.size() > kMaxLength) return false;
     for (const char c : token) {
         const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             std::strchr("-_.:/+=@~", c) != nullptr;
+                             std::string_view("-_.:/+=@~").find(c) != std::string_view::npos;
         if (!allowed) return false;
     }
     return true;
@@ -76,8 +78,23 @@ QString SingleCopy::BaseName(const QString& folder) {
     return QStringLiteral("chronoweekhourreckoner-") + QString::fromLatin1(hash.toHex().left(32));
 }
 
+QString SingleCopy::FolderLockPath(const QString& folder) { return QDir(folder).filePath(QStringLiteral(".hrk.lock")); }
+
 QString SingleCopy::AlreadyRunningText() {
     return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
+}
+
+QString SingleCopy::OtherUsersCopyText() {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Message",
+                                            "Chronoweekhourreckoner is already running in this folder,\r\n"
+                                            "as the copy of the user %1."));
+}
+
+QString SingleCopy::ForeignLockText() {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Message",
+                                            "This folder's lock file \"%1\" is the user %2's, and this\r\n"
+                                            "user cannot take it: the program does not start here\r\n"
+                                            "while it is there."));
 }
 
 }  // namespace hrk::app

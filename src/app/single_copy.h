@@ -5,8 +5,10 @@
 // after the working folder's canonical path, so a read-only or full working
 // folder still starts and the folder holds nothing but the program's files.
 // A lock left by a copy that died (kill -9, a power cut) never blocks.
-// single_copy_posix.cpp keeps it with flock and asks over a Unix socket,
-// single_copy_windows.cpp with LockFileEx and a named pipe.
+// single_copy_posix.cpp keeps it with flock and asks over a Unix socket, and
+// keeps other users' copies out with a lock file in the working folder that
+// only those who may write the folder can take; single_copy_windows.cpp
+// keeps it with LockFileEx and a named pipe.
 
 #include <QByteArray>
 #include <QObject>
@@ -16,6 +18,8 @@
 #include <memory>
 #else
 #include <QSocketNotifier>
+#include <deque>
+#include <memory>
 #endif
 
 namespace hrk::app {
@@ -84,8 +88,26 @@ public:
     static QString LockPath(const QString& folder);
     static QString ServerPath(const QString& folder);
 
+    // The working folder's own lock, beside the program's files: a file
+    // only a user who may write the folder can take (see
+    // single_copy_posix.cpp), so that copies of two users who both write it
+    // keep each other out, and a user who may only read it keeps nobody out.
+    static QString FolderLockPath(const QString& folder);
+
     // The words of the second copy when the first one cannot be raised.
     static QString AlreadyRunningText();
+    // When another user's copy holds the folder: %1 is that user's name.
+    static QString OtherUsersCopyText();
+    // When another user's lock file cannot be taken by this user, who may
+    // write the folder: %1 the file, %2 its owner.
+    static QString ForeignLockText();
+
+    // Once Claim said OtherRunning: the other user whose copy holds the
+    // folder (empty when it is this user's own), and the lock file of
+    // another user's that this user cannot take (else empty; its owner is
+    // then in OtherUser).
+    QString OtherUser() const { return otherUser_; }
+    QString ForeignLock() const { return foreignLock_; }
 
 signals:
     // Another copy started in this folder and asks for the window, with the
@@ -97,6 +119,8 @@ private:
     bool AskOtherToShowItself(const ActivationTokens& tokens);
 
     QString folder_;
+    QString otherUser_;
+    QString foreignLock_;
 #ifdef _WIN32
     // The pipe's server side, with the lock file's handle: what is the
     // system's here stays in single_copy_windows.cpp.
@@ -110,15 +134,20 @@ private:
 
     // The open lock file, while this copy holds the folder.
     int lockFd_ = -1;
-    // The working folder itself, flocked too: the guard that still holds
-    // when the lock file cannot be made.
+    // The working folder's own lock file, held too: the guard that still
+    // holds when the lock file cannot be made, and the one between users.
     int folderFd_ = -1;
+    bool ClaimFolderLock();
     // The socket a second copy asks at, once this copy listens.
     int serverFd_ = -1;
     QByteArray serverPath_;
     QSocketNotifier* serverNotifier_ = nullptr;
-    // The peers being read now; beyond a few, new ones are closed at once.
-    int peers_ = 0;
+    // The peers being read now, oldest first; beyond a few, a new one
+    // takes the place of the oldest, so that connections held open and
+    // idle never keep out a second copy that asks.
+    struct Peer;
+    std::deque<std::shared_ptr<Peer>> peers_;
+    void LetGo(const std::shared_ptr<Peer>& peer);
 #endif
 };
 

@@ -12,17 +12,20 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/single_copy_protocol.h"
 #include "app/startup_notification.h"
@@ -95,9 +98,16 @@ void UseActivationTokens(const ActivationTokens& tokens, const QString& platform
     qputenv("XDG_ACTIVATION_TOKEN", token);
 }
 
+struct SingleCopy::Peer {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray request;
+};
+
 SingleCopy::SingleCopy(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
 
 SingleCopy::~SingleCopy() {
+    while (!peers_.empty()) LetGo(peers_.front());
     if (serverFd_ >= 0) {
         ::close(serverFd_);
         ::unlink(serverPath_.constData());
@@ -134,20 +144,53 @@ QString SingleCopy::ServerPath(const QString& folder) { return GuardPath(folder)
 
 namespace {
 
-// An flock on the working folder itself (a directory may be flocked however
-// it may be written): 0 when taken, else the errno.
-int LockFolder(const QString& folder, int& fd) {
-    fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int locked = -1;
+// The working folder's lock is a POSIX record lock for writing on a file in
+// it, which the system grants only on a file opened for writing: a user who
+// can only read the folder (and so the file) can never take it, as anyone
+// could an flock on the folder opened read-only. The file is made writable
+// by whoever may write the folder (its owner, and group and others as the
+// folder's own write bits say), so that two users who both write the folder
+// both take the one lock, and neither runs beside the other; nobody else may
+// read it either, since a read lock, which a file open for reading takes,
+// would keep the write lock out as well. The file stays
+// empty and is never removed: the kernel lets go of the lock however the
+// copy ends, and a lock file removed could be locked by a copy that had it
+// open just before.
+mode_t LockFileMode(const struct stat& folder) {
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (folder.st_mode & S_IWGRP) mode |= S_IRGRP | S_IWGRP;
+    if (folder.st_mode & S_IWOTH) mode |= S_IROTH | S_IWOTH;
+    return mode;
+}
+
+// The process holding a write lock on fd's file, 0 for none, -1 when the
+// system cannot say.
+pid_t LockHolder(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_GETLK, &probe) != 0) return -1;
+    return probe.l_type == F_UNLCK ? 0 : probe.l_pid;
+}
+
+QString UserName(uid_t uid) {
+    if (const passwd* entry = ::getpwuid(uid)) return QString::fromLocal8Bit(entry->pw_name);
+    return QString::number(uid);
+}
+
+// The owner of a running process, as the system shows it to anyone.
+std::optional<uid_t> ProcessOwner(pid_t pid) {
+    struct stat info {};
+    if (pid <= 0 || ::stat(("/proc/" + std::to_string(pid)).c_str(), &info) != 0) return std::nullopt;
+    return info.st_uid;
+}
+
+int OpenNoFollow(const QByteArray& path, int flags, mode_t mode = 0) {
+    int fd = -1;
     do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked == 0) return 0;
-    const int error = errno;
-    ::close(fd);
-    fd = -1;
-    return error;
+        fd = ::open(path.constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 }  // namespace
@@ -155,21 +198,100 @@ int LockFolder(const QString& folder, int& fd) {
 SingleCopy::Outcome SingleCopy::Claim(const ActivationTokens& tokens) {
     const Outcome outcome = ClaimLockFile(tokens);
     if (outcome != Outcome::First && outcome != Outcome::Unguarded) return outcome;
-    // Every copy holds the working folder too, so that one whose lock file
-    // could not be made still keeps a second copy out, and is kept out.
-    const int error = LockFolder(folder_, folderFd_);
-    if (error == EWOULDBLOCK) {
+    // Every copy holds the working folder's own lock too, so that one whose
+    // lock file could not be made still keeps a second copy out, and a copy
+    // of another user is kept out as well.
+    if (!ClaimFolderLock()) {
         if (lockFd_ >= 0) ::close(lockFd_);
         lockFd_ = -1;
+        if (!foreignLock_.isEmpty()) return Outcome::OtherRunning;
         return AskOtherToShowItself(tokens) ? Outcome::RaisedOther : Outcome::OtherRunning;
     }
     if (outcome == Outcome::First) return outcome;
-    if (error == 0) {
-        Warn(QStringLiteral("the working folder itself is locked instead"));
+    if (folderFd_ >= 0) {
+        Warn(QStringLiteral("the working folder's own lock guards it instead"));
         return Outcome::First;
     }
     Warn(QStringLiteral("a second copy in this folder would not be noticed"));
     return outcome;
+}
+
+bool SingleCopy::ClaimFolderLock() {
+    const QByteArray folder = QFile::encodeName(folder_);
+    const QString lockPath = FolderLockPath(folder_);
+    const QByteArray path = QFile::encodeName(lockPath);
+    struct stat folderInfo {};
+    if (::stat(folder.constData(), &folderInfo) != 0) return true;
+    int fd = OpenNoFollow(path, O_RDWR);
+    if (fd < 0 && errno == ENOENT) {
+        fd = OpenNoFollow(path, O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            // The umask must not narrow who may take it. The folder's group
+            // is the one its other writers share.
+            [[maybe_unused]] const int grouped =
+                (folderInfo.st_mode & S_IWGRP) ? ::fchown(fd, static_cast<uid_t>(-1), folderInfo.st_gid) : 0;
+            ::fchmod(fd, LockFileMode(folderInfo));
+        } else if (errno == EEXIST) {
+            fd = OpenNoFollow(path, O_RDWR);
+        }
+    }
+    const bool writable = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd = OpenNoFollow(path, O_RDONLY);
+    if (fd < 0) {
+        // Another user's lock file that this user may not even read, in a
+        // folder this user may write: whether a copy holds it cannot be
+        // told, and running beside one would be two copies.
+        struct stat file {};
+        if ((errno == EACCES || errno == EPERM) && ::lstat(path.constData(), &file) == 0 &&
+            ::access(folder.constData(), W_OK) == 0) {
+            foreignLock_ = lockPath;
+            otherUser_ = UserName(file.st_uid);
+            return false;
+        }
+        // No lock file and none can be made (a folder this user may only
+        // read): this copy can change nothing in it, and is guarded by the
+        // runtime folder's lock alone.
+        return true;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Warn(QStringLiteral("%1 is not an ordinary file, so other users' copies are not kept out").arg(lockPath));
+        return true;
+    }
+    if (writable) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        int locked = -1;
+        do {
+            locked = ::fcntl(fd, F_SETLK, &lock);
+        } while (locked != 0 && errno == EINTR);
+        if (locked == 0) {
+            folderFd_ = fd;
+            return true;
+        }
+        if (errno != EACCES && errno != EAGAIN) {
+            Warn(QStringLiteral("cannot lock %1: %2").arg(lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+            ::close(fd);
+            return true;
+        }
+    }
+    const pid_t holder = LockHolder(fd);
+    ::close(fd);
+    if (holder != 0) {
+        const std::optional<uid_t> owner = ProcessOwner(holder);
+        if (owner && *owner != ::geteuid()) otherUser_ = UserName(*owner);
+        return false;
+    }
+    // Nobody holds it, and this user cannot: another user's file, left by
+    // a copy that ended. Where this user may write the folder, running
+    // beside that user's next copy would be two copies; elsewhere this copy
+    // can change nothing here.
+    if (::access(folder.constData(), W_OK) != 0) return true;
+    foreignLock_ = lockPath;
+    otherUser_ = UserName(info.st_uid);
+    return false;
 }
 
 SingleCopy::Outcome SingleCopy::ClaimLockFile(const ActivationTokens& tokens) {
@@ -252,52 +374,58 @@ void SingleCopy::Answer() {
             }
             return;
         }
-        if (peers_ >= kMaxPeers) {
-            ::close(peer);
-            continue;
-        }
-        ++peers_;
+        // The oldest peer makes room: it has had its moment to ask.
+        if (static_cast<int>(peers_.size()) >= kMaxPeers) LetGo(peers_.front());
+        auto client = std::make_shared<Peer>();
+        client->fd = peer;
+        client->notifier = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+        peers_.push_back(client);
         // Each peer is read as its bytes come; it asks once and is answered
         // once, or is let go when it says nothing for a moment.
-        auto* notifier = new QSocketNotifier(peer, QSocketNotifier::Read, this);
-        auto request = std::make_shared<QByteArray>();
-        auto closed = std::make_shared<bool>(false);
-        auto done = [this, notifier, peer, closed] {
-            if (*closed) return;
-            *closed = true;
-            --peers_;
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-            ::close(peer);
-        };
-        QTimer::singleShot(kPeerIdleMs, notifier, done);
-        connect(notifier, &QSocketNotifier::activated, this, [this, peer, request, done] {
+        const std::weak_ptr<Peer> held = client;
+        QTimer::singleShot(kPeerIdleMs, client->notifier, [this, held] {
+            if (const std::shared_ptr<Peer> p = held.lock()) LetGo(p);
+        });
+        connect(client->notifier, &QSocketNotifier::activated, this, [this, held] {
+            const std::shared_ptr<Peer> p = held.lock();
+            if (!p) return;
             char buffer[kMaxRequest + 1];
-            const ssize_t got = ::recv(peer, buffer, sizeof buffer, 0);
+            const ssize_t got = ::recv(p->fd, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
             if (got <= 0) {
-                done();
+                LetGo(p);
                 return;
             }
-            request->append(buffer, got);
-            const qsizetype end = request->indexOf('\n');
+            p->request.append(buffer, got);
+            const qsizetype end = p->request.indexOf('\n');
             if (end < 0) {
-                if (request->size() > kMaxRequest) done();
+                if (p->request.size() > kMaxRequest) LetGo(p);
                 return;
             }
             const std::optional<ActivationTokens> tokens =
-                end <= kMaxRequest ? ReadShowRequest(request->left(end)) : std::nullopt;
+                end <= kMaxRequest ? ReadShowRequest(p->request.left(end)) : std::nullopt;
             if (!tokens) {
-                done();
+                LetGo(p);
                 return;
             }
             emit showRequested(*tokens);
             const char* answer = CanRaiseOwnWindow(*tokens) ? kShown : kCannotShow;
             // A peer that went away must not end this copy with SIGPIPE.
-            [[maybe_unused]] const ssize_t sent = ::send(peer, answer, std::strlen(answer), MSG_NOSIGNAL);
-            done();
+            [[maybe_unused]] const ssize_t sent = ::send(p->fd, answer, std::strlen(answer), MSG_NOSIGNAL);
+            LetGo(p);
         });
     }
+}
+
+void SingleCopy::LetGo(const std::shared_ptr<Peer>& peer) {
+    const auto at = std::find(peers_.begin(), peers_.end(), peer);
+    if (at == peers_.end()) return;
+    // Held here until the notifier's own signal has returned.
+    const std::shared_ptr<Peer> keep = peer;
+    peers_.erase(at);
+    keep->notifier->setEnabled(false);
+    keep->notifier->deleteLater();
+    ::close(keep->fd);
 }
 
 bool SingleCopy::AskOtherToShowItself(const ActivationTokens& tokens) {

@@ -30,7 +30,8 @@ inline constexpr int kAnswerMs = 5000;
 inline constexpr int kRetryMs = 10;
 // A second copy asks at once and is answered at once, so a few peers at a
 // time, each for a moment, are plenty: a flood of idle connections (of this
-// user's own) must not use up what this copy saves with.
+// user's own) must not use up what this copy saves with, and a new peer
+// takes the oldest one's place.
 inline constexpr int kMaxPeers = 8;
 inline constexpr int kPeerIdleMs = 2000;
 // With nothing left for a peer the server is not watched for a while,

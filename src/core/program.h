@@ -75,6 +75,11 @@ struct Program {
     HandlerPort& handlers;
     // The working directory, where hrk.cfg, hrk.ses, hrklog.txt and hrk.txt live.
     std::filesystem::path folder = ".";
+    // Set by the start when a CLEAR ALL cut short left its new week waiting
+    // and the files that tell whether it was logged could not be read: the
+    // week shown may be in the log already. CLEAR ALL looks again before it
+    // logs, and saving the week leaves the waiting one where it is.
+    bool pendingUnsettled = false;
 };
 
 Control ClockControl(EntryKind kind, int d);

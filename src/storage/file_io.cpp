@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/translatable.h"
 #include "storage/file_system.h"
 
 namespace hrk {
@@ -28,6 +29,9 @@ int Fault(IoStep step, const fs::path& path) {
     const IoFaultHook& hook = FaultHook();
     return hook ? hook(step, path) : 0;
 }
+
+// The program's own reasons, in the catalogues beside the system's words.
+constexpr const char* kNotOrdinary = QT_TRANSLATE_NOOP("Message", "It is not an ordinary file");
 
 IoResult Failure(const fs::path& path, const std::string& reason) {
     return IoResult{false, PathText(path.filename()), reason};
@@ -174,10 +178,11 @@ IoResult WriteInPlace(const fs::path& given, const fs::path& path, std::string_v
 }
 
 // The name of a temporary file beside path, made exclusively so that no two
-// saves (of this process or another) ever share one. Only digits go between
-// the dots, which is how the start-up knows what a crash left behind. The
-// process id and a count make the name; a name already taken (left by a
-// crashed process of the same id) moves the count on.
+// saves (of this process or another) ever share one: ".<name>.<pid>.<count>.tmp".
+// Only digits go between the dots, which is how the start-up and the next
+// export know what a crash left behind, and the process id tells whether
+// its writer still runs. A name already taken (left by a crashed process of
+// the same id) moves the count on.
 Handle CreateTemporary(const fs::path& path, bool replacing, fs::path& temporary) {
     static std::atomic<unsigned> count{0};
     const std::string pid = std::to_string(sys::ProcessId());
@@ -186,6 +191,7 @@ Handle CreateTemporary(const fs::path& path, bool replacing, fs::path& temporary
         name += PathText(path.filename());
         name += '.';
         name += pid;
+        name += '.';
         name += std::to_string(count.fetch_add(1));
         name += ".tmp";
         temporary = path.parent_path() / PathFromText(name);
@@ -209,7 +215,7 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
     sys::Kept existing;
     if (sys::Examine(path, true, kind, &existing) == 0) {
         if (kind != Kind::Regular) {
-            return kind == Kind::Folder ? Failure(given, EISDIR) : Failure(given, "It is not an ordinary file");
+            return kind == Kind::Folder ? Failure(given, EISDIR) : Failure(given, kNotOrdinary);
         }
         if (const int error = sys::MayWrite(path)) return Failure(given, error);
         kept = std::move(existing);
@@ -252,7 +258,7 @@ IoResult ExportFailure(const fs::path& target, const std::string& reason) {
 }
 IoResult ExportFailure(const fs::path& target, int error) { return ExportFailure(target, sys::ErrorText(error)); }
 
-constexpr const char* kIsLink = "It is a symbolic link";
+constexpr const char* kIsLink = QT_TRANSLATE_NOOP("Message", "It is a symbolic link");
 
 // The export's name as it stands now: nothing there, or a file that may be
 // replaced (what it keeps in kept), or the reason it may not.
@@ -266,7 +272,7 @@ std::optional<IoResult> ExportTargetRefused(const fs::path& target, std::optiona
     }
     if (kind == Kind::Link) return ExportFailure(target, kIsLink);
     if (kind == Kind::Folder) return ExportFailure(target, EISDIR);
-    if (kind != Kind::Regular) return ExportFailure(target, "It is not an ordinary file");
+    if (kind != Kind::Regular) return ExportFailure(target, kNotOrdinary);
     if (const int error = sys::MayWrite(target)) return ExportFailure(target, error);
     kept = std::move(existing);
     return std::nullopt;
@@ -282,6 +288,8 @@ IoResult WriteExportFile(const fs::path& target, std::string_view bytes) {
     }
     std::optional<sys::Kept> kept;
     if (std::optional<IoResult> refused = ExportTargetRefused(target, kept)) return *refused;
+    // What an export to this name that was cut short left beside it.
+    RemoveStaleTemporaryFilesOf(target);
     fs::path temporary;
     const Handle fd = CreateTemporary(target, kept.has_value(), temporary);
     if (fd == kNoHandle) {
@@ -319,28 +327,79 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
            firstDevice == secondDevice && firstFile == secondFile;
 }
 
+namespace {
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What follows ".<name>." in a temporary file's name, before ".tmp": the
+// process id and the count ("123.0"), or, from earlier versions, digits alone
+// with no process id in them. Nothing when it is no temporary file's.
+struct TemporaryTail {
+    std::optional<unsigned long> pid;
+};
+std::optional<TemporaryTail> ReadTemporaryTail(std::string_view tail) {
+    const std::size_t dot = tail.find('.');
+    if (dot == std::string_view::npos) {
+        if (!AllDigits(tail)) return std::nullopt;
+        return TemporaryTail{};
+    }
+    const std::string_view pid = tail.substr(0, dot);
+    if (!AllDigits(pid) || !AllDigits(tail.substr(dot + 1)) || pid.size() > 10) return std::nullopt;
+    return TemporaryTail{std::stoul(std::string(pid))};
+}
+
+// A temporary file of a writer that no longer runs (or of unknown writer,
+// where unknown counts as gone): a regular file, never a link or a folder.
+void RemoveIfStale(const fs::path& path, const TemporaryTail& tail, bool unknownIsGone) {
+    if (tail.pid ? sys::ProcessRuns(*tail.pid) : !unknownIsGone) return;
+    Kind kind{};
+    if (sys::Examine(path, false, kind) != 0 || kind != Kind::Regular) return;
+    sys::Unlink(path);
+}
+
+}  // namespace
+
 void RemoveStaleExportFiles(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string file = PathText(it->path().filename());
         constexpr std::string_view suffix = ".tmp";
         if (file.size() < 2 || file.front() != '.' || !file.ends_with(suffix)) continue;
-        // ".<name>.<digits>.tmp", where the name is an export's.
-        const std::string_view inner(file.data() + 1, file.size() - 1 - suffix.size());
-        const std::size_t dot = inner.rfind('.');
-        if (dot == std::string_view::npos || dot + 1 == inner.size()) continue;
-        if (inner.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos) continue;
-        std::string name(inner.substr(0, dot));
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!name.ends_with(".csv") && !name.ends_with(".pdf") && !name.ends_with(".xlsx")) continue;
-        Kind kind{};
-        if (sys::Examine(it->path(), false, kind) != 0 || kind != Kind::Regular) continue;
-        sys::Unlink(it->path());
+        // ".<name>.<pid>.<count>.tmp", where the name is an export's.
+        std::string inner = file.substr(1, file.size() - 1 - suffix.size());
+        for (char& c : inner) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string_view ending : {".csv.", ".pdf.", ".xlsx."}) {
+            const std::size_t at = inner.rfind(ending);
+            if (at == std::string::npos) continue;
+            if (const std::optional<TemporaryTail> tail = ReadTemporaryTail(std::string_view(inner).substr(at + ending.size()))) {
+                // Another copy's export, in another working folder, may be
+                // writing here now.
+                RemoveIfStale(it->path(), *tail, true);
+            }
+            break;
+        }
+    }
+}
+
+void RemoveStaleTemporaryFilesOf(const fs::path& target) {
+    const std::string prefix = "." + PathText(target.filename()) + ".";
+    constexpr std::string_view suffix = ".tmp";
+    std::error_code error;
+    for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end; it.increment(error)) {
+        const std::string file = PathText(it->path().filename());
+        if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix)) continue;
+        const std::string_view tail(file.data() + prefix.size(), file.size() - prefix.size() - suffix.size());
+        // Only a file whose writer is known to have ended: this folder is not
+        // this program's, and another copy may be exporting to it.
+        if (const std::optional<TemporaryTail> read = ReadTemporaryTail(tail)) RemoveIfStale(it->path(), *read, false);
     }
 }
 
 IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {
     bytes.clear();
+    if (const int e = Fault(IoStep::Read, path)) return Failure(path, e);
     const Handle fd = sys::OpenToRead(path);
     if (fd == kNoHandle) return Failure(path, errno);
     Kind kind = Kind::Other;
@@ -348,7 +407,7 @@ IoResult ReadWholeFile(const fs::path& path, std::string& bytes) {
     if (!sys::Describe(fd, kind, size) || kind != Kind::Regular || size > kMaxReadBytes) {
         sys::Close(fd);
         if (kind == Kind::Folder) return Failure(path, EISDIR);
-        return kind == Kind::Regular ? Failure(path, EFBIG) : Failure(path, "It is not an ordinary file");
+        return kind == Kind::Regular ? Failure(path, EFBIG) : Failure(path, kNotOrdinary);
     }
     char buffer[65536];
     for (;;) {
@@ -395,8 +454,8 @@ void RemoveStaleTemporaryFiles(const fs::path& folder, std::initializer_list<con
                 file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
                 continue;
             }
-            const std::string_view number(file.data() + prefix.size(), file.size() - prefix.size() - suffix.size());
-            if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+            const std::string_view tail(file.data() + prefix.size(), file.size() - prefix.size() - suffix.size());
+            if (!ReadTemporaryTail(tail)) continue;
             std::error_code ignored;
             if (it->is_directory(ignored)) continue;
             sys::Unlink(it->path());

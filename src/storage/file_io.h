@@ -72,8 +72,13 @@ bool IsSameName(const std::filesystem::path& a, const std::filesystem::path& b);
 // index).
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // Removes the temporary files an export cut short by a crash left in the
-// folder (".week.csv.123.tmp", ".week.pdf.123.tmp").
+// folder (".week.csv.123.0.tmp", ".week.pdf.123.0.tmp"): those whose process
+// no longer runs, and those of earlier versions, which name none.
 void RemoveStaleExportFiles(const std::filesystem::path& folder);
+// Removes the temporary files beside target that an export to that name cut
+// short left (".week.csv.123.0.tmp" for week.csv), only where the process
+// they name no longer runs. WriteExportFile does so first.
+void RemoveStaleTemporaryFilesOf(const std::filesystem::path& target);
 
 // Reads the whole file as bytes. Only regular files of at most kMaxReadBytes
 // are read (on Windows files on a disk); anything else (a pipe, a device) is a
@@ -99,8 +104,9 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::initial
 // the path it works on and returns 0 to let it run or an errno value (on
 // Windows too, which words it as Linux does); a failed Write first writes half
 // of what it was given, as a disk that fills up does. SyncFolder is a step on
-// Windows as well, though only the hook can fail it there.
-enum class IoStep { Create, Write, Sync, Close, Rename, SyncFolder, Truncate, Remove };
+// Windows as well, though only the hook can fail it there. Read is the opening
+// of a file ReadWholeFile reads, which fails as a disk's read error would.
+enum class IoStep { Create, Write, Sync, Close, Rename, SyncFolder, Truncate, Remove, Read };
 using IoFaultHook = std::function<int(IoStep step, const std::filesystem::path& path)>;
 void SetIoFaultHook(IoFaultHook hook);
 

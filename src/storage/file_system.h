@@ -70,6 +70,9 @@ int SyncFolder(const fs::path& folder);
 // The device and file number that make a file one and the same.
 bool Identity(const fs::path& path, std::uint64_t& device, std::uint64_t& file);
 unsigned long ProcessId();
+// Whether a process of that id runs now (of any user); when the system
+// cannot say, it is taken to run.
+bool ProcessRuns(unsigned long id);
 // The words for an errno, the same on every system: "Permission denied".
 std::string ErrorText(int error);
 

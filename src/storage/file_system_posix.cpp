@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -129,6 +130,12 @@ bool Identity(const fs::path& path, std::uint64_t& device, std::uint64_t& file) 
 }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+bool ProcessRuns(unsigned long id) {
+    const auto pid = static_cast<pid_t>(id);
+    if (pid <= 0 || static_cast<unsigned long>(pid) != id) return false;
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
 
 std::string ErrorText(int error) { return std::strerror(error); }
 

@@ -406,6 +406,15 @@ bool Identity(const fs::path& path, std::uint64_t& device, std::uint64_t& file) 
 
 unsigned long ProcessId() { return ::GetCurrentProcessId(); }
 
+bool ProcessRuns(unsigned long id) {
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool runs = !::GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return runs;
+}
+
 // The C library of Windows words some of these otherwise or not at all.
 std::string ErrorText(int error) {
     switch (error) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/clock_text.h"
@@ -140,13 +141,14 @@ bool PendingExists(const std::filesystem::path& folder) {
 
 }  // namespace
 
-IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet) {
-    return SaveSessionBytes(folder, WriteSession(sheet));
+IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet, PendingWeek pending) {
+    return SaveSessionBytes(folder, WriteSession(sheet), pending);
 }
 
-IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session) {
+IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session, PendingWeek pending) {
     IoResult saved = WriteFileAtomically(folder / kSessionFileName, session);
     if (!saved && !saved.committed) return saved;
+    if (pending == PendingWeek::Kept) return saved;
     // A pending session left by CLEAR ALL would otherwise be rolled forward
     // over this one at the next start.
     if (IoResult removed = RemovePendingSession(folder); !removed && !removed.committed) return removed;
@@ -167,9 +169,33 @@ PendingSettlement SettlePendingSession(const std::filesystem::path& folder, cons
     if (!PendingExists(folder)) return settled;
     std::string pending;
     std::string logBytes;
-    const bool read = ReadWholeFile(folder / kPendingSessionFileName, pending) && ReadWholeFile(log, logBytes);
-    const std::string mark = read ? LogMark(logBytes) : std::string();
-    if (!read || pending.compare(0, mark.size(), mark) != 0) {
+    IoResult read = ReadWholeFile(folder / kPendingSessionFileName, pending);
+    if (read) {
+        read = ReadWholeFile(log, logBytes);
+        // No log at all is the one a first CLEAR ALL had not yet made; a
+        // name that cannot even be looked at is no answer.
+        std::error_code error;
+        if (!read && std::filesystem::symlink_status(log, error).type() == std::filesystem::file_type::not_found) {
+            read = {};
+        }
+    }
+    if (!read) {
+        // Not knowing whether the week was logged, neither week may win: a
+        // roll back would have the logged week logged again, a roll forward
+        // would drop a week the log lacks.
+        settled.outcome = PendingSettlement::Unread;
+        settled.failure = read;
+        return settled;
+    }
+    const std::string::size_type lineEnd = pending.find("\r\n");
+    const std::string mark = lineEnd == std::string::npos ? std::string() : pending.substr(0, lineEnd + 2);
+    // "hrklog.txt SIZE CHECKSUM": the log CLEAR ALL wrote, perhaps with more
+    // written after it since.
+    const std::string::size_type sizeAt = mark.find(' ') + 1;
+    const std::size_t size = sizeAt == 0 ? 0 : std::strtoull(mark.c_str() + sizeAt, nullptr, 10);
+    const bool committed = !mark.empty() && size <= logBytes.size() &&
+                           LogMark(std::string_view(logBytes).substr(0, size)) == mark;
+    if (!committed) {
         // The log is not the one CLEAR ALL was writing: its commit never
         // happened, and hrk.ses still holds the week the log lacks.
         // A pending file that stays is looked at again at the next start.

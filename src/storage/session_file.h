@@ -37,9 +37,15 @@ std::string WriteSession(const WeekSheet& sheet);
 // field holds a token of the wrong kind.
 SessionRecord ReadSession(std::string_view bytes);
 
-IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet);
+// A saved session supersedes a pending one (below) and removes it, unless
+// the pending week is kept: the start could not tell whether its CLEAR ALL
+// was committed, and the week being saved may be in the log already.
+enum class PendingWeek { Superseded, Kept };
+IoResult SaveSession(const std::filesystem::path& folder, const WeekSheet& sheet,
+                     PendingWeek pending = PendingWeek::Superseded);
 // The same for bytes WriteSession made.
-IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session);
+IoResult SaveSessionBytes(const std::filesystem::path& folder, std::string_view session,
+                          PendingWeek pending = PendingWeek::Superseded);
 // Reads folder/hrk.ses into record. A file that cannot be read leaves record
 // as it was and gives the failure; a corrupt one throws CorruptFile.
 [[nodiscard]] IoResult LoadSession(const std::filesystem::path& folder, SessionRecord& record);
@@ -56,14 +62,18 @@ IoResult SavePendingSession(const std::filesystem::path& folder, const WeekSheet
 IoResult RemovePendingSession(const std::filesystem::path& folder);
 
 // The start's look at a pending session: the log as it stands tells whether
-// CLEAR ALL's commit happened. If it did, hrk.ses gets the new week (rolled
-// forward); if not, the pending file goes and hrk.ses keeps the old week
-// (rolled back).
+// CLEAR ALL's commit happened. If it did (the log is the one CLEAR ALL wrote,
+// or begins with it), hrk.ses gets the new week (rolled forward); if not,
+// the pending file goes and hrk.ses keeps the old week (rolled back). Only
+// what was read decides: when the pending file or the log cannot be read
+// (a missing log is an empty one), nothing is settled and the pending file
+// stays for the next look (unread).
 struct PendingSettlement {
-    enum Outcome { None, RolledForward, RolledBack } outcome = None;
-    // A roll forward that could not write hrk.ses: the failure. The new
-    // week's bytes are here for the start to show all the same; the pending
-    // file stays until a session is saved.
+    enum Outcome { None, RolledForward, RolledBack, Unread } outcome = None;
+    // Unread: which file could not be read, and why. A roll forward that
+    // could not write hrk.ses: the failure. The new week's bytes are here for
+    // the start to show all the same; the pending file stays until a session
+    // is saved.
     IoResult failure;
     std::string session;
 };

@@ -8,7 +8,7 @@ Autosave::Autosave(MainWindow& window, AutosaveTimer& timer, Saver save)
     : program_(window), timer_(timer), save_(std::move(save)) {}
 
 IoResult Autosave::SaveSessionFile(const Program& program, std::string_view session) {
-    return SaveSessionBytes(program.folder, session);
+    return SaveSessionBytes(program.folder, session, KeptOrSuperseded(program));
 }
 
 void Autosave::Begin() {

@@ -7,6 +7,7 @@
 #include "storage/config_file.h"
 #include "week/failure_messages.h"
 #include "week/new_week.h"
+#include "week/scratch_file.h"
 #include "week/weekly_log.h"
 
 namespace hrk {
@@ -80,10 +81,15 @@ void Form_Load(MainWindow& window) {
     RemoveStaleTemporaryFiles(window.folder,
                               {kSessionFileName, kConfigFileName, kLogFileName, kPendingSessionFileName, kTargetFileName});
     RemoveStaleExportFiles(window.folder);
+    ScratchFile::RemoveStaleFiles();
     // A CLEAR ALL cut short: its new week goes into hrk.ses if the log shows
     // the week was logged, and is dropped if not.
     const PendingSettlement pending = SettlePendingSession(window.folder, window.folder / kLogFileName);
-    if (!pending.failure) {
+    if (pending.outcome == PendingSettlement::Unread) {
+        // hrk.ses's week is shown, and is not logged until the files read.
+        window.ui.Alert(UnsettledPendingMessage(pending.failure));
+        window.pendingUnsettled = true;
+    } else if (!pending.failure) {
         // hrk.ses could not take it: the new week is shown all the same, and
         // the pending file stays until a save succeeds.
         window.ui.Alert(IoFailureMessage(pending.failure, true));
@@ -116,6 +122,18 @@ Message UnreadableSessionMessage(const IoResult& failure) {
     return m;
 }
 
+Message UnsettledPendingMessage(const IoResult& failure) {
+    Message m = IoFailureMessage(failure, false);
+    m.Append(QT_TRANSLATE_NOOP("Message",
+                               "\r\nA CLEAR ALL cut short may have logged the week shown already, so it"
+                               "\r\ncannot be logged until the file can be read again."));
+    return m;
+}
+
+PendingWeek KeptOrSuperseded(const Program& program) {
+    return program.pendingUnsettled ? PendingWeek::Kept : PendingWeek::Superseded;
+}
+
 bool SessionMayBeSaved(const MainWindow& window) { return IsSetUp(window.sheet) && !window.keepUnreadableSession; }
 
 IoResult SaveSessionAtClosing(MainWindow& window) {
@@ -127,7 +145,7 @@ IoResult SaveSessionAtClosing(MainWindow& window) {
     // start is not saved, or the file under the session's name was found
     // corrupt and is not written through.
     if (!SessionMayBeSaved(window)) return {};
-    return SaveSession(window.folder, window.sheet);
+    return SaveSession(window.folder, window.sheet, KeptOrSuperseded(window));
 }
 
 Message SaveFailedAtClosingMessage(const IoResult& failure) {
@@ -141,7 +159,7 @@ Message SaveFailedAtClosingMessage(const IoResult& failure) {
 }
 
 bool Form_QueryUnload(MainWindow& window) {
-    for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window.folder, window.sheet)) {
+    for (IoResult saved = SaveSessionAtClosing(window); !saved; saved = SaveSession(window.folder, window.sheet, KeptOrSuperseded(window))) {
         if (saved.committed) {
             // The week is in hrk.ses; only its lasting is in doubt.
             window.ui.Alert(IoFailureMessage(saved, true));

@@ -39,6 +39,15 @@ void ApplySession(Program& program, const SessionRecord& record);
 // kept, and the week begun in its place is not saved over it.
 Message UnreadableSessionMessage(const IoResult& failure);
 
+// The warning at the start when CLEAR ALL's waiting week cannot be settled:
+// which file could not be read and why, and that the week shown is not
+// logged until it can be.
+Message UnsettledPendingMessage(const IoResult& failure);
+
+// What saving the week does to CLEAR ALL's waiting week: it is kept while
+// the start could not settle it (Program::pendingUnsettled).
+PendingWeek KeptOrSuperseded(const Program& program);
+
 // Whether the sheet may go to hrk.ses: not a sheet that was never set up, nor
 // one begun in place of an unreadable session that is being kept.
 bool SessionMayBeSaved(const MainWindow& window);

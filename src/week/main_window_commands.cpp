@@ -9,9 +9,11 @@
 #include "storage/config_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
+#include "storage/corrupt_file.h"
+#include "week/failure_messages.h"
+#include "week/main_window.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
-#include "week/failure_messages.h"
 
 namespace hrk {
 namespace {
@@ -53,7 +55,39 @@ Message Info(std::string text, std::string title) {
     return Message{std::move(text), std::move(title), Icon::Information, Buttons::Ok, Button::Ok};
 }
 
+// A CLEAR ALL cut short whose waiting week the start could not settle:
+// looked at again. True when CLEAR ALL may log the week shown, which the log
+// then lacks; false when it must not, the user told why.
+bool SettledBeforeLogging(Program& program) {
+    if (!program.pendingUnsettled) return true;
+    const PendingSettlement settled = SettlePendingSession(program.folder, program.folder / kLogFileName);
+    if (settled.outcome == PendingSettlement::Unread) {
+        program.ui.Alert(UnsettledPendingMessage(settled.failure));
+        return false;
+    }
+    program.pendingUnsettled = false;
+    if (settled.outcome != PendingSettlement::RolledForward) return true;
+    // The week shown was logged: the week after it takes its place.
+    program.ui.Alert(AlreadyLoggedMessage());
+    if (!settled.failure) program.ui.Alert(IoFailureMessage(settled.failure, true));
+    try {
+        ApplySession(program, ReadSession(settled.session));
+    } catch (const CorruptFile&) {
+        // Not as written: the week begins anew, as after a CLEAR ALL.
+        StartNewWeek(program);
+    }
+    program.handlers.WeekReplaced(program);
+    return false;
+}
+
 }  // namespace
+
+Message AlreadyLoggedMessage() {
+    return Info(QT_TRANSLATE_NOOP("Message",
+                                  "The week shown had been logged already, by a CLEAR ALL\r\n"
+                                  "that was cut short. The week after it is shown now."),
+                QT_TRANSLATE_NOOP("Message", "Week Already Logged"));
+}
 
 Message ClearAllConfirmation() {
     return Message{QT_TRANSLATE_NOOP("Message",
@@ -121,6 +155,10 @@ void cmdClearAll_Click(Program& program) {
         RestoreFocusOfWeek(program);
         return;
     }
+    if (!SettledBeforeLogging(program)) {
+        RestoreFocusOfWeek(program);
+        return;
+    }
     // The week goes to the log before anything is cleared; if it cannot be
     // logged, the sheet stays as it is so that the week is not lost.
     LogChange change;
@@ -136,15 +174,32 @@ void cmdClearAll_Click(Program& program) {
     program.sheet.txtOvertime = std::string(kZeroHm);
     // The logged week must not come back from hrk.ses after a crash, to be
     // logged a second time: the new week waits beside hrk.ses, and the log's
-    // rename decides which of the two the next start takes. Where no such
-    // file can be made (a folder that takes no new file), the log and then
-    // the session are written one after the other.
-    const bool pending = change.appends && SavePendingSession(program.folder, program.sheet, *change.log);
+    // rename decides which of the two the next start takes. Without it the
+    // log and the session would be two commits, and a crash between them
+    // would log the week again; so a new week that cannot wait there, or
+    // whose place there may not outlast a power cut, is CLEAR ALL's failure.
+    if (change.appends) {
+        IoResult pending = SavePendingSession(program.folder, program.sheet, *change.log);
+        if (!pending) {
+            pending.committed = false;
+            program.ui.Alert(IoFailureMessage(pending, true));
+            // A pending week left behind names a log that was never written:
+            // the next start drops it.
+            if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+                program.ui.Alert(DeleteFailureMessage(removed));
+            }
+            program.sheet = logged;
+            RestoreFocusOfWeek(program);
+            return;
+        }
+    }
     const LogResult committed = CommitLogChange(program, change);
     // A log in place is the commit, whether its folder synced or not.
     if (!committed && !committed.committed) {
         WarnLogFailure(program, committed);
-        if (pending) RemovePendingSession(program.folder);
+        if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+            program.ui.Alert(DeleteFailureMessage(removed));
+        }
         program.sheet = logged;
         RestoreFocusOfWeek(program);
         return;
@@ -152,7 +207,11 @@ void cmdClearAll_Click(Program& program) {
     // Saved before any box, so that an end from outside while it waits
     // writes the new week. Unsaved, the pending week stays for the next
     // start to roll forward.
-    if (program.handlers.WeekReplaced(program) && pending) RemovePendingSession(program.folder);
+    if (program.handlers.WeekReplaced(program)) {
+        if (const IoResult removed = RemovePendingSession(program.folder); !removed) {
+            program.ui.Alert(DeleteFailureMessage(removed));
+        }
+    }
     if (!committed) WarnLogFailure(program, committed);
 }
 

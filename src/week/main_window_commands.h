@@ -34,5 +34,8 @@ Message ResetConfirmation();
 Message ResetDoneMessage();
 Message ReadMeMissingMessage();
 Message NoViewerMessage(const std::string& fullPath);
+// CLEAR ALL found that the week shown was logged by one cut short, which the
+// start could not tell.
+Message AlreadyLoggedMessage();
 
 }  // namespace hrk

@@ -1,7 +1,10 @@
 #pragma once
 // A private scratch file in the temporary folder for a library that writes
-// only to a file name (the workbook's), removed when it goes. Each system's
-// own in scratch_file_posix.cpp and scratch_file_windows.cpp.
+// only to a file name (the workbook's), removed when it goes. On Linux it is
+// made in the program's own folder there (chronoweekhourreckoner-<uid>, 0700)
+// and named by its process, so that what a killed export left is removed by
+// the next export or start. Each system's own in scratch_file_posix.cpp and
+// scratch_file_windows.cpp.
 
 #include <filesystem>
 #include <string>
@@ -25,6 +28,10 @@ public:
     // Where the library is to keep its own temporary files; empty for where
     // it keeps them by itself.
     const std::string& LibraryFolder() const { return libraryFolder_; }
+
+    // Removes the workbook's scratch files whose export was killed (their
+    // process no longer runs); the start calls it.
+    static void RemoveStaleFiles();
 
 private:
     std::filesystem::path path_;

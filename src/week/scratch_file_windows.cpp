@@ -92,4 +92,8 @@ ScratchFile::~ScratchFile() {
     if (!path_.empty()) ::DeleteFileW(path_.c_str());
 }
 
+// The user's temporary folder is the user's own on Windows, and the files
+// are marked temporary; their names are left alone.
+void ScratchFile::RemoveStaleFiles() {}
+
 }  // namespace hrk

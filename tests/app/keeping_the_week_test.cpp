@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frm_main.h"
 #include "app/mask_field.h"
@@ -246,7 +248,11 @@ private:
 TEST_F(OneCopyPerFolder, TheFirstCopyHoldsTheFolderOutsideIt) {
     SingleCopy first(Folder(work));
     ASSERT_EQ(first.Claim(), SingleCopy::Outcome::First);
-    EXPECT_TRUE(fs::is_empty(work.Path()));
+    // In the folder only the empty file other users' copies are kept out by.
+    std::vector<std::string> inFolder;
+    for (const auto& entry : fs::directory_iterator(work.Path())) inFolder.push_back(entry.path().filename().string());
+    EXPECT_EQ(inFolder, std::vector<std::string>{".hrk.lock"});
+    EXPECT_EQ(fs::file_size(SingleCopy::FolderLockPath(Folder(work)).toStdString()), 0u);
     EXPECT_EQ(fs::path(SingleCopy::LockPath(Folder(work)).toStdString()).parent_path(), runtime.Path());
     // Another folder is another copy's, however it is spelt.
     const test::TempFolder elsewhere;

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "app/single_copy.h"
+#include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 
@@ -149,6 +155,212 @@ TEST_F(ActivationRequest, ARequestOutOfShapeIsNotAnswered) {
     EXPECT_EQ(SendRaw("show\n"), "shown\n");
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_EQ(asked[0].startup, QByteArray(ActivationTokens::kMaxLength, 'y'));
+}
+
+// Connections held open and idle, more than the first copy reads at once:
+// a second copy that asks still has its window raised.
+TEST_F(ActivationRequest, IdleConnectionsHeldOpenNeverKeepOutASecondCopyThatAsks) {
+    const QByteArray path = QFile::encodeName(SingleCopy::ServerPath(Folder()));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    std::vector<int> idle;
+    for (int i = 0; i < 16; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            idle.push_back(fd);
+        } else {
+            ::close(fd);
+        }
+        // Taken in, as a flood's connections are, before the second copy comes.
+        QTest::qWait(5);
+    }
+    ASSERT_GE(idle.size(), 8u);
+    EXPECT_EQ(ClaimAsSecond({}), SingleCopy::Outcome::RaisedOther);
+    EXPECT_EQ(asked.size(), 1u);
+    for (const int fd : idle) ::close(fd);
+}
+
+// A process of another user (nobody), started by setpriv, which runs a small
+// Python program and says "ready" once it has done what it set out to do.
+class OtherUsersProcess {
+public:
+    explicit OtherUsersProcess(const std::string& program) {
+        int out[2];
+        if (::pipe(out) != 0) std::abort();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            // The system's own programs, which another user may run.
+            ::setenv("PATH", "/usr/bin:/bin", 1);
+            ::execlp("setpriv", "setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups", "python3", "-c",
+                     program.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        pollfd p{out[0], POLLIN, 0};
+        char buffer[64] = {};
+        if (::poll(&p, 1, kLimitMs) == 1) {
+            const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+            if (got > 0) said_.assign(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(out[0]);
+    }
+    ~OtherUsersProcess() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    OtherUsersProcess(const OtherUsersProcess&) = delete;
+    OtherUsersProcess& operator=(const OtherUsersProcess&) = delete;
+    const std::string& Said() const { return said_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string said_;
+};
+
+std::string CannotActAsAnotherUser() {
+    if (std::string missing = test::MissingTool("setpriv"); !missing.empty()) return missing;
+    if (std::string missing = test::MissingTool("python3"); !missing.empty()) return missing;
+    if (::geteuid() != 0) return "acting as the user nobody needs root";
+    return {};
+}
+
+// The folder's lock, held or tried by the user nobody while this copy claims
+// the folder, in its own runtime folder.
+class FolderLock : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureQApplication(); }
+    void SetUp() override {
+        savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path().string()));
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", savedRuntime_); }
+
+    QString Folder() const { return QString::fromStdString(work.Path().string()); }
+    std::string LockFile() const { return SingleCopy::FolderLockPath(Folder()).toStdString(); }
+
+    const test::TempFolder runtime;
+    const test::TempFolder work;
+
+private:
+    QByteArray savedRuntime_;
+};
+
+// Everything a user who may only read the folder can lock: the folder itself
+// (flock, and a read lock), and the lock file, when it can open it.
+TEST_F(FolderLock, AUserWhoMayOnlyReadTheFolderCannotKeepTheProgramOut) {
+    HRK_REQUIRE(CannotActAsAnotherUser());
+    ::chmod(work.Path().c_str(), 0755);
+    {
+        // The lock file as a copy of this user's leaves it.
+        SingleCopy earlier(Folder());
+        ASSERT_EQ(earlier.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
+    }
+    const OtherUsersProcess holder(
+        "import fcntl, os, time\n"
+        "folder = os.open('" + work.Path().string() + "', os.O_RDONLY)\n"
+        "fcntl.flock(folder, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+        "try:\n"
+        "    lock = os.open('" + LockFile() + "', os.O_RDONLY)\n"
+        "    fcntl.lockf(lock, fcntl.LOCK_SH | fcntl.LOCK_NB)\n"
+        "    print('locked the lock file', flush=True)\n"
+        "except OSError:\n"
+        "    print('ready', flush=True)\n"
+        "time.sleep(600)\n");
+    ASSERT_EQ(holder.Said(), "ready\n");
+    SingleCopy copy(Folder());
+    EXPECT_EQ(copy.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
+    EXPECT_TRUE(copy.OtherUser().isEmpty());
+}
+
+// A folder both may write: the other user's copy holds its lock, and this
+// copy is told whose it is.
+TEST_F(FolderLock, AnotherUsersCopyInAFolderBothWriteKeepsThisOneOutAndIsNamed) {
+    HRK_REQUIRE(CannotActAsAnotherUser());
+    ::chmod(work.Path().c_str(), 0777);
+    {
+        SingleCopy earlier(Folder());
+        ASSERT_EQ(earlier.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(LockFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666u) << "not every writer of the folder may take it";
+    const OtherUsersProcess holder(
+        "import fcntl, os, time\n"
+        "lock = os.open('" + LockFile() + "', os.O_RDWR)\n"
+        "fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+        "print('ready', flush=True)\n"
+        "time.sleep(600)\n");
+    ASSERT_EQ(holder.Said(), "ready\n");
+    SingleCopy copy(Folder());
+    EXPECT_EQ(copy.Claim(ActivationTokens{}), SingleCopy::Outcome::OtherRunning);
+    const passwd* nobody = ::getpwuid(65534);
+    EXPECT_EQ(copy.OtherUser(), nobody ? QString::fromLocal8Bit(nobody->pw_name) : QStringLiteral("65534"));
+    EXPECT_TRUE(copy.ForeignLock().isEmpty());
+}
+
+// A lock file of another user's (this test's, root's) that the user nobody
+// cannot open: where nobody may write the folder, running beside that
+// user's next copy would be two copies, and nobody's copy is told whose file
+// keeps it out; where nobody may only read it, nobody's copy can change
+// nothing there and starts.
+TEST_F(FolderLock, AnotherUsersLockFileThatCannotBeTakenKeepsOutOnlyAWriterOfTheFolder) {
+    HRK_REQUIRE(CannotActAsAnotherUser());
+    ::chmod(work.Path().c_str(), 0755);
+    {
+        SingleCopy earlier(Folder());
+        ASSERT_EQ(earlier.Claim(ActivationTokens{}), SingleCopy::Outcome::First);
+    }
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        SingleCopy::Outcome outcome;
+        bool named;
+    };
+    const Case cases[] = {
+        {"nobody may write the folder", 0777, SingleCopy::Outcome::OtherRunning, true},
+        {"nobody may only read it", 0755, SingleCopy::Outcome::First, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(work.Path().c_str(), c.folderMode);
+        const test::TempFolder nobodysRuntime;
+        ASSERT_EQ(::chown(nobodysRuntime.Path().c_str(), 65534, 65534), 0);
+        // The claim as nobody, in a child: what it found, as its exit code.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(nobodysRuntime.Path().string()));
+            SingleCopy copy(Folder());
+            const SingleCopy::Outcome outcome = copy.Claim(ActivationTokens{});
+            const bool named = copy.ForeignLock() == QString::fromStdString(LockFile()) &&
+                               copy.OtherUser() == QStringLiteral("root");
+            ::_exit(static_cast<int>(outcome) * 2 + (named ? 1 : 0));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 100) << "cannot become nobody";
+        EXPECT_EQ(WEXITSTATUS(status) / 2, static_cast<int>(c.outcome));
+        EXPECT_EQ(WEXITSTATUS(status) % 2 == 1, c.named);
+    }
+}
+
+// Every byte outside the set is refused, wherever it stands; a NUL as well,
+// which a C string's search would take for one of the set.
+TEST(ActivationTokensIsValid, RefusesEveryByteOutsideTheSet) {
+    const QByteArray allowed = "abcxyzABCXYZ0189-_.:/+=@~";
+    EXPECT_TRUE(ActivationTokens::IsValid(allowed));
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (allowed.contains(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) continue;
+        for (const QByteArray& token : {QByteArray(1, c), "ab" + QByteArray(1, c), QByteArray(1, c) + "ab",
+                                        "a" + QByteArray(1, c) + "b"}) {
+            EXPECT_FALSE(ActivationTokens::IsValid(token)) << "byte " << b << " at " << token.indexOf(c);
+        }
+    }
 }
 
 // Only Qt's Wayland plug-in takes the token, from XDG_ACTIVATION_TOKEN.

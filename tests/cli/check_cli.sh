@@ -1,7 +1,7 @@
 #!/bin/sh
 # The command line, run as a script would run it, each part in a scratch
 # folder of its own, with no display at all unless a case gives one:
-#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|locales|usage|display
+#   check_cli.sh PROGRAM FIXTURES print|csv|xlsx|locales|usage|display|messages
 # FIXTURES holds hrk.ses (a typed week with pay and notes), hrk.cfg (its pay
 # rates: 10.00, overtime 15.00), hrklog.txt (three weeks: 12-hour dated
 # 12/27/9999 to 01/02/0000, more than 100 hours, 24-hour), hrklog.csv (its
@@ -469,6 +469,32 @@ display)
     run -platform xcb --export-csv log.csv
     [ "$code" -eq 0 ] || fail "-platform xcb --export-csv ended with $code: $(cat "$scratch/stderr")"
     cmp -s log.csv "$fixtures/hrklog.csv" || fail "-platform xcb --export-csv wrote another CSV"
+    ;;
+messages)
+    # A failure names the FILE as given, whole, in the desktop's language;
+    # the system's own reason comes in it as the system words it.
+    cp "$fixtures/hrklog.txt" .
+    said() {
+        code=0
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE LC_ALL="$1" LANG="$1" \
+            "$program" "$2" "$3" >"$scratch/stdout" 2>"$scratch/stderr" || code=$?
+        [ "$code" -eq 1 ] || fail "$2 $3 under $1 ended with $code: $(cat "$scratch/stderr")"
+        grep -F "chronoweekhourreckoner: " "$scratch/stderr"
+    }
+    nbsp=$(printf '\302\240')
+    while IFS='|' read -r locale full missing own; do
+        [ "$(said "$locale" --export-csv /dev/full)" = "chronoweekhourreckoner: $full" ] ||
+            fail "/dev/full under $locale: '$(cat "$scratch/stderr")'"
+        said "$locale" --export-xlsx "no such/folder/week.xlsx" | grep -qF "chronoweekhourreckoner: $missing" ||
+            fail "a missing folder under $locale: '$(cat "$scratch/stderr")'"
+        [ "$(said "$locale" --export-csv ./hrklog.txt)" = "chronoweekhourreckoner: $own" ] ||
+            fail "the program's own file under $locale: '$(cat "$scratch/stderr")'"
+    done <<LINES
+C.UTF-8|/dev/full could not be written: It is not an ordinary file|no such/folder/week.xlsx could not be written: |./hrklog.txt is one of the program's own files; choose another name
+de_DE.UTF-8|/dev/full konnte nicht geschrieben werden: Es ist keine gewöhnliche Datei|no such/folder/week.xlsx konnte nicht geschrieben werden: |./hrklog.txt ist eine der eigenen Dateien des Programms; wähl einen anderen Namen
+fr_FR.UTF-8|/dev/full n'a pas pu être écrit$nbsp: Ce n'est pas un fichier ordinaire|no such/folder/week.xlsx n'a pas pu être écrit$nbsp: |./hrklog.txt est l'un des fichiers du programme lui-même$nbsp; choisissez un autre nom
+es_ES.UTF-8|No se pudo escribir /dev/full: No es un archivo corriente|No se pudo escribir no such/folder/week.xlsx: |./hrklog.txt es uno de los archivos propios del programa; elige otro nombre
+LINES
     ;;
 *)
     fail "unknown part $part"

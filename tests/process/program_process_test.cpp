@@ -540,9 +540,68 @@ TEST_F(ProgramProcess, ARuntimeFolderNotTheUsersOwnIsNotUsedAndASecondCopyIsStil
     }
 }
 
+// Another user who may only read the working folder holds every lock it can
+// take there (an flock on the folder itself): the program still opens.
+TEST_F(ProgramProcess, AnotherUserWhoMayOnlyReadTheFolderCannotKeepTheProgramClosed) {
+    HRK_REQUIRE(test::MissingTool("setpriv"));
+    HRK_REQUIRE(test::MissingTool("flock"));
+    HRK_REQUIRE(::geteuid() == 0 ? "" : "acting as the user nobody needs root");
+    ::chmod(folder.Path().c_str(), 0755);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // A group of its own: flock runs sleep as its child, and both end.
+        ::setpgid(0, 0);
+        ::setenv("PATH", "/usr/bin:/bin", 1);
+        ::execlp("setpriv", "setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups", "flock", "-x", "-n",
+                 folder.Path().c_str(), "sleep", "600", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Both sides set the group, so that it is there whichever runs first.
+    ::setpgid(other, other);
+    struct EndsGroup {
+        pid_t leader;
+        ~EndsGroup() {
+            ::kill(-leader, SIGKILL);
+            ::waitpid(leader, nullptr, 0);
+        }
+    } const ending{other};
+    // Until the folder is held (flock -n ends at once when it cannot).
+    bool ended = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        const int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        ended = !held && ::waitpid(other, nullptr, WNOHANG) == other;
+        return held || ended;
+    }));
+    ASSERT_FALSE(ended) << "the other user could not lock the folder";
+    const pid_t copy = Spawn();
+    EXPECT_TRUE(WaitUntilUp(copy)) << "the other user's lock kept the program closed";
+    ::kill(copy, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(copy)));
+}
+
+// Idle connections of the user's own, more than the copy reads at once,
+// held open: a second start still has the first window raised and ends.
+TEST_F(ProgramProcess, IdleConnectionsHeldOpenNeverTurnASecondStartAway) {
+    const pid_t first = Fork([](FrmMain&) {});
+    ASSERT_TRUE(WaitUntilActed());
+    ASSERT_TRUE(WaitUntilUp(first));
+    std::vector<int> idle;
+    for (int i = 0; i < 16; ++i) {
+        if (const int fd = ConnectTo(SingleCopy::ServerPath(Folder()).toStdString()); fd >= 0) idle.push_back(fd);
+    }
+    const pid_t second = Spawn();
+    // Turned away, it would wait in its box for the user.
+    EXPECT_TRUE(EndedNormally(WaitForEnd(second))) << "the second start was not answered";
+    for (const int fd : idle) ::close(fd);
+    ::kill(first, SIGTERM);
+    EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
+}
+
 // A lock file that cannot be made (a folder in its place): the copy says so
-// and holds the working folder itself instead, so a second copy is still
-// kept out and asks the first for its window.
+// and holds the working folder's own lock instead, so a second copy is
+// still kept out and asks the first for its window.
 TEST_F(ProgramProcess, ALockThatCannotBeMadeStillKeepsASecondCopyOut) {
     fs::create_directory(SingleCopy::LockPath(Folder()).toStdString());
     const pid_t first = Spawn();
@@ -590,6 +649,114 @@ TEST_F(ProgramProcess, ASecondCopyInTheSameFolderWritesNothingAndEnds) {
     ::kill(first, SIGTERM);
     EXPECT_TRUE(EndedNormally(WaitForEnd(first)));
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:00");
+}
+
+// One start of the program as built on an X server of its own that has no
+// other client, in a working and runtime folder of its own.
+class LoneStart {
+public:
+    LoneStart() {
+        int ready[2];
+        if (::pipe(ready) != 0) std::abort();
+        xserver_ = ::fork();
+        if (xserver_ == 0) {
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            // The server picks a free display and says its number once it
+            // takes connections; by default it resets when its last client
+            // leaves, which is what is under test.
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        std::string number;
+        pollfd p{ready[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kLimit).count())) == 1 &&
+               ::read(ready[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        ::close(ready[0]);
+        if (number.empty()) return;
+        program_ = ::fork();
+        if (program_ == 0) {
+            if (::chdir(folder_.Path().c_str()) != 0) ::_exit(126);
+            ::setenv("DISPLAY", (":" + number).c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            ::setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+            ::setenv("HOME", runtime_.Path().c_str(), 1);
+            ::setenv("TZ", "UTC", 1);
+            ::setenv("LC_ALL", "C.UTF-8", 1);
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("XDG_SESSION_TYPE");
+            ::execl(HRK_PROGRAM_PATH, HRK_PROGRAM_PATH, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~LoneStart() {
+        for (const pid_t pid : {program_, xserver_}) {
+            if (pid <= 0) continue;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    LoneStart(const LoneStart&) = delete;
+    LoneStart& operator=(const LoneStart&) = delete;
+
+    bool HasServer() const { return program_ > 0; }
+
+    // Whether the window came up: the copy answers a second one only once its
+    // window has drawn itself. Empty while neither that nor an end is seen.
+    std::optional<bool> WindowShown() {
+        if (program_ <= 0) return false;
+        for (const auto& entry : fs::directory_iterator(runtime_.Path())) {
+            if (entry.path().extension() == ".socket") return true;
+        }
+        if (::waitpid(program_, &status_, WNOHANG) == program_) {
+            program_ = -1;
+            return false;
+        }
+        return std::nullopt;
+    }
+    int Status() const { return status_; }
+
+private:
+    test::TempFolder folder_;
+    test::TempFolder runtime_;
+    pid_t xserver_ = -1;
+    pid_t program_ = -1;
+    int status_ = 0;
+};
+
+// An X server with no other client resets itself as soon as the last one
+// leaves: whatever the start asks of the server before its window must leave
+// it a client, or the window never comes. Many starts, a few at a time, as
+// the race is lost only now and then.
+TEST(ProgramOnALoneXServer, EveryStartShowsTheWindow) {
+    HRK_REQUIRE(test::MissingTool("Xvfb"));
+    constexpr int kStarts = 200;
+    constexpr int kAtOnce = 25;
+    int shown = 0;
+    std::vector<std::string> failures;
+    for (int started = 0; started < kStarts;) {
+        std::vector<std::unique_ptr<LoneStart>> batch;
+        for (int i = 0; i < kAtOnce && started < kStarts; ++i, ++started) batch.push_back(std::make_unique<LoneStart>());
+        for (auto& start : batch) {
+            ASSERT_TRUE(start->HasServer()) << "Xvfb did not start";
+            std::optional<bool> up;
+            const auto deadline = std::chrono::steady_clock::now() + kLimit;
+            while (!(up = start->WindowShown()) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(10ms);
+            }
+            if (up.value_or(false)) {
+                ++shown;
+            } else {
+                failures.push_back(up ? "ended with status " + std::to_string(start->Status()) : "no window in time");
+            }
+        }
+    }
+    EXPECT_EQ(shown, kStarts) << "first failure: " << (failures.empty() ? "" : failures.front());
 }
 
 // A week typed, calculated and logged (CLEAR ALL, confirmed) under the

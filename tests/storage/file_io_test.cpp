@@ -316,16 +316,19 @@ TEST_F(FileIo, TemporaryNamesAreNewAtEverySaveAndKnownToTheStartUp) {
     for (const std::string& name : made) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(name.starts_with(".hrk.ses.") && name.ends_with(".tmp"));
+        // The process's id, then a count: digits either side of a dot.
         const std::string number = name.substr(9, name.size() - 9 - 4);
-        EXPECT_FALSE(number.empty());
-        EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos);
+        ASSERT_TRUE(number.starts_with(ThisProcess() + ".")) << number;
+        const std::string count = number.substr(ThisProcess().size() + 1);
+        EXPECT_FALSE(count.empty());
+        EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos);
     }
 
     // The name after the last one is taken by a file a crash left.
     const std::string last = made.back().substr(9, made.back().size() - 13);
     const std::string pid = ThisProcess();
-    ASSERT_TRUE(last.starts_with(pid));
-    const std::string taken = ".hrk.ses." + pid + std::to_string(std::stoul(last.substr(pid.size())) + 1) + ".tmp";
+    const std::string taken =
+        ".hrk.ses." + pid + "." + std::to_string(std::stoul(last.substr(pid.size() + 1)) + 1) + ".tmp";
     test::WriteBytes(folder / taken, "left by a crash");
     made.clear();
     EXPECT_TRUE(WriteFileAtomically(folder / "hrk.ses", "three"));
@@ -351,11 +354,11 @@ TEST_F(FileIo, RemovingOrMovingALinkLeavesItsTarget) {
 }
 
 TEST_F(FileIo, StaleTemporaryFilesOfTheProgramAreRemovedAndNothingElse) {
-    for (const char* name : {".hrk.ses.123.tmp", ".hrk.cfg.9.tmp", ".hrklog.txt.4294967295.tmp"}) {
+    for (const char* name : {".hrk.ses.123.tmp", ".hrk.cfg.9.tmp", ".hrklog.txt.4294967295.tmp", ".hrk.ses.77.0.tmp"}) {
         test::WriteBytes(folder / name, "left by a crash");
     }
-    const std::vector<std::string> kept = {".hrk.ses..tmp", ".hrk.ses.12a.tmp", ".hrk.ses.7.tmp.old",
-                                           ".other.1.tmp",  "hrk.ses",          "hrk.ses.5.tmp"};
+    const std::vector<std::string> kept = {".hrk.ses..tmp",  ".hrk.ses.12a.tmp", ".hrk.ses.7.tmp.old", ".other.1.tmp",
+                                           "hrk.ses",        "hrk.ses.5.tmp",    ".hrk.ses.1.2.3.tmp", ".hrk.ses.1..tmp"};
     for (const std::string& name : kept) test::WriteBytes(folder / name, "x");
     fs::create_directory(folder / ".hrk.cfg.5.tmp");
     RemoveStaleTemporaryFiles(folder, {"hrk.ses", "hrk.cfg", "hrklog.txt"});

@@ -6,12 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/program.h"
 #include "storage/file_io.h"
@@ -88,26 +96,83 @@ TEST(LogWorkbook, IsAZipPackageWithNoScratchFileLeft) {
     const test::TempFolder scratch;
     const fs::path named = scratch.Path() / PathFromText("Zo\xc3\xab-\xe9\x80\xb1");
     fs::create_directory(named);
-    struct Case {
-        fs::path folder;
-        std::ptrdiff_t holds;  // the files and folders it held before
-    };
-    for (const Case& c : {Case{scratch.Path(), 1}, Case{named, 0}}) {
-        SCOPED_TRACE(PathText(c.folder));
+    for (const fs::path& folder : {scratch.Path(), named}) {
+        SCOPED_TRACE(PathText(folder));
         std::string bytes;
         IoResult made;
-        std::ptrdiff_t after = 0;
+        std::vector<std::string> left;
         {
-            const TemporaryFolderAt temporary(c.folder);
-            ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (c.folder / "").lexically_normal());
+            const TemporaryFolderAt temporary(folder);
+            ASSERT_EQ((fs::temp_directory_path() / "").lexically_normal(), (folder / "").lexically_normal());
             made = LogWorkbook({}, bytes);
-            after = std::distance(fs::directory_iterator(c.folder), fs::directory_iterator());
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                if (!entry.is_directory()) left.push_back(PathText(entry.path()));
+            }
         }
         ASSERT_TRUE(made) << made.reason;
         EXPECT_EQ(bytes.substr(0, 2), "PK");
-        EXPECT_EQ(after, c.holds);
+        EXPECT_EQ(left, std::vector<std::string>{});
     }
 }
+
+#ifndef _WIN32
+// An export killed at the step given (the scratch file read back, the
+// target's temporary file renamed), in a child of its own, which leaves what
+// it was writing behind.
+void KilledExport(const fs::path& folder, const fs::path& target, IoStep at, const std::string& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        SetIoFaultHook([at, file](IoStep step, const fs::path& path) {
+            if (step == at && PathText(path.filename()).starts_with(file)) ::raise(SIGKILL);
+            return 0;
+        });
+        [[maybe_unused]] const CsvExport done = ExportLogAsWorkbook(folder, target);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the export was not killed";
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) files.push_back(PathText(entry.path().lexically_relative(folder)));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// What exports killed half-way left, the workbook's scratch file (the whole
+// log, in the program's own temporary folder) and the target's temporary
+// file, is gone after the next export.
+TEST(LogWorkbook, AKilledExportsScratchAndTemporaryFilesAreClearedByTheNext) {
+    const test::TempFolder temporaryFolder;
+    const test::TempFolder work;
+    const test::TempFolder out;
+    const TemporaryFolderAt temporary(temporaryFolder.Path());
+    test::WriteBytes(work / kLogFileName, TwoWeekLog());
+    const fs::path target = out / "weeks.xlsx";
+    // In this order, as each export clears what the one before left.
+    KilledExport(work.Path(), target, IoStep::Rename, "weeks.xlsx");
+    KilledExport(work.Path(), target, IoStep::Read, "hrklog-");
+    const std::vector<std::string> left = FilesIn(temporaryFolder.Path());
+    ASSERT_EQ(left.size(), 1u) << "no scratch file was left to clear";
+    EXPECT_TRUE(left[0].find("hrklog-") != std::string::npos) << left[0];
+    ASSERT_EQ(FilesIn(out.Path()).size(), 1u) << "no temporary file was left to clear";
+    // A name like the target's that is not its temporary file, and one of
+    // a writer that still runs (this process), are not touched.
+    const std::string running = ".weeks.xlsx." + std::to_string(::getpid()) + ".7.tmp";
+    test::WriteBytes(out / running, "still being written");
+    test::WriteBytes(out / ".weeks.xlsx.notes.tmp", "the user's");
+
+    ASSERT_TRUE(ExportLogAsWorkbook(work.Path(), target));
+    EXPECT_EQ(FilesIn(temporaryFolder.Path()), std::vector<std::string>{});
+    std::vector<std::string> expected = {".weeks.xlsx.notes.tmp", running, "weeks.xlsx"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(out.Path()), expected);
+}
+#endif
 
 // Every word the user reads in it (headings, sheet, days, the week's row,
 // the note) is asked of the words given, so the toolkit's translation

@@ -167,12 +167,22 @@ TEST_F(MainWindowCommands, ClearAllFailingAtAnyWriteStepLogsTheWeekOnceAfterARet
         ui.SetNextAnswer(Button::Ok);
         cmdClearAll_Click(program);
     };
-    const int steps = test::CountSteps([&] {
+    // The file each step works on, the folder's sync taken as its file's.
+    std::vector<std::string> stepFiles;
+    {
+        const test::InjectFaults counting;
+        SetIoFaultHook([&stepFiles](IoStep step, const fs::path& path) {
+            if (step == IoStep::Read) return 0;
+            stepFiles.push_back(step == IoStep::SyncFolder && !stepFiles.empty() ? stepFiles.back()
+                                                                                 : path.filename().string());
+            return 0;
+        });
         clearAll();
         program.sheet = before;
         fs::remove(folder / kLogFileName);
         fs::remove(folder / kSessionFileName);
-    });
+    }
+    const int steps = static_cast<int>(stepFiles.size());
     ASSERT_GT(steps, 12);  // the pending week, the log, the session at least
     bool sawCommitted = false;
     for (int step = 1; step <= steps; ++step) {
@@ -191,8 +201,18 @@ TEST_F(MainWindowCommands, ClearAllFailingAtAnyWriteStepLogsTheWeekOnceAfterARet
                 EXPECT_EQ(program.sheet, before);
                 EXPECT_FALSE(Exists(kLogFileName));
             }
-            // A pending week that could not be made is no failure: the log
-            // and the session are then written one after the other.
+            // A pending week that cannot be made, or may not outlast a power
+            // cut, fails CLEAR ALL with a word: without it the log and the
+            // session would be two commits.
+            const std::string& file = stepFiles[static_cast<std::size_t>(step - 1)];
+            const bool beforeTheLog = std::none_of(stepFiles.begin(), stepFiles.begin() + step, [](const std::string& f) {
+                return f.find(kLogFileName) != std::string::npos;
+            });
+            if (beforeTheLog && file.find(kPendingSessionFileName) != std::string::npos) {
+                EXPECT_FALSE(cleared) << file;
+                ASSERT_EQ(ui.messages.size(), 2u) << file;
+                EXPECT_NE(ui.messages[1].text.find(kPendingSessionFileName), std::string::npos) << ui.messages[1].text;
+            }
             ASSERT_LE(ui.messages.size(), 2u);
             if (cleared && ui.messages.size() == 2 && ui.messages[1].text.find(kLogFileName) != std::string::npos) {
                 sawCommitted = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "storage/session_file.h"
 #include "temp_folder.h"
 #include "week/failure_messages.h"
+#include "week/log_file.h"
+#include "week/main_window_commands.h"
 #include "week/saved_preferences.h"
 
 namespace hrk {
@@ -219,6 +222,76 @@ TEST_F(Startup, ASessionThatCannotBeReadIsKeptAtTheClosing) {
     ASSERT_EQ(run.ui.messages.size(), 1u);
     EXPECT_TRUE(fs::is_directory(folder / "hrk.ses"));
     EXPECT_TRUE(fs::exists(folder / "hrk.ses" / "inside"));
+}
+
+// A CLEAR ALL killed after the log's rename leaves its new week waiting; a
+// start that cannot read the log then settles nothing. The old week is
+// shown but not logged again, and its saves leave the waiting week; once the
+// log reads, the waiting week takes the old one's place.
+TEST_F(Startup, ALogThatCannotBeReadAtTheStartSettlesNothingAndTheWeekIsNotLoggedTwice) {
+    for (const bool readsAgainInTheSameRun : {true, false}) {
+        SCOPED_TRACE(readsAgainInTheSameRun ? "the log reads again before CLEAR ALL" : "the log reads at the next start");
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        {
+            ProgramRun first(folder);
+            ASSERT_TRUE(first.Start());
+            first.program.sheet.txtShiftStart[0].text = "08:00";
+            first.ui.Close(Window::Main);
+        }
+        const std::string oldWeek = ReadBytes(folder / kSessionFileName);
+        {
+            // Killed once the log is in place: hrk.ses is not written.
+            ProgramRun clearing(folder);
+            ASSERT_TRUE(clearing.Start());
+            clearing.handlers.weekSaved = false;
+            clearing.ui.SetNextAnswer(Button::Ok);
+            cmdClearAll_Click(clearing.program);
+        }
+        ASSERT_TRUE(fs::exists(folder / kPendingSessionFileName));
+        ASSERT_EQ(ReadBytes(folder / kSessionFileName), oldWeek);
+        const std::string logged = ReadBytes(folder / kLogFileName);
+        ASSERT_NE(logged.find(kLogEntryStart), std::string::npos);
+
+        bool logReads = false;
+        SetIoFaultHook([&logReads](IoStep step, const fs::path& path) {
+            return step == IoStep::Read && path.filename() == kLogFileName && !logReads ? EIO : 0;
+        });
+        {
+            ProgramRun unsure(folder);
+            ASSERT_TRUE(unsure.Start());
+            ASSERT_EQ(unsure.ui.messages.size(), 1u);
+            EXPECT_EQ(unsure.ui.messages[0],
+                      UnsettledPendingMessage(IoResult{false, "hrklog.txt", "Input/output error"}));
+            EXPECT_EQ(unsure.program.sheet.txtShiftStart[0].text, "08:00");
+            // Asked to log the week while the log still cannot be read.
+            unsure.ui.SetNextAnswer(Button::Ok);
+            cmdClearAll_Click(unsure.program);
+            ASSERT_EQ(unsure.ui.messages.size(), 3u);
+            EXPECT_EQ(unsure.ui.messages[2], unsure.ui.messages[0]);
+            EXPECT_EQ(unsure.program.sheet.txtShiftStart[0].text, "08:00");
+            if (readsAgainInTheSameRun) {
+                logReads = true;
+                unsure.ui.SetNextAnswer(Button::Ok);
+                cmdClearAll_Click(unsure.program);
+                ASSERT_EQ(unsure.ui.messages.size(), 5u);
+                EXPECT_EQ(unsure.ui.messages[4], AlreadyLoggedMessage());
+                EXPECT_EQ(unsure.program.sheet.txtShiftStart[0].text, kBlankClock);
+            }
+            unsure.ui.Close(Window::Main);
+            EXPECT_EQ(fs::exists(folder / kPendingSessionFileName), !readsAgainInTheSameRun)
+                << "a save let go of the waiting week while it was unsettled";
+        }
+        logReads = true;
+        {
+            ProgramRun next(folder);
+            ASSERT_TRUE(next.Start());
+            EXPECT_TRUE(next.ui.messages.empty());
+            EXPECT_EQ(next.program.sheet.txtShiftStart[0].text, kBlankClock);
+        }
+        SetIoFaultHook({});
+        EXPECT_FALSE(fs::exists(folder / kPendingSessionFileName));
+        EXPECT_EQ(ReadBytes(folder / kLogFileName), logged) << "the week was logged again";
+    }
 }
 
 TEST_F(Startup, ANewWeekFollowsTheSavedPreferences) {
