@@ -37,4 +37,17 @@ inline void FillWeekWithAnImpossibleMonday(WeekSheet& s) {
     s.txtTotalHoursWorked.clear();
 }
 
+// A week as the log keeps one that was never typed into: every clock field
+// empty, the dates and the total as given.
+inline WeekSheet LoggedWeek(const char* start, const char* end, const char* total) {
+    WeekSheet s;
+    for (int d = 0; d < kDays; ++d) {
+        for (const EntryKind kind : kEntryKinds) s.Entry(kind, d).text = "--:--";
+    }
+    s.txtWeekStart = start;
+    s.txtWeekEnd = end;
+    s.txtTotalHoursWorked = total;
+    return s;
+}
+
 }  // namespace hrk::test

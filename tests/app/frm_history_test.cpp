@@ -21,6 +21,7 @@
 
 #include "app/history_chart.h"
 #include "fake_ui.h"
+#include "full_week.h"
 #include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
@@ -34,16 +35,6 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-WeekSheet Logged(const char* start, const char* end, const char* total) {
-    WeekSheet s;
-    for (int d = 0; d < kDays; ++d) {
-        for (const EntryKind kind : kEntryKinds) s.Entry(kind, d).text = "--:--";
-    }
-    s.txtWeekStart = start;
-    s.txtWeekEnd = end;
-    s.txtTotalHoursWorked = total;
-    return s;
-}
 
 class FrmHistoryTest : public ::testing::Test {
 protected:
@@ -52,11 +43,11 @@ protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         program.folder = folder.Path();
-        program.sheet = Logged("12/21/2026", "12/27/2026", "12 h, 15 m");
+        program.sheet = test::LoggedWeek("12/21/2026", "12/27/2026", "12 h, 15 m");
         WriteBytes(folder.Path() / "hrklog.txt", LogHeader() +
-                                                     LogEntry(Logged("11/30/2026", "12/06/2026", "38.00 hrs.")) +
-                                                     LogEntry(Logged("12/07/2026", "12/13/2026", "41.50 hrs.")) +
-                                                     LogEntry(Logged("12/14/2026", "12/20/2026", "100.25 hrs.")));
+                                                     LogEntry(test::LoggedWeek("11/30/2026", "12/06/2026", "38.00 hrs.")) +
+                                                     LogEntry(test::LoggedWeek("12/07/2026", "12/13/2026", "41.50 hrs.")) +
+                                                     LogEntry(test::LoggedWeek("12/14/2026", "12/20/2026", "100.25 hrs.")));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "fake_ui.h"
+#include "full_week.h"
 #include "temp_folder.h"
 #include "week/log_file.h"
 
@@ -31,16 +32,6 @@ struct Opening {
     }
 };
 
-WeekSheet Logged(const char* start, const char* end, const char* total) {
-    WeekSheet s;
-    for (int d = 0; d < kDays; ++d) {
-        for (const EntryKind kind : kEntryKinds) s.Entry(kind, d).text = "--:--";
-    }
-    s.txtWeekStart = start;
-    s.txtWeekEnd = end;
-    s.txtTotalHoursWorked = total;
-    return s;
-}
 
 TEST(HistoryWindow, WithoutFilesTheSheetsWeekAndTheDefaultTarget) {
     Opening o;
@@ -70,7 +61,7 @@ TEST(HistoryWindow, ADamagedTargetIsToldSetAsideAndTheDefaultTaken) {
 
 TEST(HistoryWindow, ADamagedLogShowsTheWeeksBeforeItAndIsLeftAlone) {
     Opening o;
-    std::string log = LogHeader() + LogEntry(Logged("01/05/2026", "01/11/2026", "45.00 hrs."));
+    std::string log = LogHeader() + LogEntry(test::LoggedWeek("01/05/2026", "01/11/2026", "45.00 hrs."));
     log += "Time Worked log for the week of\r\n";
     WriteBytes(o.folder.Path() / "hrklog.txt", log);
     const HistoryView view = LoadHistoryView(o.program);
@@ -85,7 +76,7 @@ TEST(HistoryWindow, ADamagedLogShowsTheWeeksBeforeItAndIsLeftAlone) {
 TEST(HistoryWindow, ATargetSetIsSavedAndTheFiguresFollow) {
     Opening o;
     WriteBytes(o.folder.Path() / "hrklog.txt",
-               LogHeader() + LogEntry(Logged("01/05/2026", "01/11/2026", "38 h, 45 m")));
+               LogHeader() + LogEntry(test::LoggedWeek("01/05/2026", "01/11/2026", "38 h, 45 m")));
     HistoryView view = LoadHistoryView(o.program);
     SetWeeklyTarget(o.program, view, 3875);
     EXPECT_EQ(ReadBytes(o.folder.Path() / "hrk.tgt"), "\"38.75\"\r\n");
