@@ -857,6 +857,10 @@ Sie bleibt, wie sie ist, und die jetzt begonnene Woche wird nicht darin gespeich
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>

@@ -857,6 +857,10 @@ Se conserva tal cual, y la semana empezada ahora no se guardará en él.</transl
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Libros de Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>

@@ -857,6 +857,10 @@ Il est conservé tel quel, et la semaine commencée maintenant n&apos;y sera pas
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Classeurs Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>
