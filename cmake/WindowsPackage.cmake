@@ -16,7 +16,9 @@
 # shortcut that starts the program in the user's data folder
 # (%APPDATA%\Chronoweekhourreckoner, which the program makes on first start,
 # with the read-me placed there), as the Linux launcher does. Its uninstaller
-# removes what it installed and never the user's files there.
+# removes what it installed and the program's lock files, and never the
+# user's files. scripts/build-windows zips the same folder as the portable
+# .zip.
 
 set(hrk_program chronoweekhourreckoner)
 
