@@ -187,6 +187,9 @@ class CleanPrefix:
             "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d",
             "LC_ALL": "C.UTF-8",
             "TZ": "UTC",
+            # Wine lists the host's CUPS printers as Windows' own: the prefix
+            # has none, whatever the host has.
+            "CUPS_SERVER": "/nonexistent/cups.sock",
         }
         os.makedirs(self.env["HOME"], exist_ok=True)
         self.drive_c = os.path.join(self.prefix, "drive_c")
