@@ -7,7 +7,8 @@
 
 #
 # A Windows program gets the same stack protector and checked functions
-# (MinGW-w64 takes both from libssp), and the PE forms of the rest: a
+# (MinGW-w64 takes both from libssp, whose DLL the Windows folder ships
+# beside the program), and the PE forms of the rest: a
 # relocatable image at a random address (high entropy on 64 bits) and no
 # code run from data pages.
 

@@ -4,14 +4,21 @@
 #     chronoweekhourreckoner.exe, the Qt and MinGW runtime DLLs beside it,
 #     plugins/ (the Windows platform plug-in and style), qt.conf (which
 #     points Qt there), translations/ (Qt's own catalogues for the toolkit's
-#     buttons and dialogs), the read-me hrk.txt and the licence;
+#     buttons and dialogs), the read-me hrk.txt and the licence, both with
+#     Windows' line ends for Notepad;
 #   cpack -G NSIS (in build-windows) makes Chronoweekhourreckoner-<version>-setup.exe.
+#
+# Nothing of the build machine is needed where the folder runs: every DLL
+# its programs and libraries import is in it or is one of Windows' own
+# (tests/windows/clean_start_under_wine.py reads their import tables).
 #
 # The installer puts the folder under Program Files and makes a Start-menu
 # shortcut that starts the program in the user's data folder
 # (%APPDATA%\Chronoweekhourreckoner, which the program makes on first start,
 # with the read-me placed there), as the Linux launcher does. Its uninstaller
-# removes what it installed and never the user's files there.
+# removes what it installed and the program's lock files, and never the
+# user's files. scripts/build-windows zips the same folder as the portable
+# .zip.
 
 set(hrk_program chronoweekhourreckoner)
 
@@ -35,8 +42,24 @@ add_custom_command(OUTPUT "${HRK_ICO}"
     DEPENDS packaging/chronoweekhourreckoner.svg cmake/make_ico.py
     COMMENT "Drawing the program's Windows icon"
     VERBATIM)
+# The installer's pictures: the icon on white, at the side of its welcome
+# and closing pages (164 x 314) and at the right of its header (150 x 57).
+set(hrk_side_bmp "${hrk_icon_dir}/installer-side.bmp")
+set(hrk_header_bmp "${hrk_icon_dir}/installer-header.bmp")
+set(hrk_svg "${PROJECT_SOURCE_DIR}/packaging/chronoweekhourreckoner.svg")
+add_custom_command(OUTPUT "${hrk_side_bmp}" "${hrk_header_bmp}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${hrk_icon_dir}"
+    COMMAND "${HRK_RSVG_CONVERT}" -b white --page-width 164 --page-height 314 --left 18 --top 40 -w 128 -h 128
+        -o "${hrk_icon_dir}/installer-side.png" "${hrk_svg}"
+    COMMAND "${HRK_RSVG_CONVERT}" -b white --page-width 150 --page-height 57 --left 95 --top 4 -w 49 -h 49
+        -o "${hrk_icon_dir}/installer-header.png" "${hrk_svg}"
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/make_bmp.py" "${hrk_icon_dir}/installer-side.png" "${hrk_side_bmp}"
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/make_bmp.py" "${hrk_icon_dir}/installer-header.png" "${hrk_header_bmp}"
+    DEPENDS packaging/chronoweekhourreckoner.svg cmake/make_bmp.py
+    COMMENT "Drawing the installer's pictures"
+    VERBATIM)
 configure_file(packaging/windows/program.rc.in "${hrk_icon_dir}/program.rc" @ONLY)
-add_custom_target(hrk_windows_icon DEPENDS "${HRK_ICO}")
+add_custom_target(hrk_windows_icon ALL DEPENDS "${HRK_ICO}" "${hrk_side_bmp}" "${hrk_header_bmp}")
 target_sources(${hrk_program} PRIVATE "${hrk_icon_dir}/program.rc")
 get_target_property(hrk_program_dir ${hrk_program} SOURCE_DIR)
 set_source_files_properties("${hrk_icon_dir}/program.rc" DIRECTORY "${hrk_program_dir}"
@@ -51,7 +74,9 @@ endforeach()
 install(FILES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>" DESTINATION plugins/platforms)
 install(FILES "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>" DESTINATION plugins/styles)
 foreach(folder IN LISTS HRK_MINGW_DLL_FOLDERS)
-    foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    # libssp-0 carries the stack protector and the checked string functions
+    # of the hardening.
+    foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
         if(EXISTS "${folder}/${dll}")
             install(FILES "${folder}/${dll}" DESTINATION .)
         endif()
@@ -65,8 +90,19 @@ find_path(HRK_QT_HOST_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translation
 foreach(language IN LISTS HRK_LANGUAGES)
     install(FILES "${HRK_QT_HOST_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION translations)
 endforeach()
-install(FILES packaging/hrk.txt DESTINATION .)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The texts a user opens, with CR LF line ends.
+set(hrk_text_dir "${PROJECT_BINARY_DIR}/packaging/windows/text")
+foreach(pair "packaging/hrk.txt=hrk.txt" "LICENSE=LICENSE.txt")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 name)
+    file(READ "${PROJECT_SOURCE_DIR}/${source}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE "${hrk_text_dir}/${name}" "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${source}")
+    install(FILES "${hrk_text_dir}/${name}" DESTINATION .)
+endforeach()
 # Debian's MinGW runtime and the Qt build carry their symbols (libstdc++
 # alone 23 MB): the folder gets the programs and libraries without them.
 find_program(HRK_MINGW_STRIP NAMES ${HRK_MINGW_TRIPLET}-strip REQUIRED)
@@ -97,16 +133,39 @@ set(CPACK_NSIS_MUI_UNIICON "${HRK_ICO}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "${hrk_program}.exe")
 set(CPACK_NSIS_URL_INFO_ABOUT "${HRK_HOMEPAGE}")
 set(CPACK_NSIS_CONTACT "${HRK_MAINTAINER}")
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP "${hrk_side_bmp}")
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP "${hrk_side_bmp}")
+set(CPACK_NSIS_MUI_HEADERIMAGE "${hrk_header_bmp}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer, for the 64-bit program (and Program Files, not
 # Program Files (x86)).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The line at the foot of its pages names the program, not NSIS (CPack's
+# own BrandingText is written with a /TRIM that makensis refuses here).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+BrandingText \\\"Chronoweekhourreckoner ${PROJECT_VERSION}\\\"")
 # The shortcut starts the program in the user's data folder; the working
 # folder it names is only where it starts from.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "
     SetOutPath \\\"$INSTDIR\\\"
     CreateShortCut \\\"$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Chronoweekhourreckoner.lnk\\\" \\\"$INSTDIR\\\\${hrk_program}.exe\\\" \\\"--data-folder\\\" \\\"$INSTDIR\\\\${hrk_program}.exe\\\" 0")
+# The uninstall entry as Windows documents it: NoModify and NoRepair as
+# DWORDs (CPack writes them as strings), where the program is, and its size
+# in KB (that of the one section, which holds every file).
+set(hrk_uninstall_key "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Chronoweekhourreckoner")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+    WriteRegDWORD SHCTX '${hrk_uninstall_key}' 'NoModify' 1
+    WriteRegDWORD SHCTX '${hrk_uninstall_key}' 'NoRepair' 1
+    WriteRegStr SHCTX '${hrk_uninstall_key}' 'InstallLocation' '$INSTDIR'
+    SectionGetSize 0 $0
+    WriteRegDWORD SHCTX '${hrk_uninstall_key}' 'EstimatedSize' $0")
+# The lock files each copy of the program keeps in the user's local
+# application data; the user's data folder is never touched.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+    ReadEnvStr $0 LOCALAPPDATA
+    StrCmp $0 '' +3
+    Delete '$0\\\\Chronoweekhourreckoner\\\\*.lock'
+    RMDir '$0\\\\Chronoweekhourreckoner'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "
     Delete \\\"$SMPROGRAMS\\\\$MUI_TEMP\\\\Chronoweekhourreckoner.lnk\\\"")
 set(CPACK_STRIP_FILES OFF)

@@ -1157,6 +1157,10 @@ Eine Kopie davon liegt als „%1“ im selben Ordner.</translation>
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>

@@ -1157,6 +1157,10 @@ Se guarda una copia como «%1» en la misma carpeta.</translation>
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Libros de Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>

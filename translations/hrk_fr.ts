@@ -1157,6 +1157,10 @@ Une copie en est gardée sous «&#xa0;%1&#xa0;» dans le même dossier.</transla
         <source>Excel workbooks (*.xlsx);;All files (*)</source>
         <translation>Classeurs Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Week</name>

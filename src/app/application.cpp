@@ -101,14 +101,19 @@ private:
 
 int RunApplication(int& argc, char** argv, const std::function<void(FrmMain&)>& started) {
     // The program's own options open no window, and without a display Qt
-    // would abort: either way Qt starts offscreen, so that it still takes its
-    // own arguments and the rest are read as without a window.
+    // would abort: either way Qt starts offscreen (on Linux), so that it
+    // still takes its own arguments and the rest are read as without a
+    // window. --help and --version alone need no platform plug-in at all.
     std::optional<Message> missingDisplay;
     HeldDisplay probed;
 #ifdef _WIN32
     // A window program has no console; asked from one, it answers there.
     if (WantsConsole(argc, argv)) UseParentConsole();
 #endif
+    if (AsksOnlyForText(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        return RunCommandLine(QCoreApplication::arguments()).value_or(0);
+    }
     if (NamesOwnOption(argc, argv)) {
         StartWithoutDisplay(argc, argv);
     } else if ((missingDisplay = MissingDisplay(argc, argv, probed))) {

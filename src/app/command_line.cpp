@@ -182,8 +182,14 @@ void AddOptions(QCommandLineParser& parser) {
         QStringLiteral("Weekly time sheet: adds up the hours worked and the pay.\n"
                        "Without an option it opens its window in the current folder. The options\n"
                        "that write a FILE read the files of the current folder and write only FILE.\n"
+#ifdef _WIN32
+                       // Qt takes the language from Windows' own setting, not from the environment.
+                       "The window speaks Windows' display language (Settings, Time & language) where it has\n"
+                       "%1, English otherwise.")
+#else
                        "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
                        "has %1, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.")
+#endif
             .arg(SpokenLanguages()));
     parser.addOption(
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")));
@@ -261,6 +267,14 @@ bool NamesOwnOption(int argc, char** argv) {
         }
     }
     return false;
+}
+
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg != "-h" && arg != "--help" && arg != "-v" && arg != "--version") return false;
+    }
+    return argc > 1;
 }
 
 std::optional<int> RunCommandLine(const QStringList& arguments, const std::optional<Message>& missingDisplay) {

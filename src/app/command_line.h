@@ -20,6 +20,10 @@ namespace hrk::app {
 // options, which need no display.
 bool NamesOwnOption(int argc, char** argv);
 
+// Whether the arguments are --help or --version and nothing else: text that
+// needs no window system, answered before Qt loads a platform plug-in.
+bool AsksOnlyForText(int argc, char** argv);
+
 // Once QApplication has taken its own arguments, runs the program's options
 // among what is left of them (QCoreApplication::arguments(), the program's
 // name first). nullopt when there are none and the window should open;

@@ -38,7 +38,8 @@ std::optional<Message> MissingDisplay(int argc, char** argv, HeldDisplay& held);
 
 // Makes Qt start without a display: for work that opens no window.
 // QT_QPA_PLATFORM becomes offscreen and a -platform argument names it too,
-// as the argument would win over the variable.
+// as the argument would win over the variable. On Windows, where every
+// session has a desktop, Qt keeps Windows' own plug-in and its fonts.
 void StartWithoutDisplay(int argc, char** argv);
 
 }  // namespace hrk::app

@@ -1,8 +1,5 @@
 #include "app/display_probe.h"
 
-#include <cstdlib>
-#include <string_view>
-
 namespace hrk::app {
 
 // Every Windows session has its desktop, and Qt's plug-in for it does not
@@ -11,15 +8,9 @@ std::optional<Message> MissingDisplay(int, char**, HeldDisplay&) { return std::n
 
 void HeldDisplay::Release() {}
 
-void StartWithoutDisplay(int argc, char** argv) {
-    ::_putenv_s("QT_QPA_PLATFORM", "offscreen");
-    static char offscreen[] = "offscreen";
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view arg = argv[i];
-        // Qt takes its arguments with one dash or two.
-        if (arg.rfind("--", 0) == 0) arg.remove_prefix(1);
-        if (arg == "-platform") argv[i + 1] = offscreen;
-    }
-}
+// So the work without a window runs on Windows' own plug-in, which shows
+// nothing unasked: the PDF is set in Windows' fonts, where the offscreen
+// plug-in would look for them with FreeType and find none.
+void StartWithoutDisplay(int, char**) {}
 
 }  // namespace hrk::app

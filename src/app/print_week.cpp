@@ -365,29 +365,63 @@ void mnuCopyWeek_Click(Program& program) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+namespace {
+
+// Qt's own print dialog always offers Print to File (PDF); Windows' lists
+// only the system's printers, so with none it could print nowhere.
+#ifdef _WIN32
+constexpr bool kPrintDialogOffersPdf = false;
+#else
+constexpr bool kPrintDialogOffersPdf = true;
+#endif
+
+// Written by the program as --print-pdf writes it, so that a planted link or
+// one of the program's own files is refused.
+void SavePdf(Program& program, const QString& name, const QPageLayout* layout) {
+    const std::filesystem::path file = PathFromQt(name);
+    if (IsProgramFile(program.folder, file)) {
+        program.ui.Alert(
+            IoFailureMessage(IoResult{false, PathText(file.filename()), "It is one of the program's own files"}, true));
+        return;
+    }
+    const IoResult written = WriteWeekPdf(program.sheet, file, layout);
+    if (!written) program.ui.Alert(IoFailureMessage(written, true));
+    if (written || written.committed) RememberHandInFolder(name);
+}
+
+QString PrintWeekTitle() { return QCoreApplication::translate("PrintWeek", "Print Week"); }
+
+}  // namespace
+
+void SaveWeekAsPdf(Program& program, QWidget* parent) {
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, PrintWeekTitle(), SuggestedHandInFile(DocumentName(program.sheet) + ".pdf"),
+                                     QCoreApplication::translate("PrintWeek", "PDF files (*.pdf);;All files (*)"));
+    if (!chosen.isEmpty()) SavePdf(program, chosen, nullptr);
+}
+
 void mnuPrintWeek_Click(Program& program, QWidget* parent) {
     CalculateFirst(program);
+    if (!kPrintDialogOffersPdf && QPrinterInfo::availablePrinters().isEmpty()) {
+        SaveWeekAsPdf(program, parent);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, program.sheet);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("PrintWeek", "Print Week"));
+    dialog.setWindowTitle(PrintWeekTitle());
     // The notes may go on over further pages, but the week is always printed
     // whole: no page range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return;
-    // Printed to a file: written by the program as --print-pdf writes it,
-    // so that a planted link or one of the program's own files is refused.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const std::filesystem::path file = PathFromQt(printer.outputFileName());
-        if (IsProgramFile(program.folder, file)) {
-            program.ui.Alert(IoFailureMessage(
-                IoResult{false, PathText(file.filename()), "It is one of the program's own files"}, true));
-            return;
-        }
         const QPageLayout layout = printer.pageLayout();
-        const IoResult written = WriteWeekPdf(program.sheet, file, &layout);
-        if (!written) program.ui.Alert(IoFailureMessage(written, true));
-        if (written || written.committed) RememberHandInFolder(printer.outputFileName());
+        SavePdf(program, printer.outputFileName(), &layout);
+        return;
+    }
+    // Windows' dialog let go without a printer to print on.
+    if (!kPrintDialogOffersPdf && !printer.isValid()) {
+        SaveWeekAsPdf(program, parent);
         return;
     }
     printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);

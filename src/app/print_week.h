@@ -19,8 +19,13 @@ namespace hrk::app {
 
 // Puts the week on the clipboard as tab-separated text and as an HTML table.
 void mnuCopyWeek_Click(Program& program);
-// The print dialog, with Qt's Print to PDF among the printers.
+// The print dialog, with Qt's Print to PDF among the printers. Windows' own
+// dialog has no PDF printer: with no printer there, or none chosen in it,
+// the page is offered as a PDF in a save dialog (SaveWeekAsPdf).
 void mnuPrintWeek_Click(Program& program, QWidget* parent);
+// A save dialog for the page as a PDF (the name and folder Print to File
+// offers), then the PDF written as --print-pdf writes it.
+void SaveWeekAsPdf(Program& program, QWidget* parent);
 // A save dialog (hrklog.csv, where the last hand-in was saved), then the export.
 void mnuExportCsv_Click(Program& program, QWidget* parent);
 // The same for the workbook, hrklog.xlsx.

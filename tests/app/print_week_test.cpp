@@ -272,6 +272,49 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 // What is printed is the whole week, read back as text: every day's row, the
 // figures and every word of the notes, whatever the notes hold.
+// Where the print dialog could print nowhere (Windows' own, no printer),
+// Print Week saves the page through a save dialog that offers Print to
+// File's name and folder; cancelled, it writes nothing.
+TEST_F(PrintWeekTest, SavingThePageAsPdfOffersPrintToFilesNameAndFolder) {
+    HRK_REQUIRE(test::MissingTool("pdftotext"));
+    const test::TempFolder home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / "config").string()));
+    std::filesystem::create_directory(home / "Documents");
+    auto q = [](const std::filesystem::path& path) { return QString::fromStdString(path.string()); };
+
+    FrmMain& w = Open();
+    test::FillEightToFiveWeek(w.program().sheet);
+    QPrinter printer;
+    PreparePrinter(printer, w.program().sheet);
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "saved" : "cancelled");
+        const std::filesystem::path target = home / (accepted ? "saved.pdf" : "cancelled.pdf");
+        QString title;
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            offered = QDir(dialog->directory()).filePath(dialog->selectedFiles().value(0).section('/', -1));
+            dialog->selectFile(q(target));
+            QMetaObject::invokeMethod(dialog, accepted ? "accept" : "reject", Qt::QueuedConnection);
+        });
+        SaveWeekAsPdf(w.program(), &w);
+        EXPECT_EQ(title, "Print Week");
+        EXPECT_EQ(offered, printer.outputFileName());
+        EXPECT_EQ(std::filesystem::exists(target), accepted);
+    }
+    EXPECT_TRUE(recorder.asked.empty());
+    EXPECT_NE(PdfText(home / "saved.pdf").find(BuildWeekPage(w.program().sheet).heading), std::string::npos);
+    // The folder saved to is where the next hand-in starts.
+    EXPECT_EQ(SuggestedHandInFile("hrklog.csv"), q(home / "hrklog.csv"));
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 TEST_F(PrintWeekTest, ThePrintedWeekHoldsEveryDayTheFiguresAndAllTheNotes) {
     HRK_REQUIRE(test::MissingTool("pdftotext"));
     FrmMain& w = Open();
