@@ -11,6 +11,7 @@
 #include <string>
 
 #include "monday_worked.h"
+#include "symlinks.h"
 #include "temp_folder.h"
 
 namespace hrk {
@@ -158,7 +159,9 @@ TEST(SessionFile, ALogThatCannotBeLookedAtIsNoMissingLog) {
     TempFolder folder;
     test::WriteBytes(folder / "hrk.ses", "old");
     ASSERT_TRUE(SavePendingSession(folder.Path(), MondayWorked(), "log"));
-    std::filesystem::create_directory_symlink("loop", folder / "loop");
+    if (const std::string noLinks = test::MakeSymlink("loop", folder / "loop", true); !noLinks.empty()) {
+        GTEST_SKIP() << noLinks;
+    }
     const PendingSettlement settled = SettlePendingSession(folder.Path(), folder / "loop" / "hrklog.txt");
     EXPECT_EQ(settled.outcome, PendingSettlement::Unread);
     EXPECT_EQ(settled.failure.file, "hrklog.txt");
