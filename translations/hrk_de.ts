@@ -74,10 +74,6 @@
         <translation>Behält die Woche bis zum nächsten Start und speichert, während du tippst</translation>
     </message>
     <message>
-        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
-        <translation>Führt ein lesbares Protokoll der abgeschlossenen Wochen, das sich als CSV speichern lässt</translation>
-    </message>
-    <message>
         <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
         <translation>Kopiert die Woche in die Zwischenablage, für eine Tabelle oder eine E-Mail, und druckt sie auf einer Seite</translation>
     </message>
@@ -88,6 +84,14 @@
     <message>
         <source>timesheet;hours;work;week;pay;overtime;clock;</source>
         <translation>Stundenzettel;Stunden;Arbeitszeit;Woche;Lohn;Überstunden;Uhrzeit;</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV or as a workbook</source>
+        <translation>Führt ein lesbares Protokoll der abgeschlossenen Wochen, das sich als CSV oder als Arbeitsmappe speichern lässt</translation>
+    </message>
+    <message>
+        <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
+        <translation>Zeigt die vergangenen Wochen im Fenster „Verlauf“: ein Balkendiagramm der Stunden pro Woche gegenüber einem Wochenziel, den laufenden Saldo und die Stunden der letzten 4, 13 und 52 Wochen</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <translation>Recuerda la semana de una vez a otra y guarda mientras escribes</translation>
     </message>
     <message>
-        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
-        <translation>Lleva un registro legible de las semanas terminadas, que se puede guardar como CSV</translation>
-    </message>
-    <message>
         <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
         <translation>Copia la semana al portapapeles para una hoja de cálculo o un correo, y la imprime en una página</translation>
     </message>
@@ -88,6 +84,14 @@
     <message>
         <source>timesheet;hours;work;week;pay;overtime;clock;</source>
         <translation>hoja de horas;horas;trabajo;semana;paga;horas extra;fichaje;</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV or as a workbook</source>
+        <translation>Lleva un registro legible de las semanas terminadas, que se puede guardar como CSV o como libro</translation>
+    </message>
+    <message>
+        <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
+        <translation>Muestra las semanas pasadas en una ventana de Historial: un gráfico de barras de las horas por semana frente a un objetivo semanal, el saldo acumulado y las horas de las últimas 4, 13 y 52 semanas</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <translation>Garde la semaine d&apos;un lancement à l&apos;autre et enregistre au fil de la saisie</translation>
     </message>
     <message>
-        <source>Keeps a readable log of finished weeks, which can be saved as CSV</source>
-        <translation>Tient un journal lisible des semaines terminées, qui peut être enregistré en CSV</translation>
-    </message>
-    <message>
         <source>Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page</source>
         <translation>Copie la semaine dans le presse-papiers pour un tableur ou un e-mail, et l&apos;imprime sur une page</translation>
     </message>
@@ -88,6 +84,14 @@
     <message>
         <source>timesheet;hours;work;week;pay;overtime;clock;</source>
         <translation>feuille de temps;heures;travail;semaine;paie;heures supplémentaires;pointage;</translation>
+    </message>
+    <message>
+        <source>Keeps a readable log of finished weeks, which can be saved as CSV or as a workbook</source>
+        <translation>Tient un journal lisible des semaines terminées, qui peut être enregistré en CSV ou en classeur</translation>
+    </message>
+    <message>
+        <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
+        <translation>Montre les semaines passées dans une fenêtre Historique : un graphique en barres des heures par semaine face à un objectif hebdomadaire, le solde cumulé et les heures des 4, 13 et 52 dernières semaines</translation>
     </message>
 </context>
 <context>
