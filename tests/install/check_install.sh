@@ -99,9 +99,13 @@ check_layout() {
             grep -q "^$key\[$language\]=." "$prefix/$datadir/$desktop_file" ||
                 fail "the .desktop file has no $key in '$language'"
         done
+        # Each English element has its translation beside it: a text that
+        # changed in the metainfo but not in the catalogues is left out.
         for tag in summary p li caption; do
-            grep -q "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file" ||
-                fail "the metainfo has no $tag in '$language'"
+            english=$(grep -c "<$tag>" "$prefix/$datadir/$metainfo_file")
+            translated=$(grep -c "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file")
+            [ "$english" -gt 0 ] && [ "$translated" = "$english" ] ||
+                fail "the metainfo has $translated of its $english <$tag> in '$language'"
         done
     done
     # Both validators say nothing about a file they find in order.
