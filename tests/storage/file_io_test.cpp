@@ -20,6 +20,7 @@
 #include "io_faults.h"
 #include "symlinks.h"
 #include "temp_folder.h"
+#include "wine_gap.h"
 
 namespace hrk {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(FileIo, ReplacingAFileKeepsItsAccessList) {
     const std::wstring before = AccessEntries(file);
     // Wine makes a file's access list up from its Unix permissions and
     // keeps no entry of its own.
-    if (before == plain) GTEST_SKIP() << "this system keeps no access list of a file's own (Wine)";
+    HRK_REQUIRE_UNLESS_WINE_LACKS(before == plain ? "this system keeps no access list of a file's own" : "");
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
     EXPECT_EQ(fs::path(AccessEntries(file)).string(), fs::path(before).string());
