@@ -272,8 +272,8 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
         }
         return Failure(given, error);
     }
-    return ReplaceAtomically({fd, temporary, path, kept ? &*kept : nullptr},
-                             bytes, [&](int error) { return Failure(given, error); });
+    return ReplaceAtomically({fd, temporary, path, kept ? &*kept : nullptr}, bytes,
+                             [&](int error) { return Failure(given, error); });
 }
 
 namespace {
