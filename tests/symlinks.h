@@ -2,14 +2,13 @@
 // Symbolic links for the tests that plant them. Windows makes them only
 // for a user with the right (developer mode, or an administrator), and Wine
 // (8.0) not at all: there such a test is skipped with the reason, since no
-// set-up can install the missing call.
+// set-up can install the missing call; on Windows itself a user without the
+// right fails the test under CI (tests/wine_gap.h).
 
 #include <filesystem>
 #include <string>
 
-#ifdef _WIN32
-#include "storage/windows_api.h"
-#endif
+#include "wine_gap.h"
 
 namespace hrk::test {
 
@@ -49,9 +48,5 @@ inline bool IsSymlink(const std::filesystem::path& path) {
 
 }  // namespace hrk::test
 
-// Skips the test where the system makes no links.
-#define HRK_SYMLINK(target, link)                                                \
-    do {                                                                         \
-        const std::string hrk_why_ = ::hrk::test::MakeSymlink((target), (link)); \
-        if (!hrk_why_.empty()) GTEST_SKIP() << hrk_why_;                         \
-    } while (false)
+// Makes the link, or ends the test where the system makes none.
+#define HRK_SYMLINK(target, link) HRK_REQUIRE_UNLESS_WINE_LACKS(::hrk::test::MakeSymlink((target), (link)))

@@ -1,5 +1,7 @@
 #include "core/records.h"
 
+#include <cmath>
+
 #include "core/controls.h"
 #include "core/number_format.h"
 
@@ -30,10 +32,16 @@ const ClockEntry& WeekSheet::Entry(EntryKind kind, int d) const {
     return (this->*RowOf(kClockFieldIds[KindIndex(kind)]).entries)[d];
 }
 
+bool Preferences::DeductsLunch() const {
+    // A 16-bit integer, as the new week reads it; the window lets only
+    // digits through, so a fraction or a sign never gets here from it.
+    return std::round(LeadingNumber(txtMinutesToDeduct)) > 0;
+}
+
 void Preferences::DeriveEnabledStates() {
     const bool pay = optCalculatePay();
     txtPayEnabled = lblPayEnabled = txtOvertimePayEnabled = lblOvertimePayEnabled = pay;
-    const bool deducting = !txtMinutesToDeduct.empty() && LeadingNumber(txtMinutesToDeduct) != 0;
+    const bool deducting = DeductsLunch();
     optLunchYesEnabled = optLunchNoEnabled = !deducting;
     for (bool& enabled : chkDayOfWeekEnabled) enabled = !deducting && !optLunchNo();
 }

@@ -171,6 +171,11 @@ struct Preferences {
     bool optCalculatePay() const { return optCalculatePay_optDontCalculatePay.First(); }
     bool optDontCalculatePay() const { return optCalculatePay_optDontCalculatePay.Second(); }
 
+    // Whether a fixed lunch is taken off each week: the minutes to deduct,
+    // read as a whole number, are above 0. While so, no day records a lunch
+    // and the lunch options are not the user's to set.
+    bool DeductsLunch() const;
+
     // Sets the enabled states that the values imply (used after loading).
     void DeriveEnabledStates();
 

@@ -200,6 +200,48 @@ Handle CreateTemporary(const fs::path& path, bool replacing, fs::path& temporary
     }
 }
 
+// A temporary file just made beside the name it is to replace.
+struct Replacement {
+    Handle fd;
+    const fs::path& temporary;
+    const fs::path& target;
+    const sys::Kept* kept;  // what the replaced file hands on; none for a new name
+};
+
+// The one way a file of the program's takes its new bytes: written to the
+// temporary file, synced, closed, renamed over the target and the folder
+// synced. Without the sync before the rename a power cut could leave the new
+// name pointing at bytes never written; without the folder's, the rename
+// itself could be lost. On Windows the folder's sync is a rename written
+// through, so the same steps hold there. Until the rename the temporary file
+// is removed on any failure, which failure() words from the errno; once the
+// name is taken, only the folder's sync can fail, and the new bytes stand.
+// beforeRename, when given, may still refuse the rename with its own failure.
+IoResult ReplaceAtomically(const Replacement& file, std::string_view bytes,
+                           const std::function<IoResult(int error)>& failure,
+                           const std::function<std::optional<IoResult>()>& beforeRename = {}) {
+    const auto giveUp = [&](IoResult failed) {
+        sys::Unlink(file.temporary);
+        return failed;
+    };
+    if ((file.kept && !sys::HandOn(file.fd, *file.kept)) || !WriteAllAt(file.fd, bytes, 0, file.temporary) ||
+        !Sync(file.fd, file.temporary)) {
+        Abandon(file.fd);
+        return giveUp(failure(errno));
+    }
+    if (!CloseFile(file.fd, file.temporary)) return giveUp(failure(errno));
+    if (beforeRename) {
+        if (std::optional<IoResult> refused = beforeRename()) return giveUp(*refused);
+    }
+    if (!Rename(file.temporary, file.target)) return giveUp(failure(errno));
+    if (const int error = SyncFolder(file.target)) {
+        IoResult result = failure(error);
+        result.committed = true;
+        return result;
+    }
+    return {};
+}
+
 }  // namespace
 
 void SetIoFaultHook(IoFaultHook hook) { FaultHook() = std::move(hook); }
@@ -230,19 +272,8 @@ IoResult WriteFileAtomically(const fs::path& given, std::string_view bytes) {
         }
         return Failure(given, error);
     }
-    if ((kept && !sys::HandOn(fd, *kept)) || !WriteAllAt(fd, bytes, 0, temporary) || !Sync(fd, temporary)) {
-        Abandon(fd);
-        const int error = errno;
-        sys::Unlink(temporary);
-        return Failure(given, error);
-    }
-    if (!CloseFile(fd, temporary) || !Rename(temporary, path)) {
-        const int error = errno;
-        sys::Unlink(temporary);
-        return Failure(given, error);
-    }
-    if (const int error = SyncFolder(path)) return CommittedFailure(given, error);
-    return {};
+    return ReplaceAtomically({fd, temporary, path, kept ? &*kept : nullptr}, bytes,
+                             [&](int error) { return Failure(given, error); });
 }
 
 namespace {
@@ -297,25 +328,14 @@ IoResult WriteExportFile(const fs::path& target, std::string_view bytes) {
         if (error == EACCES || error == EPERM) return FolderFailure(target, error);
         return ExportFailure(target, error);
     }
-    const auto fail = [&](IoResult failure) {
-        sys::Unlink(temporary);
-        return failure;
-    };
-    if ((kept && !sys::HandOn(fd, *kept)) || !WriteAllAt(fd, bytes, 0, temporary) || !Sync(fd, temporary)) {
-        Abandon(fd);
-        return fail(ExportFailure(target, errno));
-    }
-    if (!CloseFile(fd, temporary)) return fail(ExportFailure(target, errno));
-    // A link may have been planted while the bytes were written.
-    std::optional<sys::Kept> now;
-    if (std::optional<IoResult> refused = ExportTargetRefused(target, now)) return fail(*refused);
-    if (!Rename(temporary, target)) return fail(ExportFailure(target, errno));
-    if (const int error = SyncFolder(target)) {
-        IoResult result = ExportFailure(target, error);
-        result.committed = true;
-        return result;
-    }
-    return {};
+    return ReplaceAtomically(
+        {fd, temporary, target, kept ? &*kept : nullptr}, bytes,
+        [&](int error) { return ExportFailure(target, error); },
+        [&]() -> std::optional<IoResult> {
+            // A link may have been planted while the bytes were written.
+            std::optional<sys::Kept> now;
+            return ExportTargetRefused(target, now);
+        });
 }
 
 bool IsSameFile(const fs::path& a, const fs::path& b) {

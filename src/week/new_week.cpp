@@ -1,21 +1,11 @@
 #include "week/new_week.h"
 
-#include <cmath>
-
 #include "core/calendar.h"
 #include "core/clock_text.h"
 #include "core/number_format.h"
 
 namespace hrk {
 namespace {
-
-// txtMinutesToDeduct read as a 16-bit integer; the preferences window lets
-// only digits through, but the value is held to the range all the same.
-int MinutesToDeduct(const Preferences& prefs) {
-    const double minutes = std::round(LeadingNumber(prefs.txtMinutesToDeduct));
-    if (!(minutes > 0)) return 0;
-    return minutes > 32767 ? 32767 : static_cast<int>(minutes);
-}
 
 void SetUpright(ClockEntry& entry, bool enabled) {
     entry.enabled = enabled;
@@ -44,7 +34,7 @@ void ApplyPreferences(Program& program) {
     int defaults[4];
     for (int k = 0; k < 4; ++k) defaults[k] = prefs.optAM(k) ? 0 : 1;
     const bool twelveHour = prefs.optTwelveHr();
-    const bool deducting = MinutesToDeduct(prefs) > 0;
+    const bool deducting = prefs.DeductsLunch();
 
     for (int d = 0; d < kDays; ++d) {
         const bool dayInTwelveHour = sheet.cboAMPM(d).enabled;

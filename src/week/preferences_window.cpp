@@ -1,6 +1,5 @@
 #include "week/preferences_window.h"
 
-#include "core/number_format.h"
 #include "core/weekly_calculation.h"
 #include "storage/config_file.h"
 #include "storage/file_io.h"
@@ -166,7 +165,7 @@ void txtMinutesToDeduct_change(Program& program) {
     // An emptied field is a number half typed: the lunch settings keep their
     // states until one is there again.
     if (prefs.txtMinutesToDeduct.empty()) return;
-    if (LeadingNumber(prefs.txtMinutesToDeduct) != 0) {
+    if (prefs.DeductsLunch()) {
         prefs.optLunchYesEnabled = false;
         prefs.optLunchNoEnabled = false;
         SetDayCheckBoxesEnabled(prefs, false);

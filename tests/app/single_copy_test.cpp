@@ -6,14 +6,18 @@
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -64,15 +68,21 @@ protected:
         return claim.get();
     }
 
-    // Sends the bytes as a peer would and gives what came back before the
-    // first copy closed the connection.
-    std::string SendRaw(const std::string& bytes) {
+    // A peer's end of a new connection to the first copy, not blocking.
+    int Connect() const {
         const QByteArray path = QFile::encodeName(SingleCopy::ServerPath(Folder()));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    }
+
+    // Sends the bytes as a peer would and gives what came back before the
+    // first copy closed the connection.
+    std::string SendRaw(const std::string& bytes) {
+        const int fd = Connect();
         EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
         std::string answer;
         bool closed = false;
@@ -155,6 +165,67 @@ TEST_F(ActivationRequest, ARequestOutOfShapeIsNotAnswered) {
     EXPECT_EQ(SendRaw("show\n"), "shown\n");
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_EQ(asked[0].startup, QByteArray(ActivationTokens::kMaxLength, 'y'));
+}
+
+// Whether the first copy has let go of the connection (so far).
+bool LetGo(int fd) {
+    char byte = 0;
+    const ssize_t got = ::recv(fd, &byte, 1, MSG_PEEK);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// A line with no end yet is read on up to the longest a request may be
+// (the longest request, with room to spare) and let go at once beyond it,
+// not left to hold memory until its peer falls silent.
+TEST_F(ActivationRequest, ALineLongerThanAnyRequestIsLetGoAtOnceAndOneAtTheBoundIsReadOn) {
+    const std::size_t bound = 64 + 2 * static_cast<std::size_t>(ActivationTokens::kMaxLength);
+    const std::string atBound(bound, 's');
+    const std::string overBound(bound + 1, 's');
+    const int reading = Connect();
+    ASSERT_EQ(::send(reading, atBound.data(), atBound.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bound));
+    const int over = Connect();
+    ASSERT_EQ(::send(over, overBound.data(), overBound.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bound + 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LetGo(over); }, kLimitMs));
+    // The first peer came first, so were the second let go only for its
+    // silence, the first would have gone before it.
+    EXPECT_FALSE(LetGo(reading));
+    // Its end makes a line that is no request, which goes unanswered.
+    ASSERT_EQ(::send(reading, "\n", 1, MSG_NOSIGNAL), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LetGo(reading); }, kLimitMs));
+    EXPECT_TRUE(asked.empty());
+    ::close(reading);
+    ::close(over);
+}
+
+// With no descriptor left for a new peer the server rests a moment (half a
+// second) instead of being woken at once for the same refusal; the peer
+// waiting in the queue is answered after the rest.
+TEST_F(ActivationRequest, WithNoDescriptorLeftTheServerRestsBeforeTakingPeersAgain) {
+    // A peer answered first: what the sanitisers learn of the server's
+    // objects on the way (they read the process's maps for it) must not need
+    // a descriptor while none is left.
+    ASSERT_EQ(SendRaw("show\n"), "shown\n");
+    asked.clear();
+    const int waiting = Connect();
+    ASSERT_EQ(::send(waiting, "show\n", 5, MSG_NOSIGNAL), 5);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The lowest free descriptor is the first one the limit refuses.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit full = saved;
+    full.rlim_cur = static_cast<rlim_t>(lowestFree);
+    QElapsedTimer since;
+    since.start();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, kLimitMs));
+    // The rest is a timer's, which may end a little early, never much.
+    EXPECT_GE(since.elapsed(), 400);
+    ::close(waiting);
 }
 
 // Connections held open and idle, more than the first copy reads at once:

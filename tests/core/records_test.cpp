@@ -144,6 +144,19 @@ TEST(Preferences, DeriveEnabledStates) {
     }
 }
 
+// The one reading of the minutes to deduct that the new week, the loaded
+// preferences and the preferences window all go by.
+TEST(Preferences, DeductsLunchWhenTheMinutesAreAboveZero) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false}, {"0000", false}, {"", false}, {"1", true}, {"0015", true}, {"9999", true},
+    };
+    for (const auto& [minutes, deducts] : cases) {
+        Preferences p;
+        p.txtMinutesToDeduct = minutes;
+        EXPECT_EQ(p.DeductsLunch(), deducts) << "'" << minutes << "'";
+    }
+}
+
 TEST(PreferencesHolder, LoadsOnFirstUseAndAgainAfterDiscard) {
     test::FakeUi ui;
     test::Handlers handlers;

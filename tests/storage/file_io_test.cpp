@@ -20,6 +20,7 @@
 #include "io_faults.h"
 #include "symlinks.h"
 #include "temp_folder.h"
+#include "wine_gap.h"
 
 namespace hrk {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(FileIo, ReplacingAFileKeepsItsAccessList) {
     const std::wstring before = AccessEntries(file);
     // Wine makes a file's access list up from its Unix permissions and
     // keeps no entry of its own.
-    if (before == plain) GTEST_SKIP() << "this system keeps no access list of a file's own (Wine)";
+    HRK_REQUIRE_UNLESS_WINE_LACKS(before == plain ? "this system keeps no access list of a file's own" : "");
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
     EXPECT_EQ(fs::path(AccessEntries(file)).string(), fs::path(before).string());
@@ -199,6 +200,53 @@ std::vector<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(PathText(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A save and an export put their bytes in place in these steps and in this
+// order: the bytes are on the disk before they take the name, and the name
+// is on the disk before the write counts as done. Windows writes the rename
+// through where the folder would be synced, so the steps are one list there
+// too.
+TEST_F(FileIo, ASaveAndAnExportTakeTheStepsOfAReplaceInOrder) {
+    const fs::path file = folder / "week.csv";
+    const std::vector<std::string> expected = {
+        "create the temporary file", "write the temporary file", "sync the temporary file",
+        "close the temporary file",  "rename to the file",       "sync the folder",
+    };
+    struct Case {
+        const char* what;
+        IoResult (*write)(const fs::path&, std::string_view);
+        bool existing;
+    };
+    const Case cases[] = {
+        {"a save of a new file", WriteFileAtomically, false},
+        {"a save over a file", WriteFileAtomically, true},
+        {"an export to a new name", WriteExportFile, false},
+        {"an export over a file", WriteExportFile, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.existing) test::WriteBytes(file, "old");
+        std::vector<std::string> taken;
+        SetIoFaultHook([&](IoStep step, const fs::path& path) {
+            if (step == IoStep::Read) return 0;
+            const char* const verbs[] = {"create", "write", "sync", "close", "rename to", "sync", "truncate", "remove"};
+            const std::string name = PathText(path.filename());
+            const bool temporary = name.starts_with(".week.csv.") && name.ends_with(".tmp");
+            const std::string what = temporary      ? "the temporary file"
+                                     : path == file   ? "the file"
+                                     : path == folder ? "the folder"
+                                                      : PathText(path);
+            taken.push_back(std::string(verbs[static_cast<int>(step)]) + " " + what);
+            return 0;
+        });
+        const IoResult written = c.write(file, "a,b\r\n");
+        SetIoFaultHook({});
+        ASSERT_TRUE(written) << written.reason;
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(ReadBytes(file), "a,b\r\n");
+    }
 }
 
 // A failure at any step of a save leaves the old file whole (or, once the

@@ -305,7 +305,7 @@ TEST_F(ExportTest, RefusesLinksHardLinksToItsOwnFilesAndFolders) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), {}), links ? 3 : 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 4);
-    if (!links) GTEST_SKIP() << "the links were not tried: " << noLinks;
+    HRK_REQUIRE_UNLESS_WINE_LACKS(links ? std::string() : "the links were not tried: " + noLinks);
 }
 
 // What an export cut short by a crash leaves is removed at the next start;
