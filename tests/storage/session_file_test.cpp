@@ -159,9 +159,7 @@ TEST(SessionFile, ALogThatCannotBeLookedAtIsNoMissingLog) {
     TempFolder folder;
     test::WriteBytes(folder / "hrk.ses", "old");
     ASSERT_TRUE(SavePendingSession(folder.Path(), MondayWorked(), "log"));
-    if (const std::string noLinks = test::MakeSymlink("loop", folder / "loop", true); !noLinks.empty()) {
-        GTEST_SKIP() << noLinks;
-    }
+    HRK_REQUIRE_UNLESS_WINE_LACKS(test::MakeSymlink("loop", folder / "loop", true));
     const PendingSettlement settled = SettlePendingSession(folder.Path(), folder / "loop" / "hrklog.txt");
     EXPECT_EQ(settled.outcome, PendingSettlement::Unread);
     EXPECT_EQ(settled.failure.file, "hrklog.txt");
