@@ -89,6 +89,10 @@
         <source>timesheet;hours;work;week;pay;overtime;clock;</source>
         <translation>Stundenzettel;Stunden;Arbeitszeit;Woche;Lohn;Überstunden;Uhrzeit;</translation>
     </message>
+    <message>
+        <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
+        <translation>Zeigt die vergangenen Wochen im Fenster Verlauf: ein Balkendiagramm der Stunden pro Woche neben einem Wochenziel, den laufenden Saldo und die Stunden der letzten 4, 13 und 52 Wochen</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -89,6 +89,10 @@
         <source>timesheet;hours;work;week;pay;overtime;clock;</source>
         <translation>hoja de horas;horas;trabajo;semana;paga;horas extra;fichaje;</translation>
     </message>
+    <message>
+        <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
+        <translation>Muestra las semanas pasadas en una ventana Historial: un gráfico de barras de las horas por semana frente a un objetivo semanal, el saldo acumulado y las horas de las últimas 4, 13 y 52 semanas</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -32,6 +32,9 @@ inline constexpr std::string_view kDesktopTexts[] = {
     QT_TRANSLATE_NOOP("Desktop", "Remembers the week between runs and saves as you type"),
     QT_TRANSLATE_NOOP("Desktop", "Keeps a readable log of finished weeks, which can be saved as CSV"),
     QT_TRANSLATE_NOOP("Desktop",
+                      "Shows the weeks behind you in a History window: a bar chart of the hours per week against a "
+                      "weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks"),
+    QT_TRANSLATE_NOOP("Desktop",
                       "Copies the week to the clipboard for a spreadsheet or a mail, and prints it on one page"),
     QT_TRANSLATE_NOOP("Desktop", "A week of clock times with the hours worked and the pay"),
 };
