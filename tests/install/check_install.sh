@@ -102,6 +102,12 @@ check_layout() {
         for tag in summary p li caption; do
             grep -q "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file" ||
                 fail "the metainfo has no $tag in '$language'"
+            # Each of them: a text the catalogues lack is left out of its
+            # language, beside the others that are there.
+            english=$(grep -c "<$tag>" "$prefix/$datadir/$metainfo_file" || true)
+            translated=$(grep -c "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file" || true)
+            [ "$translated" = "$english" ] ||
+                fail "the metainfo has $translated of its $english $tag in '$language'"
         done
     done
     # Both validators say nothing about a file they find in order.
