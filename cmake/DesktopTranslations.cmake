@@ -15,6 +15,18 @@
 # their entities, which CMake would take for list separators.
 string(ASCII 1 hrk_semicolon)
 
+# Writes text to file where it differs from what the file holds: rewritten
+# at every configure, the file would look changed to whatever is made from it.
+function(hrk_write_if_changed file text)
+    if(EXISTS "${file}")
+        file(READ "${file}" held)
+        if(held STREQUAL text)
+            return()
+        endif()
+    endif()
+    file(WRITE "${file}" "${text}")
+endfunction()
+
 # The entries of the context Desktop of a catalogue: in the list out, the
 # English and the translation by turns, each as the catalogue writes it (XML).
 function(hrk_desktop_entries out ts)
@@ -94,7 +106,7 @@ function(hrk_translate_desktop_entry in out)
         string(REPLACE "\n${key}=${english}\n" "\n${key}=${english}\n${lines}" text "${text}")
     endforeach()
     string(REPLACE "${hrk_semicolon}" ";" text "${text}")
-    file(WRITE "${out}" "${text}")
+    hrk_write_if_changed("${out}" "${text}")
 endfunction()
 
 function(hrk_translate_metainfo in out)
@@ -117,7 +129,7 @@ function(hrk_translate_metainfo in out)
         endforeach()
     endforeach()
     string(REPLACE "${hrk_semicolon}" ";" text "${text}")
-    file(WRITE "${out}" "${text}")
+    hrk_write_if_changed("${out}" "${text}")
 endfunction()
 
 # A catalogue changed: configure again.

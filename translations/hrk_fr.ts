@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Shows the weeks behind you in a History window: a bar chart of the hours per week against a weekly target, the running balance, and the hours of the last 4, 13 and 52 weeks</source>
-        <translation>Montre les semaines passées dans une fenêtre Historique : un graphique en barres des heures par semaine face à un objectif hebdomadaire, le solde cumulé et les heures des 4, 13 et 52 dernières semaines</translation>
+        <translation>Montre les semaines passées dans une fenêtre Historique&#xa0;: un graphique en barres des heures par semaine face à un objectif hebdomadaire, le solde cumulé et les heures des 4, 13 et 52 dernières semaines</translation>
     </message>
 </context>
 <context>

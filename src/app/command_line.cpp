@@ -177,20 +177,23 @@ QString SpokenLanguages() {
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Weekly time sheet: adds up the hours worked and the pay.\n"
-                       "Without an option it opens its window in the current folder. The options\n"
-                       "that write a FILE read the files of the current folder and write only FILE.\n"
+// What --help says above the options; %1 is SpokenLanguages(). Kept out of
+// QStringLiteral, a macro, whose arguments may hold no #ifdef.
+constexpr const char* kDescription =
+    "Weekly time sheet: adds up the hours worked and the pay.\n"
+    "Without an option it opens its window in the current folder. The options\n"
+    "that write a FILE read the files of the current folder and write only FILE.\n"
 #ifdef _WIN32
-                       // Qt takes the language from Windows' own setting, not from the environment.
-                       "The window speaks Windows' display language (Settings, Time & language) where it has\n"
-                       "%1, English otherwise.")
+    // Qt takes the language from Windows' own setting, not from the environment.
+    "The window speaks Windows' display language (Settings, Time & language) where it has\n"
+    "%1, English otherwise.";
 #else
-                       "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
-                       "has %1, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.")
+    "The window speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) where it\n"
+    "has %1, English otherwise; LANGUAGE=fr chooses French, LANGUAGE=C English.";
 #endif
-            .arg(SpokenLanguages()));
+
+void AddOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QString::fromLatin1(kDescription).arg(SpokenLanguages()));
     parser.addOption(
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},

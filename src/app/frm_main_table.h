@@ -38,22 +38,22 @@ struct Element {
     Kind kind = Kind::Caption;
     // The control's name in the control table (for a caption, its own or
     // none) and its index in the control array.
-    std::string_view name;
+    std::string_view name = {};
     int index = 0;
-    TwipsRect at;
-    std::string_view caption;
+    TwipsRect at = {};
+    std::string_view caption = {};
     Type type = Type::Inherited;
-    std::string_view tip;
+    std::string_view tip = {};
     // What a screen reader reads: the name, after the day's name where
     // namedAfterDay; the description, after the tip where there is one.
-    std::string_view accessible;
+    std::string_view accessible = {};
     bool namedAfterDay = false;
-    std::string_view hint;
+    std::string_view hint = {};
     // A caption: its lines of text. A mask: how many characters it takes.
     int lines = 1;
     int maxLength = 0;
     // A caption that labels a field: the field's name.
-    std::string_view labels;
+    std::string_view labels = {};
     // A caption of a set that stands together (the days, a column of
     // captions, a row of buttons): the set's name. A set is one size.
     std::string_view set = {};

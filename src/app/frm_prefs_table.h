@@ -24,19 +24,19 @@ enum class Type : std::uint8_t { Base, FrameCaption, SmallFrameCaption, Fixed, T
 struct Element {
     Kind kind = Kind::Label;
     // Its name (a control's as in the control table) and index.
-    std::string_view name;
+    std::string_view name = {};
     int index = 0;
     // The frame it sits in, by name and index; none: the window itself.
-    std::string_view in;
+    std::string_view in = {};
     int inIndex = 0;
-    TwipsRect at;
-    std::string_view caption;
+    TwipsRect at = {};
+    std::string_view caption = {};
     Type type = Type::Base;
-    std::string_view tip;
-    std::string_view accessible;
+    std::string_view tip = {};
+    std::string_view accessible = {};
     int maxLength = 0;  // a text box: the characters it takes
     // A label that names a text box: the box's name.
-    std::string_view labels;
+    std::string_view labels = {};
     bool isDefault = false;  // the button Enter presses when the window opens
     bool okIcon = false;     // the button shows the platform's OK picture
     // A caption of a set that stands together (the four AM/PM frames, the

@@ -348,7 +348,9 @@ TEST_F(PrintWeekTest, ThePrintedWeekHoldsEveryDayTheFiguresAndAllTheNotes) {
         for (const std::string& head : page.table.heads) EXPECT_NE(text.find(head), std::string::npos) << head;
         for (int d = 0; d < kDays; ++d) {
             for (const std::string& cell : page.table.days[d]) {
-                if (!cell.empty()) EXPECT_NE(text.find(cell), std::string::npos) << lblDay[d] << ": " << cell;
+                if (!cell.empty()) {
+                    EXPECT_NE(text.find(cell), std::string::npos) << lblDay[d] << ": " << cell;
+                }
             }
         }
         for (const auto& [label, value] : page.table.totals) {

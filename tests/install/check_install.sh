@@ -102,8 +102,8 @@ check_layout() {
         # Each English element has its translation beside it: a text that
         # changed in the metainfo but not in the catalogues is left out.
         for tag in summary p li caption; do
-            english=$(grep -c "<$tag>" "$prefix/$datadir/$metainfo_file")
-            translated=$(grep -c "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file")
+            english=$(grep -c "<$tag>" "$prefix/$datadir/$metainfo_file" || true)
+            translated=$(grep -c "<$tag xml:lang=\"$language\">[^<]" "$prefix/$datadir/$metainfo_file" || true)
             [ "$english" -gt 0 ] && [ "$translated" = "$english" ] ||
                 fail "the metainfo has $translated of its $english <$tag> in '$language'"
         done

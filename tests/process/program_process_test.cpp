@@ -527,7 +527,9 @@ TEST_F(ProgramProcess, ARuntimeFolderNotTheUsersOwnIsNotUsedAndASecondCopyIsStil
         struct stat info {};
         ASSERT_EQ(::lstat(lock.parent_path().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
-        if (!missing) EXPECT_TRUE(fs::is_empty(shared)) << "the lock went into the folder of someone else";
+        if (!missing) {
+            EXPECT_TRUE(fs::is_empty(shared)) << "the lock went into the folder of someone else";
+        }
         for (const auto& entry : fs::directory_iterator(folder.Path())) {
             EXPECT_EQ(entry.path().filename().string().find("chronoweekhourreckoner"), std::string::npos);
         }
