@@ -154,12 +154,6 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
                    autosave_.Failed(IoResult{false, kSessionFileName, reason});
                });
     });
-    autosave_.onFailure = [this](const IoResult& failure, bool first) {
-        std::fprintf(stderr, "chronoweekhourreckoner: %s\n", IoFailureLine(failure, true).c_str());
-        // Told once, not at every pause; the closing tells again.
-        if (!first || ending_ || closed_) return;
-        Run([&] { program_.ui.Alert(IoFailureMessage(failure, true)); });
-    };
     // The widgets show the records from Start() on, once a week is there.
 }
 
@@ -546,7 +540,12 @@ void FrmMain::Run(const std::function<void()>& handler) {
             if (!closed_) Refresh();
             TellInterrupted(reason);
         });
-    autosave_.HandlerEnded();
+    // The end looks at the sheet for a save to come; what stops it there
+    // leaves the week unsaved, and is told as a failed save, as at the pause.
+    AtEdge([&] { autosave_.HandlerEnded(); },
+           [&](const std::string& reason) {
+               autosave_.Failed(IoResult{false, kSessionFileName, reason});
+           });
 }
 
 void FrmMain::EndForCorruptFile(const CorruptFile& corrupt) {
@@ -567,6 +566,11 @@ void FrmMain::TellInterrupted(const std::string& reason) {
     std::fprintf(stderr, "chronoweekhourreckoner: %s\n", InterruptedActionLine(reason).c_str());
     // No box once the program is ending from outside.
     program_.ui.Alert(InterruptedActionMessage(reason));
+}
+
+void FrmMain::TellAutosaveFailure(const Message& message, bool first) {
+    if (!first || ending_ || closed_) return;
+    Run([&] { program_.ui.Alert(message); });
 }
 
 void FrmMain::EndWithoutAsking() {

@@ -132,6 +132,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class MainWindowHandlers;
     struct Look;
     void BuildWidgets();
     // Makes one element of the window's table and keeps it under its name.
@@ -157,6 +158,9 @@ private:
     // A handler or the closing stopped on something thrown below: stderr,
     // and a box unless the program is ending.
     void TellInterrupted(const std::string& reason);
+    // A failed save as the user goes, told in a box once, not at every pause;
+    // the closing tells again.
+    void TellAutosaveFailure(const Message& message, bool first);
     // What eventFilter does: the wheel kept from closed selectors, and the
     // focus handlers.
     bool FilterEvent(QObject* watched, QEvent* event);
@@ -180,7 +184,7 @@ private:
     std::array<QAction*, main_table::kMenuItemCount> actions_{};
 
     QtUi ui_;
-    MainWindowHandlers handlers_{autosave_};
+    MainWindowHandlers handlers_{*this, autosave_};
     MainWindow program_;
     AutosaveQTimer autosaveTimer_;
     Autosave autosave_{program_, autosaveTimer_};
