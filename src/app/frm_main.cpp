@@ -147,13 +147,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
-    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] {
-        // A save that threw is told as the failed save it is.
-        AtEdge([&] { autosave_.TimerFired(); },
-               [&](const std::string& reason) {
-                   autosave_.Failed(IoResult{false, kSessionFileName, reason});
-               });
-    });
+    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] { AutosavePauseEnded(); });
     // The widgets show the records from Start() on, once a week is there.
 }
 
@@ -566,6 +560,14 @@ void FrmMain::TellInterrupted(const std::string& reason) {
     std::fprintf(stderr, "chronoweekhourreckoner: %s\n", InterruptedActionLine(reason).c_str());
     // No box once the program is ending from outside.
     program_.ui.Alert(InterruptedActionMessage(reason));
+}
+
+void FrmMain::AutosavePauseEnded() {
+    // A save that threw is told as the failed save it is.
+    AtEdge([&] { autosave_.TimerFired(); },
+           [&](const std::string& reason) {
+               autosave_.Failed(IoResult{false, kSessionFileName, reason});
+           });
 }
 
 void FrmMain::TellAutosaveFailure(const Message& message, bool first) {

@@ -85,14 +85,23 @@ public:
     // false when the program ended on the way (a corrupt file was reported).
     bool Start();
 
+    // What the toolkit port runs the handlers on (QtUi opens the other
+    // windows on it); the tests read and set the records here too.
     MainWindow& program() { return program_; }
+    // The window's toolkit port, for the tests and benchmarks: the date it
+    // takes as today, the recorder of its boxes, the window it has open.
     QtUi& ui() { return ui_; }
     bool HasEnded() const { return ended_; }
     // The program is being ended from outside (a signal, the desktop session
     // ending): no box is shown and no window opened from here on.
     bool IsEnding() const { return ending_; }
-    Autosave& autosave() { return autosave_; }
+
+    // For the tests: whether the week is being saved as the user goes,
+    // whether the pause before a save runs, and that pause ending now, as
+    // its timer ends it.
+    bool AutosaveActive() const { return autosave_.IsActive(); }
     bool autosaveTimerRunning() const { return autosaveTimer_.timer.isActive(); }
+    void EndAutosavePause() { AutosavePauseEnded(); }
 
     // Saves the week as the closing does, without asking anything (a failure
     // goes to stderr), and ends the program, whatever box or window is open.
@@ -158,6 +167,8 @@ private:
     // A handler or the closing stopped on something thrown below: stderr,
     // and a box unless the program is ending.
     void TellInterrupted(const std::string& reason);
+    // The timer of saving as the user goes ran out.
+    void AutosavePauseEnded();
     // A failed save as the user goes, told in a box once, not at every pause;
     // the closing tells again.
     void TellAutosaveFailure(const Message& message, bool first);
