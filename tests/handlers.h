@@ -4,6 +4,7 @@
 // does what a Program without a window does.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,15 @@ public:
         if (onWeekReplaced) onWeekReplaced(program);
         return weekSaved;
     }
+    void AutosaveFailed(Program&, const Message& message, const std::string& line, bool first) override {
+        if (onAutosaveFailed) onAutosaveFailed(message, line, first);
+    }
 
     std::function<void(Program&, EntryKind, int)> onSelector;
     std::function<void(Program&, int)> onRestoreFocus;
     std::function<Preferences(Program&)> loader;
     std::function<void(Program&)> onWeekReplaced;
+    std::function<void(const Message& message, const std::string& line, bool first)> onAutosaveFailed;
 
     std::vector<std::pair<EntryKind, int>> clicked;
     int loads = 0;

@@ -47,13 +47,6 @@
 namespace hrk::app {
 namespace {
 
-// The row of clockFields and selectors that holds a clock field's or a selector's widgets.
-int KindIndex(ControlId id) { return hrk::KindIndex(RowOf(id).kind); }
-
-bool IsClockField(ControlId id) { return RowOf(id).part == EntryPart::Clock; }
-
-bool IsSelector(ControlId id) { return RowOf(id).part == EntryPart::Selector; }
-
 // Qt hands the window to the X server when its event loop first waits; sent
 // now, the server maps the window while the texts are fitted and the week is
 // read, before the first drawing.
@@ -154,19 +147,7 @@ FrmMain::FrmMain(const std::filesystem::path& folder) : ui_(*this), program_(ui_
     SetTabOrder();
     Wire();
     SetCalculateIsDefault(true);
-    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] {
-        // A save that threw is told as the failed save it is.
-        AtEdge([&] { autosave_.TimerFired(); },
-               [&](const std::string& reason) {
-                   autosave_.Failed(IoResult{false, kSessionFileName, reason});
-               });
-    });
-    autosave_.onFailure = [this](const IoResult& failure, bool first) {
-        std::fprintf(stderr, "chronoweekhourreckoner: %s\n", IoFailureLine(failure, true).c_str());
-        // Told once, not at every pause; the closing tells again.
-        if (!first || ending_ || closed_) return;
-        Run([&] { program_.ui.Alert(IoFailureMessage(failure, true)); });
-    };
+    connect(&autosaveTimer_.timer, &QTimer::timeout, this, [this] { AutosavePauseEnded(); });
     // The widgets show the records from Start() on, once a week is there.
 }
 
@@ -333,35 +314,12 @@ QWidget* FrmMain::Build(const Element& e, const Look& look) {
 }
 
 void FrmMain::Keep(const Element& e, QWidget* widget) {
-    const int i = e.index;
     if (main_table::IsCaption(e.kind)) {
-        if (e.kind == Kind::DayCaption) lblDay[i] = static_cast<QLabel*>(widget);
+        if (e.kind == Kind::DayCaption) lblDay[e.index] = static_cast<QLabel*>(widget);
         if (e.name == "lblOvertime") lblOvertime = static_cast<QLabel*>(widget);
         return;
     }
-    const ControlId id = e.id;
-    if (IsClockField(id)) {
-        clockFields[KindIndex(id)][i] = static_cast<MaskField*>(widget);
-        return;
-    }
-    if (IsSelector(id)) {
-        selectors[KindIndex(id)][i] = static_cast<QComboBox*>(widget);
-        return;
-    }
-    switch (id) {
-        case ControlId::txtHoursWorked: txtHoursWorked[i] = static_cast<ResultBox*>(widget); break;
-        case ControlId::txtTotalHoursWorked: txtTotalHoursWorked = static_cast<ResultBox*>(widget); break;
-        case ControlId::txtPayEarned: txtPayEarned = static_cast<ResultBox*>(widget); break;
-        case ControlId::txtOvertime: txtOvertime = static_cast<MaskField*>(widget); break;
-        case ControlId::txtWeekStart: txtWeekStart = static_cast<MaskField*>(widget); break;
-        case ControlId::txtWeekEnd: txtWeekEnd = static_cast<MaskField*>(widget); break;
-        case ControlId::txtDayOfWeek: txtDayOfWeek[i] = static_cast<ResultBox*>(widget); break;
-        case ControlId::txtComment: txtComment = static_cast<NotesField*>(widget); break;
-        case ControlId::cmdCalculate: cmdCalculate = static_cast<QPushButton*>(widget); break;
-        case ControlId::cmdClearAll: cmdClearAll = static_cast<QPushButton*>(widget); break;
-        case ControlId::cmdExit: cmdExit = static_cast<QPushButton*>(widget); break;
-        default: break;
-    }
+    widgets_.Keep({e.id, e.index}, widget);
 }
 
 void FrmMain::LabelFields(const std::array<QWidget*, main_table::kElementCount>& built) {
@@ -378,23 +336,29 @@ void FrmMain::LabelFields(const std::array<QWidget*, main_table::kElementCount>&
 void FrmMain::FitTexts() {
     // Every caption in the room its place leaves it.
     for (QLabel* caption : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) FitCaption(caption);
-    for (QPushButton* button : {cmdCalculate, cmdClearAll, cmdExit}) FitCaption(button);
+    for (QPushButton* button :
+         {Button(ControlId::cmdCalculate), Button(ControlId::cmdClearAll), Button(ControlId::cmdExit)})
+        FitCaption(button);
     FitCaptionSets(centralWidget());
     // The widest text each box shows, in either display format: a face wider
     // than the one the window was drawn with gets a smaller size there.
-    for (MaskField* field : {txtWeekStart, txtWeekEnd}) FitFieldText(field, {QStringLiteral("00/00/0000")});
-    FitFieldText(txtOvertime, {QStringLiteral("00 h, 00 m")});
-    for (ResultBox* day : txtHoursWorked)
-        FitFieldText(day, {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
-    FitFieldText(txtTotalHoursWorked, {QStringLiteral("000.00 hrs."), QStringLiteral("000 h, 00 m")});
-    FitFieldText(txtPayEarned, {QStringLiteral("00000.00"), QString::fromLatin1(kNoPay.data(), kNoPay.size())});
+    for (MaskField* field : {Mask(ControlId::txtWeekStart), Mask(ControlId::txtWeekEnd)})
+        FitFieldText(field, {QStringLiteral("00/00/0000")});
+    FitFieldText(Mask(ControlId::txtOvertime), {QStringLiteral("00 h, 00 m")});
+    for (int d = 0; d < kDays; ++d)
+        FitFieldText(Result(ControlId::txtHoursWorked, d),
+                     {QStringLiteral("00.00 hrs."), QStringLiteral("00 h, 00 m")});
+    FitFieldText(Result(ControlId::txtTotalHoursWorked),
+                 {QStringLiteral("000.00 hrs."), QStringLiteral("000 h, 00 m")});
+    FitFieldText(Result(ControlId::txtPayEarned),
+                 {QStringLiteral("00000.00"), QString::fromLatin1(kNoPay.data(), kNoPay.size())});
     QStringList dayNames;
     for (const std::string_view day : hrk::lblDay) dayNames << Tr("Week", day);
-    for (ResultBox* day : txtDayOfWeek) FitFieldText(day, dayNames);
+    for (int i = 0; i < 2; ++i) FitFieldText(Result(ControlId::txtDayOfWeek, i), dayNames);
     // The clock fields and lists share the client area's face: one field
     // measures for all of them.
-    FitFieldText(clockFields[0][0], {QStringLiteral("--:--")});
-    if (clockFields[0][0]->font() != centralWidget()->font()) centralWidget()->setFont(clockFields[0][0]->font());
+    FitFieldText(ClockField(0, 0), {QStringLiteral("--:--")});
+    if (ClockField(0, 0)->font() != centralWidget()->font()) centralWidget()->setFont(ClockField(0, 0)->font());
 }
 
 void FrmMain::BuildMenus() {
@@ -419,12 +383,13 @@ void FrmMain::SetTabOrder() {
     std::vector<QWidget*> order;
     for (int d = 0; d < kDays; ++d) {
         for (int k = 0; k < 4; ++k) {
-            order.push_back(clockFields[k][d]);
-            order.push_back(selectors[k][d]);
+            order.push_back(ClockField(k, d));
+            order.push_back(Selector(k, d));
         }
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdCalculate, cmdClearAll, cmdExit, txtComment, txtOvertime,
-                                                      txtWeekStart, txtWeekEnd}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Button(ControlId::cmdCalculate), Button(ControlId::cmdClearAll),
+                                                      Button(ControlId::cmdExit), Notes(), Mask(ControlId::txtOvertime),
+                                                      Mask(ControlId::txtWeekStart), Mask(ControlId::txtWeekEnd)}) {
         order.push_back(w);
     }
     for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
@@ -450,15 +415,15 @@ void FrmMain::WireMask(MaskField* field, Control control) {
         });
     });
     connect(field, &MaskField::enterPressed, this, [this] {
-        if (calculateIsDefault_) cmdCalculate->click();
+        if (calculateIsDefault_) Button(ControlId::cmdCalculate)->click();
     });
 }
 
 void FrmMain::WireFields() {
     for (int k = 0; k < 4; ++k) {
         for (int d = 0; d < kDays; ++d) {
-            WireMask(clockFields[k][d], ClockControl(kEntryKinds[k], d));
-            QComboBox* combo = selectors[k][d];
+            WireMask(ClockField(k, d), ClockControl(kEntryKinds[k], d));
+            QComboBox* combo = Selector(k, d);
             combo->installEventFilter(this);
             connect(combo, &QComboBox::activated, this, [this, k, d, combo](int index) {
                 if (refreshing_) return;
@@ -469,37 +434,39 @@ void FrmMain::WireFields() {
         }
     }
     for (int d = 0; d < kDays; ++d) {
-        connect(txtHoursWorked[d], &ResultBox::clicked, this,
+        connect(Result(ControlId::txtHoursWorked, d), &ResultBox::clicked, this,
                 [this, d] { Run([&] { txtHoursWorked_Click(program_, d); }); });
     }
-    connect(txtTotalHoursWorked, &ResultBox::clicked, this,
+    connect(Result(ControlId::txtTotalHoursWorked), &ResultBox::clicked, this,
             [this] { Run([&] { txtTotalHoursWorked_Click(program_); }); });
 
-    WireMask(txtWeekStart, {ControlId::txtWeekStart, 0});
-    WireMask(txtWeekEnd, {ControlId::txtWeekEnd, 0});
-    WireMask(txtOvertime, {ControlId::txtOvertime, 0});
-    connect(txtComment, &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
-    connect(txtComment, &NotesField::enterPressed, this, [this] { cmdCalculate->click(); });
-    connect(txtComment, &NotesField::refused, this, [this] {
+    WireMask(Mask(ControlId::txtWeekStart), {ControlId::txtWeekStart, 0});
+    WireMask(Mask(ControlId::txtWeekEnd), {ControlId::txtWeekEnd, 0});
+    WireMask(Mask(ControlId::txtOvertime), {ControlId::txtOvertime, 0});
+    connect(Notes(), &NotesField::clicked, this, [this] { Run([&] { txtComment_Click(program_); }); });
+    connect(Notes(), &NotesField::enterPressed, this, [this] { Button(ControlId::cmdCalculate)->click(); });
+    connect(Notes(), &NotesField::refused, this, [this] {
         program_.ui.Beep();
-        FlashRefusal(txtComment);
+        FlashRefusal(Notes());
     });
-    connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
+    connect(Notes(), &QPlainTextEdit::textChanged, this, [this] { CommentEdited(); });
 }
 
 void FrmMain::WireCommands() {
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] {
+    connect(Button(ControlId::cmdCalculate), &QPushButton::clicked, this, [this] {
         const int asked = ui().AskCount();
         Run([&] { cmdCalculate_Click(program_); });
         // A warning is read out as it comes; a calculation without one would
         // pass in silence, the focus staying where it was.
         if (ui().AskCount() != asked || HasEnded()) return;
-        QList<const QLineEdit*> results{txtTotalHoursWorked};
-        if (txtPayEarned->text() != QString::fromLatin1(kNoPay.data(), kNoPay.size())) results << txtPayEarned;
+        QList<const QLineEdit*> results{Result(ControlId::txtTotalHoursWorked)};
+        if (Result(ControlId::txtPayEarned)->text() != QString::fromLatin1(kNoPay.data(), kNoPay.size()))
+            results << Result(ControlId::txtPayEarned);
         AnnounceFields(results);
     });
-    connect(cmdClearAll, &QPushButton::clicked, this, [this] { Run([&] { cmdClearAll_Click(program_); }); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
+    connect(Button(ControlId::cmdClearAll), &QPushButton::clicked, this,
+            [this] { Run([&] { cmdClearAll_Click(program_); }); });
+    connect(Button(ControlId::cmdExit), &QPushButton::clicked, this, [this] { Run([&] { cmdExit_Click(program_); }); });
     connect(Action(MenuItem::mnuView), &QAction::triggered, this, [this] { Run([&] { mnuView_Click(program_); }); });
     connect(Action(MenuItem::mnuHistory), &QAction::triggered, this,
             [this] { Run([&] { mnuHistory_Click(program_); }); });
@@ -523,7 +490,7 @@ void FrmMain::CommentEdited() {
     if (refreshing_) return;
     AtEdge(
         [&] {
-            program_.sheet.txtComment = ToRecord(txtComment->toPlainText());
+            program_.sheet.txtComment = ToRecord(Notes()->toPlainText());
             autosave_.SheetMayHaveChanged();
         },
         [&](const std::string& reason) { TellInterrupted(reason); });
@@ -567,7 +534,12 @@ void FrmMain::Run(const std::function<void()>& handler) {
             if (!closed_) Refresh();
             TellInterrupted(reason);
         });
-    autosave_.HandlerEnded();
+    // The end looks at the sheet for a save to come; what stops it there
+    // leaves the week unsaved, and is told as a failed save, as at the pause.
+    AtEdge([&] { autosave_.HandlerEnded(); },
+           [&](const std::string& reason) {
+               autosave_.Failed(IoResult{false, kSessionFileName, reason});
+           });
 }
 
 void FrmMain::EndForCorruptFile(const CorruptFile& corrupt) {
@@ -588,6 +560,19 @@ void FrmMain::TellInterrupted(const std::string& reason) {
     std::fprintf(stderr, "chronoweekhourreckoner: %s\n", InterruptedActionLine(reason).c_str());
     // No box once the program is ending from outside.
     program_.ui.Alert(InterruptedActionMessage(reason));
+}
+
+void FrmMain::AutosavePauseEnded() {
+    // A save that threw is told as the failed save it is.
+    AtEdge([&] { autosave_.TimerFired(); },
+           [&](const std::string& reason) {
+               autosave_.Failed(IoResult{false, kSessionFileName, reason});
+           });
+}
+
+void FrmMain::TellAutosaveFailure(const Message& message, bool first) {
+    if (!first || ending_ || closed_) return;
+    Run([&] { program_.ui.Alert(message); });
 }
 
 void FrmMain::EndWithoutAsking() {
@@ -656,7 +641,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && calculateIsDefault_) {
-        cmdCalculate->click();
+        Button(ControlId::cmdCalculate)->click();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -690,88 +675,108 @@ bool FrmMain::FilterEvent(QObject* watched, QEvent* event) {
     // The focus handlers only set markers and the default button, which no
     // widget shows, so they need no refresh afterwards.
     if (event->type() == QEvent::FocusIn && !refreshing_) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        for (int k = 0; k < 4; ++k) {
-            for (int d = 0; d < kDays; ++d) {
-                if (widget == clockFields[k][d]) ControlGotFocus(program_, ClockControl(kEntryKinds[k], d));
-                if (widget == selectors[k][d]) ControlGotFocus(program_, SelectorControl(kEntryKinds[k], d));
-            }
-        }
-        if (widget == txtWeekStart) ControlGotFocus(program_, {ControlId::txtWeekStart, 0});
-        if (widget == txtWeekEnd) ControlGotFocus(program_, {ControlId::txtWeekEnd, 0});
-        if (widget == txtOvertime) ControlGotFocus(program_, {ControlId::txtOvertime, 0});
+        // Only the masks and lists are watched; the handlers of the others' focus do nothing.
+        if (const std::optional<Control> control = widgets_.ControlOf(watched)) ControlGotFocus(program_, *control);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::SetCalculateIsDefault(bool isDefault) {
     calculateIsDefault_ = isDefault;
-    cmdCalculate->setDefault(isDefault);
-    txtComment->enterRunsDefault = isDefault;
+    Button(ControlId::cmdCalculate)->setDefault(isDefault);
+    Notes()->enterRunsDefault = isDefault;
 }
 
-QWidget* FrmMain::WidgetFor(Control control) const {
-    const int i = control.index;
-    if (IsClockField(control.id)) return clockFields[KindIndex(control.id)][i];
-    if (IsSelector(control.id)) return selectors[KindIndex(control.id)][i];
-    switch (control.id) {
-        case ControlId::txtHoursWorked: return txtHoursWorked[i];
-        case ControlId::txtTotalHoursWorked: return txtTotalHoursWorked;
-        case ControlId::txtPayEarned: return txtPayEarned;
-        case ControlId::txtOvertime: return txtOvertime;
-        case ControlId::txtWeekStart: return txtWeekStart;
-        case ControlId::txtWeekEnd: return txtWeekEnd;
-        case ControlId::txtDayOfWeek: return txtDayOfWeek[i];
-        case ControlId::txtComment: return txtComment;
-        case ControlId::cmdCalculate: return cmdCalculate;
-        case ControlId::cmdClearAll: return cmdClearAll;
-        case ControlId::cmdExit: return cmdExit;
-        default: return nullptr;
+QWidget* FrmMain::WidgetFor(Control control) const { return widgets_.At(control); }
+
+MaskField* FrmMain::ClockField(int k, int d) const { return Widget<MaskField>(ClockControl(kEntryKinds[k], d)); }
+
+QComboBox* FrmMain::Selector(int k, int d) const { return Widget<QComboBox>(SelectorControl(kEntryKinds[k], d)); }
+
+MaskField* FrmMain::Mask(ControlId id) const { return Widget<MaskField>({id, 0}); }
+
+ResultBox* FrmMain::Result(ControlId id, int i) const { return Widget<ResultBox>({id, i}); }
+
+QPushButton* FrmMain::Button(ControlId id) const { return Widget<QPushButton>({id, 0}); }
+
+NotesField* FrmMain::Notes() const { return Widget<NotesField>({ControlId::txtComment, 0}); }
+
+std::size_t ControlWidgets::SlotOf(Control control) {
+    const auto row = static_cast<std::size_t>(control.id);
+    if (row >= kControls.size() || kFirst[row] == kNone) return kNone;
+    if (control.index < 0 || control.index >= kControls[row].count) return kNone;
+    return kFirst[row] + static_cast<std::size_t>(control.index);
+}
+
+QWidget* ControlWidgets::At(Control control) const {
+    const std::size_t slot = SlotOf(control);
+    return slot == kNone ? nullptr : widgets_[slot];
+}
+
+void ControlWidgets::Keep(Control control, QWidget* widget) {
+    const std::size_t slot = SlotOf(control);
+    if (slot != kNone) widgets_[slot] = widget;
+}
+
+std::optional<Control> ControlWidgets::ControlOf(const QObject* widget) const {
+    if (!widget) return std::nullopt;
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (kFirst[row] == kNone) continue;
+        for (int i = 0; i < kControls[row].count; ++i) {
+            if (widgets_[kFirst[row] + static_cast<std::size_t>(i)] == widget) return Control{kControls[row].id, i};
+        }
     }
+    return std::nullopt;
 }
 
 void FrmMain::RefreshControl(Control control) {
+    QWidget* const widget = WidgetFor(control);
+    if (!widget) return;
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;
     WeekSheet& s = program_.sheet;
     const int i = control.index;
-    if (IsClockField(control.id)) {
-        const ClockEntry& entry = s.Entry(RowOf(control.id).kind, i);
-        MaskField* field = clockFields[KindIndex(control.id)][i];
-        SetTextKeepingCaret(field, entry.text);
-        SetEnabled(field, entry.enabled);
-        SetItalic(field, entry.italic);
-    } else if (IsSelector(control.id)) {
-        const AmPmSelector& selector = s.Entry(RowOf(control.id).kind, i).selector;
-        QComboBox* combo = selectors[KindIndex(control.id)][i];
+    const ControlRow& row = RowOf(control.id);
+    // Every control the sheet shows but the notes and the lists is a line of text.
+    auto* const line = qobject_cast<QLineEdit*>(widget);
+    if (row.part == EntryPart::Clock) {
+        const ClockEntry& entry = s.Entry(row.kind, i);
+        SetTextKeepingCaret(line, entry.text);
+        SetEnabled(widget, entry.enabled);
+        SetItalic(widget, entry.italic);
+    } else if (row.part == EntryPart::Selector) {
+        const AmPmSelector& selector = s.Entry(row.kind, i).selector;
+        auto* const combo = static_cast<QComboBox*>(widget);
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
         SetEnabled(combo, selector.enabled);
         SetItalic(combo, selector.italic);
     } else {
         switch (control.id) {
-            case ControlId::txtHoursWorked: SetTextKeepingCaret(txtHoursWorked[i], s.txtHoursWorked[i]); break;
-            case ControlId::txtTotalHoursWorked: SetTextKeepingCaret(txtTotalHoursWorked, s.txtTotalHoursWorked); break;
-            case ControlId::txtPayEarned: SetTextKeepingCaret(txtPayEarned, s.txtPayEarned); break;
+            case ControlId::txtHoursWorked: SetTextKeepingCaret(line, s.txtHoursWorked[i]); break;
+            case ControlId::txtTotalHoursWorked: SetTextKeepingCaret(line, s.txtTotalHoursWorked); break;
+            case ControlId::txtPayEarned: SetTextKeepingCaret(line, s.txtPayEarned); break;
             case ControlId::txtOvertime:
-                SetTextKeepingCaret(txtOvertime, s.txtOvertime);
-                SetEnabled(txtOvertime, s.txtOvertimeEnabled);
+                SetTextKeepingCaret(line, s.txtOvertime);
+                SetEnabled(widget, s.txtOvertimeEnabled);
                 lblOvertime->setEnabled(s.lblOvertimeEnabled);
                 break;
-            case ControlId::txtWeekStart: SetTextKeepingCaret(txtWeekStart, s.txtWeekStart); break;
-            case ControlId::txtWeekEnd: SetTextKeepingCaret(txtWeekEnd, s.txtWeekEnd); break;
+            case ControlId::txtWeekStart: SetTextKeepingCaret(line, s.txtWeekStart); break;
+            case ControlId::txtWeekEnd: SetTextKeepingCaret(line, s.txtWeekEnd); break;
             // The record keeps the English name, as hrk.ses and the log do.
-            case ControlId::txtDayOfWeek: SetTextKeepingCaret(txtDayOfWeek[i], Tr("Week", s.txtDayOfWeek[i])); break;
-            case ControlId::txtComment:
+            case ControlId::txtDayOfWeek: SetTextKeepingCaret(line, Tr("Week", s.txtDayOfWeek[i])); break;
+            case ControlId::txtComment: {
                 // Notes from an edited file may break lines with a lone CR or
                 // LF; the record takes the CR LF form the widget gives back,
                 // so the two agree and the length limit counts alike.
-                if (ToRecord(txtComment->toPlainText()) != s.txtComment) {
+                auto* const notes = static_cast<NotesField*>(widget);
+                if (ToRecord(notes->toPlainText()) != s.txtComment) {
                     // Longer only through that CR LF form: the end goes, the
                     // rest is kept rather than lost at the next start.
-                    txtComment->setPlainText(CutToRecordLength(FromRecord(s.txtComment), txtComment->maxLength));
-                    s.txtComment = ToRecord(txtComment->toPlainText());
+                    notes->setPlainText(CutToRecordLength(FromRecord(s.txtComment), notes->maxLength));
+                    s.txtComment = ToRecord(notes->toPlainText());
                 }
                 break;
+            }
             default: break;
         }
     }

@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/frm_main_table.h"
 #include "app/main_window_handlers.h"
 #include "app/qt_ui.h"
+#include "core/controls.h"
 #include "core/program.h"
 #include "week/autosave.h"
 
@@ -36,6 +38,42 @@ public:
 
 using main_table::MenuItem;
 
+// The widgets of the main window's controls, one slot for each control of
+// the control table's rows of that window, and each index of its array. A
+// control added to the table has its slot here without more ado.
+class ControlWidgets {
+public:
+    // The widget of control, nullptr for a control of another window, an
+    // index past its array's end or one not built yet.
+    QWidget* At(Control control) const;
+    void Keep(Control control, QWidget* widget);
+    // The control a widget shows, if it is one of these.
+    std::optional<Control> ControlOf(const QObject* widget) const;
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Where each row's slots begin (kNone for other windows' rows), and how many there are in all.
+    static constexpr auto kFirst = [] {
+        std::array<std::size_t, kControls.size()> first{};
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < kControls.size(); ++i) {
+            first[i] = kControls[i].window == Window::Main ? next : kNone;
+            if (kControls[i].window == Window::Main) next += static_cast<std::size_t>(kControls[i].count);
+        }
+        return first;
+    }();
+    static constexpr std::size_t kSlots = [] {
+        std::size_t n = 0;
+        for (const ControlRow& row : kControls) {
+            if (row.window == Window::Main) n += static_cast<std::size_t>(row.count);
+        }
+        return n;
+    }();
+    static std::size_t SlotOf(Control control);
+
+    std::array<QWidget*, kSlots> widgets_{};
+};
+
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,14 +85,23 @@ public:
     // false when the program ended on the way (a corrupt file was reported).
     bool Start();
 
+    // What the toolkit port runs the handlers on (QtUi opens the other
+    // windows on it); the tests read and set the records here too.
     MainWindow& program() { return program_; }
+    // The window's toolkit port, for the tests and benchmarks: the date it
+    // takes as today, the recorder of its boxes, the window it has open.
     QtUi& ui() { return ui_; }
     bool HasEnded() const { return ended_; }
     // The program is being ended from outside (a signal, the desktop session
     // ending): no box is shown and no window opened from here on.
     bool IsEnding() const { return ending_; }
-    Autosave& autosave() { return autosave_; }
+
+    // For the tests: whether the week is being saved as the user goes,
+    // whether the pause before a save runs, and that pause ending now, as
+    // its timer ends it.
+    bool AutosaveActive() const { return autosave_.IsActive(); }
     bool autosaveTimerRunning() const { return autosaveTimer_.timer.isActive(); }
+    void EndAutosavePause() { AutosavePauseEnded(); }
 
     // Saves the week as the closing does, without asking anything (a failure
     // goes to stderr), and ends the program, whatever box or window is open.
@@ -94,6 +141,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class MainWindowHandlers;
     struct Look;
     void BuildWidgets();
     // Makes one element of the window's table and keeps it under its name.
@@ -119,6 +167,11 @@ private:
     // A handler or the closing stopped on something thrown below: stderr,
     // and a box unless the program is ending.
     void TellInterrupted(const std::string& reason);
+    // The timer of saving as the user goes ran out.
+    void AutosavePauseEnded();
+    // A failed save as the user goes, told in a box once, not at every pause;
+    // the closing tells again.
+    void TellAutosaveFailure(const Message& message, bool first);
     // What eventFilter does: the wheel kept from closed selectors, and the
     // focus handlers.
     bool FilterEvent(QObject* watched, QEvent* event);
@@ -128,26 +181,21 @@ private:
     bool ShowsAsRecorded(Control control);
     void RefreshEach(bool onlyChanged);
 
-    // The controls, by their names.
-    std::array<std::array<MaskField*, kDays>, 4> clockFields{};  // by EntryKind - 1
-    std::array<std::array<QComboBox*, kDays>, 4> selectors{};
-    std::array<ResultBox*, kDays> txtHoursWorked{};
+    // The widgets of the controls, each as the class it is built as.
+    MaskField* ClockField(int k, int d) const;
+    QComboBox* Selector(int k, int d) const;
+    MaskField* Mask(ControlId id) const;
+    ResultBox* Result(ControlId id, int i = 0) const;
+    QPushButton* Button(ControlId id) const;
+    NotesField* Notes() const;
+
+    ControlWidgets widgets_;
     std::array<QLabel*, kDays> lblDay{};
-    ResultBox* txtTotalHoursWorked = nullptr;
-    ResultBox* txtPayEarned = nullptr;
-    std::array<ResultBox*, 2> txtDayOfWeek{};
-    MaskField* txtOvertime = nullptr;
     QLabel* lblOvertime = nullptr;
-    MaskField* txtWeekStart = nullptr;
-    MaskField* txtWeekEnd = nullptr;
-    NotesField* txtComment = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-    QPushButton* cmdClearAll = nullptr;
-    QPushButton* cmdExit = nullptr;
     std::array<QAction*, main_table::kMenuItemCount> actions_{};
 
     QtUi ui_;
-    MainWindowHandlers handlers_{autosave_};
+    MainWindowHandlers handlers_{*this, autosave_};
     MainWindow program_;
     AutosaveQTimer autosaveTimer_;
     Autosave autosave_{program_, autosaveTimer_};

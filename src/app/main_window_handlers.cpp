@@ -1,5 +1,9 @@
 #include "app/main_window_handlers.h"
 
+#include <cstdio>
+
+#include "app/frm_main.h"
+
 #include "editing/focus_memory.h"
 #include "week/saved_preferences.h"
 
@@ -16,6 +20,11 @@ Preferences MainWindowHandlers::LoadPreferences(Program& program) { return LoadS
 bool MainWindowHandlers::WeekReplaced(Program&) {
     const IoResult saved = autosave_.SaveNow();
     return saved || saved.committed;
+}
+
+void MainWindowHandlers::AutosaveFailed(Program&, const Message& message, const std::string& line, bool first) {
+    std::fprintf(stderr, "chronoweekhourreckoner: %s\n", line.c_str());
+    window_.TellAutosaveFailure(message, first);
 }
 
 }  // namespace hrk::app

@@ -7,12 +7,14 @@
 
 namespace hrk::app {
 
+class FrmMain;
+
 class MainWindowHandlers final : public HandlerPort {
 public:
-    // The main window's saving as you go, which may still be under
+    // The main window and its saving as you go, which may still be under
     // construction: nothing is called before the window runs its first
     // handler.
-    explicit MainWindowHandlers(Autosave& autosave) : autosave_(autosave) {}
+    MainWindowHandlers(FrmMain& window, Autosave& autosave) : window_(window), autosave_(autosave) {}
 
     // cboAMPM_Click ... cboAMPM4_Click (editing/focus_memory.h).
     void SelectorClicked(Program& program, EntryKind kind, int d) override;
@@ -22,8 +24,11 @@ public:
     Preferences LoadPreferences(Program& program) override;
     // Autosave::SaveNow (week/autosave.h).
     bool WeekReplaced(Program& program) override;
+    // stderr, and a box from the window (FrmMain).
+    void AutosaveFailed(Program& program, const Message& message, const std::string& line, bool first) override;
 
 private:
+    FrmMain& window_;
     Autosave& autosave_;
 };
 

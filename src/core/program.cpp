@@ -12,6 +12,7 @@ public:
     void RestoreFocus(Program&, int) override {}
     Preferences LoadPreferences(Program&) override { return {}; }
     bool WeekReplaced(Program&) override { return true; }
+    void AutosaveFailed(Program&, const Message&, const std::string&, bool) override {}
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/records.h"
 #include "core/ui.h"
@@ -14,7 +15,8 @@ struct Program;
 
 // What a handler asks of a layer it may not include: the focus code's
 // selector handlers and the focus's return (editing/focus_memory.h), the
-// preferences' loading and saving as you go (week/). The one object for the
+// preferences' loading and saving as you go (week/), and the window's word
+// when saving as you go fails. The one object for the
 // main window is made in app/ (MainWindowHandlers), where every layer is in
 // view, and given to its Program when that is made; it never changes.
 class HandlerPort {
@@ -34,6 +36,10 @@ public:
     // always agrees with the log. True when the week is now in hrk.ses, or
     // is not to be saved at all.
     virtual bool WeekReplaced(Program& program) = 0;
+    // Saving as you go failed to write hrk.ses: line is for stderr, message
+    // for the user. first is true for the first failure since the last
+    // success, so the user is told once and not at every pause.
+    virtual void AutosaveFailed(Program& program, const Message& message, const std::string& line, bool first) = 0;
 
 protected:
     ~HandlerPort() = default;

@@ -1,6 +1,7 @@
 #include "week/autosave.h"
 
 #include "storage/session_file.h"
+#include "week/failure_messages.h"
 
 namespace hrk {
 
@@ -81,7 +82,7 @@ IoResult Autosave::Write(std::string bytes) {
         written_ = std::move(bytes);
         const bool first = !failing_;
         failing_ = true;
-        if (onFailure) onFailure(saved, first);
+        Tell(saved, first);
         return saved;
     }
     if (saved) {
@@ -97,7 +98,11 @@ IoResult Autosave::Write(std::string bytes) {
 void Autosave::Failed(const IoResult& failure) {
     const bool first = !failing_;
     failing_ = true;
-    if (onFailure) onFailure(failure, first);
+    Tell(failure, first);
+}
+
+void Autosave::Tell(const IoResult& failure, bool first) {
+    program_.handlers.AutosaveFailed(program_, IoFailureMessage(failure, true), IoFailureLine(failure, true), first);
 }
 
 }  // namespace hrk

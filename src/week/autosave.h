@@ -31,12 +31,10 @@ class Autosave {
 public:
     // Writes the bytes of hrk.ses into the program's folder.
     using Saver = std::function<IoResult(const Program& program, std::string_view session)>;
-    // A failed save; first is true for the first failure since the last
-    // success, so the user is told once and not at every pause.
-    using FailureHandler = std::function<void(const IoResult& failure, bool first)>;
 
     // Saves nothing until Begin(). The window's HandlerPort calls SaveNow
-    // where the week is replaced as a whole.
+    // where the week is replaced as a whole, and hears of every failed save
+    // (HandlerPort::AutosaveFailed).
     Autosave(MainWindow& window, AutosaveTimer& timer, Saver save = SaveSessionFile);
     Autosave(const Autosave&) = delete;
     Autosave& operator=(const Autosave&) = delete;
@@ -50,7 +48,7 @@ public:
     bool IsActive() const { return active_; }
     // Saving goes on after a closing whose save failed and that the user
     // turned down: the week is not on disk, so the next pause tries again,
-    // and a failure then goes only to the failure handler's quiet path.
+    // and a failure then is told only as a failure that is not the first.
     void Resume();
 
     // After anything that may have changed the sheet: a change (re)starts the
@@ -61,7 +59,7 @@ public:
     // The week has been replaced as a whole: the sheet as it stands is
     // written at once when it may be written at all, and counts as whole for
     // SaveAtEnd. Gives the result (ok when there was nothing to write).
-    // Failures also go to the failure handler.
+    // Failures also go to the port.
     IoResult SaveNow();
     // The program is being ended from outside: writes the last whole sheet,
     // which is the sheet as it stands when no handler runs, and otherwise the
@@ -80,17 +78,17 @@ public:
     // week was last replaced); the sheet itself when none runs.
     const WeekSheet& WholeSheet() const { return handlers_ > 0 ? whole_ : program_.sheet; }
 
-    // Tells a save that failed: to the failure handler, once until a save
-    // succeeds. For failures that came by another way than the saver's result.
+    // Tells a save that failed to the port, as the first failure once until
+    // a save succeeds. For failures that came by another way than the saver's
+    // result.
     void Failed(const IoResult& failure);
-
-    FailureHandler onFailure;
 
     static IoResult SaveSessionFile(const Program& program, std::string_view session);
 
 private:
     bool MayWrite() const;
     IoResult Write(std::string bytes);
+    void Tell(const IoResult& failure, bool first);
 
     MainWindow& program_;
     AutosaveTimer& timer_;

@@ -43,6 +43,7 @@ public:
     void RestoreFocus(Program&, int) override {}
     Preferences LoadPreferences(Program& program) override { return LoadSavedPreferences(program); }
     bool WeekReplaced(Program&) override { return true; }
+    void AutosaveFailed(Program&, const Message&, const std::string&, bool) override {}
 };
 
 }  // namespace

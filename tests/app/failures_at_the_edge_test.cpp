@@ -121,7 +121,7 @@ TEST_F(FailuresAtTheEdge, ARealHandlerThatThrowsKeepsTheWeek) {
     EXPECT_EQ(w.program().sheet, before);
     EXPECT_EQ(recorder.asked.back(), InterruptedActionMessage(kNoMemory));
     EXPECT_FALSE(fs::exists(folder / "hrklog.txt"));
-    EXPECT_TRUE(w.autosave().IsActive());
+    EXPECT_TRUE(w.AutosaveActive());
 }
 
 // Saving as the user goes throws when its pause ends: told once as the
@@ -156,7 +156,7 @@ TEST_F(FailuresAtTheEdge, AClosingThatThrowsKeepsTheWindowOpen) {
     EXPECT_FALSE(w.HasEnded());
     EXPECT_EQ(recorder.asked.back(), InterruptedActionMessage(kNoMemory));
     EXPECT_EQ(w.program().sheet.txtShiftStart[0].text, "08:30");
-    EXPECT_TRUE(w.autosave().IsActive());
+    EXPECT_TRUE(w.AutosaveActive());
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(test::ReadBytes(folder / kSessionFileName), WriteSession(w.program().sheet));

@@ -393,6 +393,27 @@ TEST_F(FrmMainTest, AClickBackIntoTheWindowRunsTheFieldsFocusHandler) {
     EXPECT_TRUE(w.CalculateIsDefault());
 }
 
+// Each field's arrival runs that field's own focus handler: from the notes,
+// where Enter starts a line, back to CALCULATE! as the default.
+TEST_F(FrmMainTest, ArrivingInAFieldRunsItsOwnFocusHandler) {
+    FrmMain& w = Open();
+    // The overtime field is switched off until pay is calculated.
+    const Control fields[] = {ClockControl(EntryKind::ShiftStart, 0), ClockControl(EntryKind::LunchStart, 1),
+                              ClockControl(EntryKind::LunchEnd, 2),   ClockControl(EntryKind::ShiftEnd, 3),
+                              {ControlId::txtWeekStart, 0},           {ControlId::txtWeekEnd, 0}};
+    for (const Control& field : fields) {
+        SCOPED_TRACE(std::string(RowOf(field.id).name) + "(" + std::to_string(field.index) + ")");
+        Click(w.Widget<NotesField>({ControlId::txtComment})->viewport());
+        ASSERT_FALSE(w.CalculateIsDefault());
+        Click(w.WidgetFor(field));
+        EXPECT_TRUE(w.CalculateIsDefault());
+        const ControlRow& row = RowOf(field.id);
+        if (row.part == EntryPart::Clock) {
+            EXPECT_FALSE(w.program().sheet.Entry(row.kind, field.index).tag.empty());
+        }
+    }
+}
+
 QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
 
 // Qt on Linux would name a closed drop-down by its current item; the
@@ -572,6 +593,8 @@ TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
                 EXPECT_EQ(SelectorControl(row.kind, i), (Control{row.id, i}));
             }
         }
+        // Past the array's end is no control, not the next row's first.
+        EXPECT_EQ(w.WidgetFor({row.id, row.count}), nullptr) << row.name;
     }
 }
 

@@ -76,9 +76,9 @@ TEST_F(KeepingTheWeek, NothingWritesTheSessionAgainAfterAReset) {
     recorder.SetNextAnswer(Button::Ok);
     w.Action(MenuItem::mnuReset)->trigger();
     EXPECT_FALSE(SessionSaved());
-    EXPECT_FALSE(w.autosave().IsActive());
+    EXPECT_FALSE(w.AutosaveActive());
     EXPECT_FALSE(w.autosaveTimerRunning());
-    w.autosave().TimerFired();
+    w.EndAutosavePause();
     EXPECT_FALSE(SessionSaved());
 }
 
@@ -117,7 +117,7 @@ TEST_F(KeepingTheWeek, NothingIsSavedAsYouGoOnceACorruptFileIsReported) {
     w.Widget<QPushButton>({ControlId::cmdCalculate})->click();
 
     EXPECT_TRUE(w.HasEnded());
-    EXPECT_FALSE(w.autosave().IsActive());
+    EXPECT_FALSE(w.AutosaveActive());
     EXPECT_FALSE(w.autosaveTimerRunning());
     EXPECT_EQ(SessionSheet().txtShiftStart[0].text, "08:30");
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));

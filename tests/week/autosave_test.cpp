@@ -14,6 +14,7 @@
 #include "full_week.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
+#include "week/failure_messages.h"
 #include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"
@@ -217,11 +218,14 @@ TEST_F(AutosaveTest, ApplyingPreferencesSavesTheConvertedWeekBeforeTheTotalsBox)
 TEST_F(AutosaveTest, AFailureIsReportedOnceUntilASaveSucceeds) {
     StartWeek();
     std::vector<bool> reports;
-    autosave.onFailure = [&](const IoResult& failure, bool first) {
-        EXPECT_EQ(failure.file, "hrk.ses");
+    const IoResult full{false, "hrk.ses", "No space left on device"};
+    handlers.onAutosaveFailed = [&](const Message& message, const std::string& line, bool first) {
+        // The failure of hrk.ses, in the words the window shows and prints.
+        EXPECT_EQ(line, IoFailureLine(full, true));
+        EXPECT_EQ(message.text, IoFailureMessage(full, true).text);
         reports.push_back(first);
     };
-    nextResult = IoResult{false, "hrk.ses", "No space left on device"};
+    nextResult = full;
     Type("08:30");
     timer.Advance(1s);
     // The same sheet is not tried again at every pause, only after a change.
@@ -244,12 +248,15 @@ TEST_F(AutosaveTest, AFailureIsReportedOnceUntilASaveSucceeds) {
 TEST_F(AutosaveTest, AFailureAfterTheRenameCountsAsWrittenAndIsToldOnce) {
     StartWeek();
     std::vector<bool> reports;
-    autosave.onFailure = [&](const IoResult& failure, bool first) {
-        EXPECT_TRUE(failure.committed);
+    IoResult afterRename{false, "hrk.ses", "Input/output error"};
+    afterRename.committed = true;
+    handlers.onAutosaveFailed = [&](const Message&, const std::string& line, bool first) {
+        // Told as a failure after the rename.
+        EXPECT_EQ(line, IoFailureLine(afterRename, true));
+        EXPECT_NE(line, IoFailureLine(IoResult{false, "hrk.ses", "Input/output error"}, true));
         reports.push_back(first);
     };
-    nextResult = IoResult{false, "hrk.ses", "Input/output error"};
-    nextResult.committed = true;
+    nextResult = afterRename;
     Type("08:30");
     timer.Advance(1s);
     // Typed back and forth to the same sheet: nothing new to write.
@@ -282,7 +289,7 @@ TEST_F(AutosaveTest, AWindowKeptOpenAfterAFailedClosingTriesAgainQuietly) {
     Type("08:30");
     autosave.End();  // the closing begins; its own save fails
     std::vector<bool> reports;
-    autosave.onFailure = [&](const IoResult&, bool first) { reports.push_back(first); };
+    handlers.onAutosaveFailed = [&](const Message&, const std::string&, bool first) { reports.push_back(first); };
     nextResult = IoResult{false, "hrk.ses", "No space left on device"};
     autosave.Resume();
     timer.Advance(1s);
@@ -342,8 +349,8 @@ TEST_F(AutosaveTest, TheEndFromOutsideWritesTheLastWholeSheet) {
 TEST_F(AutosaveTest, AFailureToldFromOutsideCountsAsAFailedSave) {
     StartWeek();
     std::vector<bool> reports;
-    autosave.onFailure = [&](const IoResult& failure, bool first) {
-        EXPECT_EQ(failure.reason, "Cannot allocate memory");
+    handlers.onAutosaveFailed = [&](const Message&, const std::string& line, bool first) {
+        EXPECT_NE(line.find("Cannot allocate memory"), std::string::npos) << line;
         reports.push_back(first);
     };
     autosave.Failed(IoResult{false, "hrk.ses", "Cannot allocate memory"});
