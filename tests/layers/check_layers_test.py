@@ -27,6 +27,8 @@ CASES = [
     ("storage/record_file.cpp", '#include "../core/ui.h"', True),
     ("core/records.cpp", '#include "/src/week/log_file.h"', True),
     ("app/frm_main.cpp", '#include "../week/main_window.h"', True),
+    ("core/records.cpp", "#include <core/../week/log_file.h>", True),
+    ("storage/session_file.cpp", '#include "storage/../core/ui.h"', True),
     # Through a macro: the toolkit's name is not to be read on the line.
     ("week/log_csv.cpp", "#define HEADER <QString>\n#include HEADER", True),
     ("app/frm_main.cpp", "#include QT_HEADER", True),
@@ -34,6 +36,7 @@ CASES = [
     ("storage/probe.hh", "#include <QDate>", True),
     ("core/probe.inc", '#include "../app/qt_ui.h"', True),
     ("week/probe.hpp", "#include_next <QtCore>", True),
+    ("editing/caret_walk.h", "%:include <X11/Xlib.h>", True),
     ("storage/session_file.cpp", '#include "core/records.h"', False),
     ("week/main_window.cpp", '#include "core/ui.h"', False),
     ("week/weekly_log.cpp", '#include "week/log_file.h"', False),
