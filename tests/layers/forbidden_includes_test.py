@@ -3,7 +3,9 @@
 with the include folders of a layer's library must not find a header of a
 layer above or beside it, however the include is spelt (quotes, angle
 brackets, a macro, from a header of another ending, through another header),
-and must find every header the layer may see.
+and must find every header the layer may see; every header of a layer below
+the shell compiles with its library's include folders, so that a header no
+source of its layer includes points down too.
 
     forbidden_includes_test.py CXX LAYER=DIR|DIR... ...
 """
@@ -53,6 +55,23 @@ CASES = [
 ]
 
 NOT_FOUND = ("No such file or directory", "file not found")
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+# The layers below the shell, whose every header compiles with its library's
+# include folders: a header that no source of its own layer includes is
+# held to the layer's root too.
+PLAIN_LAYERS = ("core", "storage", "editing", "week")
+
+
+def layer_headers(layer):
+    headers = []
+    for name in sorted(os.listdir(os.path.join(SRC, layer))):
+        if not name.endswith((".h", ".hh", ".hpp", ".inc")):
+            continue
+        with open(os.path.join(SRC, layer, name), encoding="utf-8", errors="replace") as header:
+            if "windows.h>" in header.read():
+                continue  # the Windows build's own
+        headers.append(f"{layer}/{name}")
+    return headers
 
 
 def compile_probe(cxx, folders, files):
@@ -85,6 +104,13 @@ def main(argv):
             failures.append(f"{what}: compiles, though {forbidden} is not {layer}'s to see")
         elif forbidden not in said or not any(words in said for words in NOT_FOUND):
             failures.append(f"{what}: fails, but not for want of {forbidden}:\n{said}")
+    for layer in PLAIN_LAYERS:
+        headers = layer_headers(layer)
+        probe = "\n".join(f'#include "{header}"' for header in headers)
+        result = compile_probe(cxx, layers[layer], {"probe.cpp": probe})
+        if not headers or result.returncode != 0:
+            failures.append(f"{layer}'s headers {headers} do not compile with its include folders:\n"
+                            f"{result.stdout}{result.stderr}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0
