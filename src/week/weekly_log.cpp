@@ -6,7 +6,7 @@
 
 #include "core/number_format.h"
 #include "storage/file_io.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

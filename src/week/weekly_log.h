@@ -1,6 +1,6 @@
 #pragma once
 // What hrklog.txt keeps: finished weeks appended and trimmed to the number of
-// weeks the preferences ask for. Its layout is week/log_file.h's.
+// weeks the preferences ask for. Its layout is log/log_file.h's.
 
 #include <cstddef>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "core/program.h"
 #include "storage/file_io.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 

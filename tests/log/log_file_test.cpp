@@ -1,7 +1,7 @@
 // hrklog.txt's one owner: what LogEntry writes, ReadLog gives back field by
 // field, in both clock forms.
 
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 #include <gtest/gtest.h>
 

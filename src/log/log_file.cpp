@@ -1,7 +1,7 @@
-#include "week/log_file.h"
+#include "log/log_file.h"
 
+#include "core/calendar.h"
 #include "core/clock_text.h"
-#include "week/week_export.h"
 
 namespace hrk {
 namespace {
