@@ -8,8 +8,8 @@ namespace hrk {
 
 inline constexpr const char* kReadMeFileName = "hrk.txt";
 
-// Whether target names hrk.cfg, hrk.ses, hrklog.txt or hrk.txt of the folder,
-// or is one of them under another name (a hard link).
+// Whether target names hrk.cfg, hrk.ses, hrklog.txt, hrk.txt or hrk.tgt of
+// the folder, or is one of them under another name (a hard link).
 bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 }  // namespace hrk
