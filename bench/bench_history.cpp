@@ -12,7 +12,7 @@
 #include "core/calendar.h"
 #include "quiet_ui.h"
 #include "temp_folder.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace {
 

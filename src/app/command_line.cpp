@@ -28,10 +28,11 @@
 #include "app/windows_start.h"
 #include "storage/file_io.h"
 #endif
-#include "week/log_csv.h"
-#include "week/log_workbook.h"
+#include "log/log_csv.h"
+#include "log/log_workbook.h"
+#include "log/own_files.h"
 #include "week/unseen_calculation.h"
-#include "week/week_export.h"
+#include "log/week_export.h"
 
 namespace hrk::app {
 namespace {

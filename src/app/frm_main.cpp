@@ -38,7 +38,7 @@
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
 #include "storage/session_file.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/history_window.h"
 #include "week/main_window.h"
 #include "week/main_window_commands.h"

@@ -33,11 +33,12 @@
 #include "app/paper_size.h"
 #include "app/translation.h"
 #include "storage/file_io.h"
-#include "week/failure_messages.h"
-#include "week/log_csv.h"
-#include "week/log_workbook.h"
+#include "log/failure_messages.h"
+#include "log/log_csv.h"
+#include "log/log_workbook.h"
+#include "log/own_files.h"
 #include "week/main_window_commands.h"
-#include "week/week_export.h"
+#include "log/week_export.h"
 #include "week/weekly_log.h"
 
 namespace hrk::app {

@@ -2,7 +2,7 @@
 // Handing the week in: Copy Week, Print Week..., Export Log as CSV... and
 // Export Log as Workbook...,
 // the toolkit's side of them (clipboard, print and save dialogs, painting
-// the page). The texts come from week/week_export and week/log_csv.
+// the page). The texts come from log/week_export and log/log_csv.
 
 #include <QPageLayout>
 #include <QString>

@@ -72,4 +72,18 @@ std::optional<Date> ParseMdy(std::string_view text) {
     return date;
 }
 
+std::string DateOfDay(std::string_view start, std::string_view end, int d) {
+    const int weekday = d + 1;  // 1 Monday to 7 Sunday, as Weekday counts
+    std::optional<Date> date;
+    if (const std::optional<Date> first = ParseMdy(start)) {
+        date = AddDays(*first, (weekday - Weekday(*first) + 7) % 7);
+    } else if (const std::optional<Date> last = ParseMdy(end)) {
+        date = AddDays(*last, -((Weekday(*last) - weekday + 7) % 7));
+    }
+    // A day past 12/31/9999 has no mm/dd/yyyy of its own; it is left out
+    // rather than written as a date of the year 0000.
+    if (!date || date->year < 1 || date->year > 9999) return {};
+    return FormatMdy(*date);
+}
+
 }  // namespace hrk

@@ -31,4 +31,10 @@ std::string FormatMdy(const Date& date);
 // Reads exactly "mm/dd/yyyy" naming a real calendar date, else nullopt.
 std::optional<Date> ParseMdy(std::string_view text);
 
+// The mm/dd/yyyy date of day d (0 Monday) in the week from start to end: the
+// one of the seven days from start that falls on that weekday, since a week
+// may begin on any day. From end when start is no real date; "" when neither
+// is, or when the day falls past 12/31/9999.
+std::string DateOfDay(std::string_view start, std::string_view end, int d);
+
 }  // namespace hrk

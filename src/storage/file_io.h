@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes of the working directory. Failures travel as
 // values naming the file (or the folder) and the system's reason; the
-// handlers above turn them into messages (week/failure_messages.h).
+// handlers above turn them into messages (log/failure_messages.h).
 //
 // This is the one place below the Qt shell that calls the system itself (its
 // calls are in file_system_posix.cpp and file_system_windows.cpp): the

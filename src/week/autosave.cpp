@@ -1,7 +1,7 @@
 #include "week/autosave.h"
 
 #include "storage/session_file.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 

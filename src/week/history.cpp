@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "week/log_values.h"
-#include "week/week_export.h"
+#include "log/log_values.h"
+#include "log/week_export.h"
 
 namespace hrk {
 namespace {

@@ -19,7 +19,7 @@
 #include "core/calendar.h"
 #include "core/records.h"
 #include "core/translatable.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 

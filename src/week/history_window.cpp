@@ -4,7 +4,7 @@
 
 #include "storage/corrupt_file.h"
 #include "storage/file_io.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/program.h"
 #include "storage/target_file.h"
 #include "week/history.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 

@@ -5,9 +5,9 @@
 
 #include "storage/target_file.h"
 #include "storage/config_file.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/new_week.h"
-#include "week/scratch_file.h"
+#include "log/scratch_file.h"
 #include "week/weekly_log.h"
 
 namespace hrk {

@@ -10,7 +10,7 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "storage/corrupt_file.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/main_window.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
@@ -97,11 +97,6 @@ Message ClearAllConfirmation() {
                                      "This action will also update the weekly log\r\n"
                                      "file if it is being used."),
                    QT_TRANSLATE_NOOP("Message", "Confirm Clear"), Icon::Question, Buttons::OkCancel, Button::Cancel};
-}
-
-Message NoLogMessage() {
-    return Info(QT_TRANSLATE_NOOP("Message", "You don't appear to have any log entries!"),
-                QT_TRANSLATE_NOOP("Message", "File \"hrklog.txt\" Not Found!"));
 }
 
 Message ClearLogConfirmation() {

@@ -6,10 +6,9 @@
 // week/preferences_window.h.
 
 #include "core/program.h"
+#include "log/own_files.h"
 
 namespace hrk {
-
-inline constexpr const char* kReadMeFileName = "hrk.txt";
 
 void cmdCalculate_Click(Program& program);
 void txtHoursWorked_Click(Program& program, int d);
@@ -28,7 +27,6 @@ void ViewerNotStarted(Program& program, const std::string& file);
 
 // The commands' message boxes.
 Message ClearAllConfirmation();
-Message NoLogMessage();
 Message ClearLogConfirmation();
 Message ResetConfirmation();
 Message ResetDoneMessage();

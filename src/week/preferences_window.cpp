@@ -5,7 +5,7 @@
 #include "storage/file_io.h"
 #include "week/new_week.h"
 #include "week/weekly_log.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

@@ -1,7 +1,7 @@
 #include "week/saved_preferences.h"
 
 #include "storage/config_file.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 

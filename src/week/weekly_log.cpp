@@ -1,22 +1,14 @@
 #include "week/weekly_log.h"
 
 #include <optional>
-#include <string_view>
 #include <system_error>
 
 #include "core/number_format.h"
 #include "storage/file_io.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
-// TrimLog keeps the header's first nine lines and drops the header's closing
-// empty line together with the oldest entry's first 24 lines; the oldest
-// entry's own closing empty line then closes the header.
-constexpr std::size_t kFirstDroppedLine = 9;
-constexpr std::size_t kFirstKeptLine = kFirstDroppedLine + kLogEntryLines;
 
 std::filesystem::path LogPath(const std::filesystem::path& folder) { return folder / kLogFileName; }
 
@@ -34,56 +26,6 @@ LogResult From(IoResult io, bool writing) {
     static_cast<IoResult&>(result) = std::move(io);
     result.writing = writing;
     return result;
-}
-
-// Lines end at CR LF; text after the last CR LF is a line of its own.
-std::size_t CountLines(std::string_view bytes) {
-    std::size_t lines = 0;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find(kCrLf, start)) != std::string_view::npos; start = end + kCrLf.size()) {
-        ++lines;
-    }
-    return lines + (start < bytes.size() ? 1 : 0);
-}
-
-// The number of weeks a log holds, counted by its lines rather than its bytes:
-// a week of 100 hours or more has a longer total line, which would make a byte
-// count see more weeks than there are.
-double EntriesHeld(std::string_view bytes) {
-    return (static_cast<double>(CountLines(bytes)) - static_cast<double>(kLogHeaderLines)) /
-           static_cast<double>(kLogEntryLines);
-}
-
-// The log after one trim: the header and all entries but the oldest, or
-// nullopt when the log is small enough to be deleted instead.
-std::optional<std::string> Trimmed(std::string_view bytes) {
-    if (bytes.size() < kSmallLogSize) return std::nullopt;
-    std::string kept;
-    kept.reserve(bytes.size());
-    std::size_t number = 0;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find(kCrLf, start);
-        if (end == std::string_view::npos) end = bytes.size();
-        if (number < kFirstDroppedLine || number >= kFirstKeptLine) {
-            kept += bytes.substr(start, end - start);
-            kept += kCrLf;
-        }
-        ++number;
-        start = end + kCrLf.size();
-    }
-    return kept;
-}
-
-// The log as it stands, made whole where an earlier failure left it without
-// its header: a file holding nothing or only the start of a header is no log
-// yet, and a log that begins with an entry gets the header in front, so that
-// trimming by line numbers cuts between entries again.
-std::string WithHeader(std::string bytes) {
-    static const std::string header = LogHeader();
-    if (header.compare(0, bytes.size(), bytes) == 0) return {};
-    if (bytes.compare(0, kLogEntryStart.size(), kLogEntryStart) == 0) return header + bytes;
-    return bytes;
 }
 
 // Puts the new log in place in one step: the log is either all new or all
@@ -118,10 +60,10 @@ LogResult PlanWeekForLog(Program& program, LogChange& change) {
     std::string bytes;
     if (exists) {
         if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
-        log = WithHeader(bytes);
+        log = LogWithHeader(bytes);
         // Nothing worth keeping: no log is left rather than an empty one.
         if (log->empty()) log.reset();
-        if (log && limit <= EntriesHeld(*log)) log = Trimmed(*log);
+        if (log && limit <= LogEntriesHeld(*log)) log = TrimmedLog(*log);
     }
     // With a limit of 0 the log only shrinks.
     if (limit > 0) {
@@ -154,7 +96,7 @@ LogResult ShrinkLogToLimit(Program& program) {
     if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
     // All the trims at once, so the log is never left half way down.
     std::optional<std::string> log = bytes;
-    while (log && limit < EntriesHeld(*log)) log = Trimmed(*log);
+    while (log && limit < LogEntriesHeld(*log)) log = TrimmedLog(*log);
     if (log && *log == bytes) return {};
     return Commit(path, log);
 }
@@ -165,7 +107,7 @@ LogResult TrimLog(const std::filesystem::path& folder) {
     if (LogResult r = LogExists(path, exists); !r || !exists) return r;
     std::string bytes;
     if (IoResult r = ReadWholeFile(path, bytes); !r) return From(std::move(r), false);
-    return Commit(path, Trimmed(bytes));
+    return Commit(path, TrimmedLog(bytes));
 }
 
 void WarnLogFailure(Program& program, const LogResult& failure) {

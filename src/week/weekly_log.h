@@ -1,6 +1,7 @@
 #pragma once
 // What hrklog.txt keeps: finished weeks appended and trimmed to the number of
-// weeks the preferences ask for. Its layout is week/log_file.h's.
+// weeks the preferences ask for. Its layout, and the line arithmetic of a
+// trim, are log/log_file.h's.
 
 #include <cstddef>
 #include <filesystem>
@@ -9,13 +10,9 @@
 
 #include "core/program.h"
 #include "storage/file_io.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
-
-// Below this size a log holds at most one entry and is deleted rather than
-// trimmed.
-inline constexpr std::size_t kSmallLogSize = 1500;
 
 // What failed, and whether it failed while the log was being read or while it
 // was being written (or deleted). Converts to IoResult.

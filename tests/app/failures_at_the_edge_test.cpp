@@ -24,8 +24,8 @@
 #include "storage/file_io.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
-#include "week/log_file.h"
+#include "log/failure_messages.h"
+#include "log/log_file.h"
 #include "week/main_window.h"
 
 namespace hrk::app {

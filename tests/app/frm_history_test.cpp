@@ -25,7 +25,7 @@
 #include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk::app {
 namespace {

@@ -35,8 +35,8 @@
 #include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"
-#include "week/log_file.h"
-#include "week/week_export.h"
+#include "log/log_file.h"
+#include "log/week_export.h"
 
 namespace hrk::app {
 namespace {

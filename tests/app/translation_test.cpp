@@ -13,9 +13,9 @@
 #include "app/translation.h"
 #include "core/weekly_calculation.h"
 #include "qt_app.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/main_window.h"
-#include "week/week_export.h"
+#include "log/week_export.h"
 
 namespace hrk::app {
 namespace {

@@ -39,7 +39,7 @@ CASES = [
     ("editing/caret_walk.h", "%:include <X11/Xlib.h>", True),
     ("storage/session_file.cpp", '#include "core/records.h"', False),
     ("week/main_window.cpp", '#include "core/ui.h"', False),
-    ("week/weekly_log.cpp", '#include "week/log_file.h"', False),
+    ("week/weekly_log.cpp", '#include "log/log_file.h"', False),
     ("week/weekly_log.cpp", '#include "log_file.h"', False),
     ("week/new_week.cpp", '#include "storage/config_file.h"', False),
     ("week/new_week.cpp", '#include "core/program.h"', False),
@@ -57,7 +57,7 @@ CASES = [
 # Every header a case names, so that a quoted include resolves.
 HEADERS = [
     "app/frm_main.h", "app/qt_ui.h", "core/controls.h", "core/program.h", "core/records.h", "core/ui.h", "editing/focus_memory.h",
-    "editing/key_dispatch.h", "storage/config_file.h", "storage/file_io.h", "week/log_file.h",
+    "editing/key_dispatch.h", "storage/config_file.h", "storage/file_io.h", "log/log_file.h",
     "week/main_window.h", "week/new_week.h",
 ]
 
@@ -89,7 +89,7 @@ def main():
             elif result.returncode != 0:
                 failures.append(f"{file} with {include}: refused: {result.stdout}{result.stderr}")
 
-    # A source file outside the five folders lies in no layer, whatever its ending.
+    # A source file outside the six folders lies in no layer, whatever its ending.
     for outside in ("tools/helper.h", "tools/table.inc", "tools/probe.hh", "probe.cpp"):
         with tempfile.TemporaryDirectory() as root:
             build_tree(root, None, None)

@@ -28,8 +28,11 @@ CASES = [
     ("core", {"probe.cpp": '#include "app/qt_ui.h"'}, "app/qt_ui.h"),
     ("storage", {"probe.cpp": '#include "core/program.h"'}, "core/program.h"),
     ("storage", {"probe.cpp": '#include "core/ui.h"'}, "core/ui.h"),
+    ("log", {"probe.cpp": '#include "week/main_window_commands.h"'}, "week/main_window_commands.h"),
+    ("log", {"probe.cpp": '#include "editing/key_dispatch.h"'}, "editing/key_dispatch.h"),
+    ("storage", {"probe.cpp": '#include "log/log_file.h"'}, "log/log_file.h"),
     # Angle brackets search the same roots.
-    ("core", {"probe.cpp": "#include <week/log_file.h>"}, "week/log_file.h"),
+    ("core", {"probe.cpp": "#include <log/log_file.h>"}, "log/log_file.h"),
     ("core", {"probe.cpp": "#include <app/main_window_handlers.h>"}, "app/main_window_handlers.h"),
     ("storage", {"probe.cpp": "#include <core/ui.h>"}, "core/ui.h"),
     # Headers of core that reach the toolkit port or Program are not in
@@ -38,7 +41,7 @@ CASES = [
     ("storage", {"probe.cpp": '#include "core/controls.h"'}, "core/controls.h"),
     # Through a macro.
     ("week", {"probe.cpp": "#define HEADER <app/frm_main.h>\n#include HEADER"}, "app/frm_main.h"),
-    ("core", {"probe.cpp": '#define HEADER "week/log_file.h"\n#include HEADER'}, "week/log_file.h"),
+    ("core", {"probe.cpp": '#define HEADER "log/log_file.h"\n#include HEADER'}, "log/log_file.h"),
     # From headers of other endings, and through another header.
     ("editing", {"probe.cpp": '#include "probe.hh"', "probe.hh": '#include "week/new_week.h"'}, "week/new_week.h"),
     ("core", {"probe.cpp": '#include "probe.inc"', "probe.inc": "#include <storage/file_io.h>"}, "storage/file_io.h"),
@@ -48,8 +51,9 @@ CASES = [
     ("core", {"probe.cpp": '#include "core/weekly_calculation.h"\n#include "core/controls.h"'}, None),
     ("storage", {"probe.cpp": '#include "storage/session_file.h"\n#include "core/records.h"\n#include <core/calendar.h>'}, None),
     ("editing", {"probe.cpp": '#include "editing/key_dispatch.h"\n#include "core/controls.h"'}, None),
+    ("log", {"probe.cpp": '#include "log/log_csv.h"\n#include "storage/file_io.h"\n#include "core/ui.h"'}, None),
     ("week", {"probe.cpp": '#include "week/main_window.h"\n#include "storage/config_file.h"\n#include "core/program.h"\n'
-              '#include "core/ui.h"'}, None),
+              '#include "core/ui.h"\n#include "log/week_export.h"'}, None),
     ("app", {"probe.cpp": '#include "week/main_window.h"\n#include "editing/key_dispatch.h"\n'
              '#include "storage/file_io.h"\n#include "core/program.h"'}, None),
 ]
@@ -59,7 +63,7 @@ SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"
 # The layers below the shell, whose every header compiles with its library's
 # include folders: a header that no source of its own layer includes is
 # held to the layer's root too.
-PLAIN_LAYERS = ("core", "storage", "editing", "week")
+PLAIN_LAYERS = ("core", "storage", "editing", "log", "week")
 
 
 def layer_headers(layer):

@@ -14,7 +14,7 @@
 #include "full_week.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/main_window.h"
 #include "week/main_window_commands.h"
 #include "week/preferences_window.h"

@@ -12,7 +12,7 @@
 #include "storage/session_file.h"
 #include "symlinks.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/main_window.h"
 #include "week/saved_preferences.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/calendar.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 namespace {

@@ -10,7 +10,7 @@
 #include "fake_ui.h"
 #include "full_week.h"
 #include "temp_folder.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 namespace {

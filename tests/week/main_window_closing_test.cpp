@@ -11,7 +11,7 @@
 #include "monday_worked.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

@@ -21,7 +21,7 @@
 #include "storage/file_io.h"
 #include "symlinks.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 #include "week/weekly_log.h"
 
 namespace hrk {

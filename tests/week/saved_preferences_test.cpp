@@ -10,7 +10,7 @@
 #include "handlers.h"
 #include "storage/config_file.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

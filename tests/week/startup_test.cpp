@@ -15,8 +15,8 @@
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
-#include "week/log_file.h"
+#include "log/failure_messages.h"
+#include "log/log_file.h"
 #include "week/main_window_commands.h"
 #include "week/saved_preferences.h"
 

@@ -21,7 +21,7 @@
 #include "io_faults.h"
 #include "prerequisite.h"
 #include "temp_folder.h"
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Export Log as CSV: the entries of hrklog.txt (week/log_file.h) written as
+// Export Log as CSV: the entries of hrklog.txt (log/log_file.h) written as
 // one CSV row of values per logged day.
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 #include "core/ui.h"
 #include "storage/file_io.h"
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 namespace hrk {
 
@@ -25,7 +25,7 @@ std::string LogCsv(const std::vector<LoggedWeek>& weeks);
 std::string CsvField(std::string_view text);
 
 // The forms the log is exported in: this CSV, and the workbook of
-// week/log_workbook.h. Both are exported on the same terms.
+// log/log_workbook.h. Both are exported on the same terms.
 enum class LogForm { Csv, Workbook };
 
 // How an export went, in either form.
@@ -53,9 +53,5 @@ CsvExport ExportLog(const std::filesystem::path& folder, const std::filesystem::
 // The window's message for a failed export, and one line for the terminal.
 Message CsvExportMessage(const CsvExport& failure);
 std::string CsvExportLine(const CsvExport& failure);
-
-// Whether target names hrk.cfg, hrk.ses, hrklog.txt or hrk.txt of the folder,
-// or is one of them under another name (a hard link).
-bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 }  // namespace hrk

@@ -1,7 +1,7 @@
 // Export Log as CSV: the log read back by its layout, as the log's own writer
 // lays it out, and written as CSV in one piece or not at all.
 
-#include "week/log_csv.h"
+#include "log/log_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "storage/file_io.h"
 #include "symlinks.h"
 #include "temp_folder.h"
-#include "week/weekly_log.h"
 
 namespace hrk {
 namespace {

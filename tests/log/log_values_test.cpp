@@ -1,7 +1,7 @@
 // The log's texts as values: what a spreadsheet gets for each form the log
 // holds, and nothing for a text that is not a date, a time or a result.
 
-#include "week/log_values.h"
+#include "log/log_values.h"
 
 #include <gtest/gtest.h>
 

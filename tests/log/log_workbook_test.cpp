@@ -2,7 +2,7 @@
 // the workbook's words, never over the program's own files. What the cells
 // hold is read back with openpyxl in tests/cli.
 
-#include "week/log_workbook.h"
+#include "log/log_workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@
 #include "prerequisite.h"
 #include "temp_folder.h"
 #include "users_locale.h"
-#include "week/c_numbers.h"
-#include "week/log_file.h"
+#include "log/c_numbers.h"
+#include "log/log_file.h"
 
 namespace hrk {
 namespace {

@@ -1,4 +1,4 @@
-#include "week/week_export.h"
+#include "log/week_export.h"
 
 #include <charconv>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "core/ui.h"
 #include "storage/corrupt_file.h"
 #include "storage/session_file.h"
-#include "week/log_values.h"
+#include "log/log_values.h"
 
 namespace hrk {
 namespace {
@@ -178,20 +178,6 @@ std::vector<std::string> NoteLines(std::string_view notes) {
     // Empty lines at the end only push the bottom down.
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
-}
-
-std::string DateOfDay(std::string_view start, std::string_view end, int d) {
-    const int weekday = d + 1;  // 1 Monday to 7 Sunday, as Weekday counts
-    std::optional<Date> date;
-    if (const std::optional<Date> first = ParseMdy(start)) {
-        date = AddDays(*first, (weekday - Weekday(*first) + 7) % 7);
-    } else if (const std::optional<Date> last = ParseMdy(end)) {
-        date = AddDays(*last, -((Weekday(*last) - weekday + 7) % 7));
-    }
-    // A day past 12/31/9999 has no mm/dd/yyyy of its own; it is left out
-    // rather than written as a date of the year 0000.
-    if (!date || date->year < 1 || date->year > 9999) return {};
-    return FormatMdy(*date);
 }
 
 std::string ShownClock(const ClockEntry& entry, bool twelveHour) {

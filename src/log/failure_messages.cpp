@@ -1,4 +1,4 @@
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 namespace hrk {
 
@@ -90,6 +90,12 @@ Message InterruptedActionMessage(const std::string& reason) {
 
 std::string InterruptedActionLine(const std::string& reason) {
     return "The last action could not be finished: " + reason + ".";
+}
+
+Message NoLogMessage() {
+    return Message{QT_TRANSLATE_NOOP("Message", "You don't appear to have any log entries!"),
+                   QT_TRANSLATE_NOOP("Message", "File \"hrklog.txt\" Not Found!"), Icon::Information, Buttons::Ok,
+                   Button::Ok};
 }
 
 }  // namespace hrk

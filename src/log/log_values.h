@@ -1,5 +1,5 @@
 #pragma once
-// The texts of a logged week (week/log_file.h) as values a spreadsheet can
+// The texts of a logged week (log/log_file.h) as values a spreadsheet can
 // add up: dates, clock times as minutes after midnight, times worked as
 // minutes and as decimal hours. A text that is not what its place holds (00/00/0000,
 // 02/30/2026, an edited cell) has no value, never an invented one.
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/calendar.h"
-#include "week/log_csv.h"
+#include "log/log_csv.h"
 
 namespace hrk {
 

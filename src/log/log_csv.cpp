@@ -1,16 +1,13 @@
-#include "week/log_csv.h"
+#include "log/log_csv.h"
 
 #include <optional>
 #include <system_error>
 
-#include "storage/target_file.h"
-#include "storage/config_file.h"
+#include "log/failure_messages.h"
+#include "log/log_file.h"
+#include "log/log_values.h"
+#include "log/own_files.h"
 #include "storage/file_io.h"
-#include "storage/session_file.h"
-#include "week/log_values.h"
-#include "week/main_window_commands.h"
-#include "week/log_file.h"
-#include "week/failure_messages.h"
 
 namespace hrk {
 
@@ -41,20 +38,6 @@ std::string LogCsv(const std::vector<LoggedWeek>& weeks) {
         }
     }
     return out;
-}
-
-bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::path& target) {
-    std::error_code error;
-    const std::filesystem::path wanted = std::filesystem::weakly_canonical(target, error);
-    if (error) return false;
-    for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName, kTargetFileName}) {
-        std::error_code ignored;
-        const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
-        if (!ignored && IsSameName(own, wanted)) return true;
-        // A hard link is the file under another name.
-        if (IsSameFile(folder / name, target)) return true;
-    }
-    return false;
 }
 
 CsvExport ExportLogAsCsv(const std::filesystem::path& folder, const std::filesystem::path& target) {

@@ -1,10 +1,11 @@
 // hrklog.txt's one owner: what LogEntry writes, ReadLog gives back field by
 // field, in both clock forms.
 
-#include "week/log_file.h"
+#include "log/log_file.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/program.h"
@@ -89,6 +90,38 @@ TEST(LogFile, TheLayoutsSizes) {
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = LogEntry(sheet).find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_EQ(lines, kLogEntryLines);
+}
+
+WeekSheet WeekOf(const char* start, const char* total) {
+    WeekSheet sheet;
+    sheet.txtWeekStart = start;
+    sheet.txtTotalHoursWorked = total;
+    return sheet;
+}
+
+// A trim cuts by lines, never by bytes: a week of 100 hours or more has a
+// longer total line, and the oldest entry goes whole however long it is.
+TEST(LogFile, ATrimDropsTheOldestEntryByItsLines) {
+    const std::string header = LogHeader();
+    const std::string oldest = LogEntry(WeekOf("12/07/2026", "108 h, 30 m"));
+    const std::string middle = LogEntry(WeekOf("12/14/2026", "40.00 hrs."));
+    const std::string newest = LogEntry(WeekOf("12/21/2026", "100.25 hrs."));
+    const std::string log = header + oldest + middle + newest;
+
+    EXPECT_EQ(LogEntriesHeld(log), 3.0);
+    EXPECT_EQ(TrimmedLog(log), header + middle + newest);
+    EXPECT_EQ(LogEntriesHeld(*TrimmedLog(log)), 2.0);
+    // Too small to trim: deleted instead.
+    EXPECT_EQ(TrimmedLog(header + middle), std::nullopt);
+}
+
+TEST(LogFile, ALogIsMadeWholeBeforeItIsTrimmed) {
+    const std::string header = LogHeader();
+    const std::string entry = LogEntry(WeekOf("12/14/2026", "40.00 hrs."));
+    EXPECT_EQ(LogWithHeader(""), "");
+    EXPECT_EQ(LogWithHeader(header.substr(0, 40)), "");
+    EXPECT_EQ(LogWithHeader(entry), header + entry);
+    EXPECT_EQ(LogWithHeader(header + entry), header + entry);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-#include "week/log_file.h"
+#include "log/log_file.h"
 
+#include <optional>
+
+#include "core/calendar.h"
 #include "core/clock_text.h"
-#include "week/week_export.h"
 
 namespace hrk {
 namespace {
@@ -218,6 +220,22 @@ LogReading Bad(std::size_t line, std::string problem, std::vector<LoggedWeek> be
     return reading;
 }
 
+// TrimLog keeps the header's first nine lines and drops the header's closing
+// empty line together with the oldest entry's first 24 lines; the oldest
+// entry's own closing empty line then closes the header.
+constexpr std::size_t kFirstDroppedLine = 9;
+constexpr std::size_t kFirstKeptLine = kFirstDroppedLine + kLogEntryLines;
+
+// Lines end at CR LF; text after the last CR LF is a line of its own.
+std::size_t CountLines(std::string_view bytes) {
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find(kCrLf, start)) != std::string_view::npos; start = end + kCrLf.size()) {
+        ++lines;
+    }
+    return lines + (start < bytes.size() ? 1 : 0);
+}
+
 }  // namespace
 
 std::string LogHeader() {
@@ -280,6 +298,37 @@ LogReading ReadLog(std::string_view bytes) {
         reading.weeks.push_back(std::move(week));
     }
     return reading;
+}
+
+double LogEntriesHeld(std::string_view bytes) {
+    return (static_cast<double>(CountLines(bytes)) - static_cast<double>(kLogHeaderLines)) /
+           static_cast<double>(kLogEntryLines);
+}
+
+std::optional<std::string> TrimmedLog(std::string_view bytes) {
+    if (bytes.size() < kSmallLogSize) return std::nullopt;
+    std::string kept;
+    kept.reserve(bytes.size());
+    std::size_t number = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find(kCrLf, start);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (number < kFirstDroppedLine || number >= kFirstKeptLine) {
+            kept += bytes.substr(start, end - start);
+            kept += kCrLf;
+        }
+        ++number;
+        start = end + kCrLf.size();
+    }
+    return kept;
+}
+
+std::string LogWithHeader(std::string bytes) {
+    static const std::string header = LogHeader();
+    if (header.compare(0, bytes.size(), bytes) == 0) return {};
+    if (bytes.compare(0, kLogEntryStart.size(), kLogEntryStart) == 0) return header + bytes;
+    return bytes;
 }
 
 }  // namespace hrk

@@ -1,4 +1,4 @@
-#include "week/c_numbers.h"
+#include "log/c_numbers.h"
 
 #include <clocale>
 #include <locale.h>

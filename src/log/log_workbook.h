@@ -8,7 +8,7 @@
 
 #include "core/translatable.h"
 #include "storage/file_io.h"
-#include "week/log_csv.h"
+#include "log/log_csv.h"
 
 namespace hrk {
 

@@ -1,11 +1,12 @@
 #pragma once
 // hrklog.txt's layout, written and read in one place: a ten-line header, then
-// one 25-line entry per finished week, its rows in 14-character zones. What
-// the log keeps and when it is trimmed is in week/weekly_log.h; the exports
-// take the entries ReadLog gives back.
+// one 25-line entry per finished week, its rows in 14-character zones, and
+// the line arithmetic of a trim. What the log keeps and when it is trimmed is
+// in week/weekly_log.h; the exports take the entries ReadLog gives back.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,5 +59,22 @@ struct LogReading {
 // is taken as well), and the spaces that pad a line to its last zone may be
 // missing, as after an editor that trims them.
 LogReading ReadLog(std::string_view bytes);
+
+// Below this size a log holds at most one entry and is deleted rather than
+// trimmed.
+inline constexpr std::size_t kSmallLogSize = 1500;
+
+// The number of weeks a log holds, counted by its lines rather than its bytes:
+// a week of 100 hours or more has a longer total line, which would make a byte
+// count see more weeks than there are.
+double LogEntriesHeld(std::string_view bytes);
+// The log after one trim: the header and all entries but the oldest, or
+// nullopt when the log is small enough to be deleted instead.
+std::optional<std::string> TrimmedLog(std::string_view bytes);
+// The log as it stands, made whole where an earlier failure left it without
+// its header: a file holding nothing or only the start of a header is no log
+// yet, and a log that begins with an entry gets the header in front, so that
+// trimming by line numbers cuts between entries again.
+std::string LogWithHeader(std::string bytes);
 
 }  // namespace hrk

@@ -26,5 +26,7 @@ Message CorruptFileMessage(const CorruptFile& corrupt);
 Message InterruptedActionMessage(const std::string& reason);
 // The same, in one line, for where no box can be shown.
 std::string InterruptedActionLine(const std::string& reason);
+// The log of finished weeks (hrklog.txt) is not there to show or export.
+Message NoLogMessage();
 
 }  // namespace hrk

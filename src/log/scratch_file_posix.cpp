@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "week/scratch_file.h"
+#include "log/scratch_file.h"
 
 namespace hrk {
 namespace {

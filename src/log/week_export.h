@@ -29,12 +29,6 @@ struct WeekTable {
 
 WeekTable BuildWeekTable(const WeekSheet& sheet, const Words& words = English);
 
-// The mm/dd/yyyy date of day d (0 Monday) in the week from start to end: the
-// one of the seven days from start that falls on that weekday, since a week
-// may begin on any day. From end when start is no real date; "" when neither
-// is, or when the day falls past 12/31/9999.
-std::string DateOfDay(std::string_view start, std::string_view end, int d);
-
 // A clock entry as the window shows it: "08:00 AM" in 12-hour mode, "17:00"
 // in 24-hour mode, "--:--" with no half for a blank field.
 std::string ShownClock(const ClockEntry& entry, bool twelveHour);

@@ -1,4 +1,4 @@
-#include "week/log_values.h"
+#include "log/log_values.h"
 
 #include <cmath>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "storage/file_io.h"
-#include "week/scratch_file.h"
+#include "log/scratch_file.h"
 
 namespace hrk {
 namespace {

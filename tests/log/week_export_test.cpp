@@ -1,7 +1,7 @@
 // Copy Week's two texts and the printed page's content, from the sheet as the
 // window shows it.
 
-#include "week/week_export.h"
+#include "log/week_export.h"
 
 #include <gtest/gtest.h>
 
@@ -389,35 +389,6 @@ TEST(CopyWeek, ASelectorThatShowsNothingAddsNoHalf) {
     WeekSheet sheet = TypedWeek({true, true, false});
     sheet.cboAMPM(0).SetListIndex(-1);
     EXPECT_EQ(BuildWeekTable(sheet).days[0][2], "08:00");
-}
-
-struct DateCase {
-    const char* start;
-    const char* end;
-    int day;
-    const char* date;
-};
-
-// A week may begin on any weekday; each row gets the date of its own weekday.
-TEST(DateOfDay, EachRowTakesTheDateOfItsWeekdayWithinTheWeek) {
-    const DateCase cases[] = {
-        {"12/21/2026", "12/27/2026", 0, "12/21/2026"},  // a Monday week
-        {"12/21/2026", "12/27/2026", 6, "12/27/2026"},
-        {"12/23/2026", "12/29/2026", 2, "12/23/2026"},  // from a Wednesday
-        {"12/23/2026", "12/29/2026", 0, "12/28/2026"},
-        {"12/23/2026", "12/29/2026", 1, "12/29/2026"},
-        {"12/30/2026", "01/05/2027", 4, "01/01/2027"},  // across the year
-        {"00/00/0000", "12/27/2026", 0, "12/21/2026"},  // only the end is a date
-        {"00/00/0000", "00/00/0000", 3, ""},
-        {"02/30/2026", "", 0, ""},
-        {"12/27/9999", "01/02/0000", 4, "12/31/9999"},  // the last day there is
-        {"12/27/9999", "01/02/0000", 5, ""},            // past it, not 01/01/0000
-        {"12/27/9999", "01/02/0000", 6, ""},
-        {"02/30/2026", "00/00/0000", 6, ""},
-    };
-    for (const DateCase& c : cases) {
-        EXPECT_EQ(DateOfDay(c.start, c.end, c.day), c.date) << c.start << " day " << c.day;
-    }
 }
 
 TEST(WeekPage, HoldsTheWeekTheFiguresAndTheNotesLineByLine) {

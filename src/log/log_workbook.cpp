@@ -1,4 +1,4 @@
-#include "week/log_workbook.h"
+#include "log/log_workbook.h"
 
 #include <xlsxwriter.h>
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "week/c_numbers.h"
-#include "week/log_values.h"
-#include "week/scratch_file.h"
+#include "log/c_numbers.h"
+#include "log/log_values.h"
+#include "log/scratch_file.h"
 
 namespace hrk {
 namespace {

@@ -1,6 +1,6 @@
 // The words of a failure below the handlers, in a box and on one line.
 
-#include "week/failure_messages.h"
+#include "log/failure_messages.h"
 
 #include <gtest/gtest.h>
 
