@@ -74,7 +74,7 @@ private:
     std::array<QWidget*, kSlots> widgets_{};
 };
 
-class FrmMain : public QMainWindow {
+class FrmMain : public QMainWindow, public MainWindowSide {
     Q_OBJECT
 public:
     // folder is the working directory that holds the program's files.
@@ -87,14 +87,15 @@ public:
 
     // What the toolkit port runs the handlers on (QtUi opens the other
     // windows on it); the tests read and set the records here too.
-    MainWindow& program() { return program_; }
+    QWidget& widget() override { return *this; }
+    MainWindow& program() override { return program_; }
     // The window's toolkit port, for the tests and benchmarks: the date it
     // takes as today, the recorder of its boxes, the window it has open.
     QtUi& ui() { return ui_; }
-    bool HasEnded() const { return ended_; }
+    bool HasEnded() const override { return ended_; }
     // The program is being ended from outside (a signal, the desktop session
     // ending): no box is shown and no window opened from here on.
-    bool IsEnding() const { return ending_; }
+    bool IsEnding() const override { return ending_; }
 
     // For the tests: whether the week is being saved as the user goes,
     // whether the pause before a save runs, and that pause ending now, as
@@ -110,21 +111,21 @@ public:
     void BringToFront();
 
     // Shows the records as they stand.
-    void Refresh();
+    void Refresh() override;
     // Shows the records as they stand, bringing in step only the widgets
     // whose part of the sheet differs from what they were last set to show.
     void RefreshChanged();
     // Brings one widget in step with its record (the caret stays where it is).
-    void RefreshControl(Control control);
+    void RefreshControl(Control control) override;
     // Runs one handler at the event edge: a corrupt file reported on the way
     // ends the program there, after its closing steps; then shows what changed.
-    void Run(const std::function<void()>& handler);
-    void SetCalculateIsDefault(bool isDefault);
+    void Run(const std::function<void()>& handler) override;
+    void SetCalculateIsDefault(bool isDefault) override;
     bool CalculateIsDefault() const { return calculateIsDefault_; }
 
     // The widgets are the window's own; others reach them through the
     // control table. The widget of one of this window's controls, or nullptr:
-    QWidget* WidgetFor(Control control) const;
+    QWidget* WidgetFor(Control control) const override;
     // the same as the class it is built as (nullptr for another class).
     template <typename W = QWidget>
     W* Widget(Control control) const {

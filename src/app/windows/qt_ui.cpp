@@ -14,12 +14,12 @@
 
 #include "app/windows/frm_about.h"
 #include "app/windows/frm_history.h"
-#include "app/windows/frm_main.h"
 #include "app/windows/frm_prefs.h"
 #include "app/widgets/look.h"
 #include "app/platform/native_path.h"
 #include "app/start/translation.h"
 #include "editing/focus_memory.h"
+#include "week/main_window.h"
 #include "week/main_window_commands.h"
 
 namespace hrk::app {
@@ -124,7 +124,7 @@ Button QtUi::Ask(const Message& message) {
     if (main_.IsEnding()) return FromQt(QMessageBox::NoButton, message.buttons);
     QWidget* parent = nullptr;
     if (prefs_ && prefs_->isVisible()) parent = prefs_;
-    else if (main_.isVisible()) parent = &main_;
+    else if (main_.widget().isVisible()) parent = &main_.widget();
     const std::unique_ptr<QMessageBox> box = NewMessageBox(message, parent);
     const int result = box->exec();
     if (message.buttons == Buttons::RetryKeepOpenClose) {
@@ -169,7 +169,7 @@ void QtUi::SetCaret(Control control, int position) {
 
 bool QtUi::IsShown(Window window) {
     switch (window) {
-        case Window::Main: return main_.isVisible();
+        case Window::Main: return main_.widget().isVisible();
         case Window::Prefs: return prefs_ && prefs_->isVisible();
         case Window::About: return about_ && about_->isVisible();
         case Window::History: return history_ && history_->isVisible();
@@ -197,17 +197,17 @@ void QtUi::OpenInViewer(const std::string& file) {
         notStarted();
         return;
     }
-    auto* starter = new QProcess(&main_);
+    auto* starter = new QProcess(&main_.widget());
     starter->setProgram(opener);
     starter->setArguments({path});
     starter->setStandardInputFile(QProcess::nullDevice());
     starter->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(starter, &QProcess::finished, &main_,
+    QObject::connect(starter, &QProcess::finished, &main_.widget(),
                      [starter, notStarted](int code, QProcess::ExitStatus status) {
                          starter->deleteLater();
                          if (status == QProcess::NormalExit && code != 0) notStarted();
                      });
-    QObject::connect(starter, &QProcess::errorOccurred, &main_, [starter, notStarted](QProcess::ProcessError error) {
+    QObject::connect(starter, &QProcess::errorOccurred, &main_.widget(), [starter, notStarted](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
         starter->deleteLater();
         notStarted();
@@ -227,10 +227,10 @@ Date QtUi::Today() {
 void QtUi::Show(Window window) {
     if (main_.IsEnding()) return;
     switch (window) {
-        case Window::Main: main_.show(); break;
+        case Window::Main: main_.widget().show(); break;
         case Window::Prefs: {
             if (prefs_) return;
-            FrmPrefs dialog(main_.program(), &main_);
+            FrmPrefs dialog(main_.program(), &main_.widget());
             const ShownWhile shown(prefs_, &dialog);
             dialog.exec();
             if (dialog.pendingCorruptFile) throw *dialog.pendingCorruptFile;
@@ -238,21 +238,21 @@ void QtUi::Show(Window window) {
                 // Closed as by CANCEL; the main window is back, should the
                 // failure have come while the preferences were being applied.
                 main_.program().prefs.Discard();
-                if (!main_.isVisible()) main_.show();
+                if (!main_.widget().isVisible()) main_.widget().show();
                 std::rethrow_exception(dialog.pendingFailure);
             }
             break;
         }
         case Window::About: {
             if (about_) return;
-            FrmAbout box(&main_);
+            FrmAbout box(&main_.widget());
             const ShownWhile shown(about_, &box);
             box.exec();
             break;
         }
         case Window::History: {
             if (history_) return;
-            FrmHistory window(main_.program(), &main_);
+            FrmHistory window(main_.program(), &main_.widget());
             const ShownWhile shown(history_, &window);
             window.exec();
             if (window.pendingFailure) std::rethrow_exception(window.pendingFailure);
@@ -263,7 +263,7 @@ void QtUi::Show(Window window) {
 
 void QtUi::Hide(Window window) {
     switch (window) {
-        case Window::Main: main_.hide(); break;
+        case Window::Main: main_.widget().hide(); break;
         case Window::Prefs:
             if (prefs_) prefs_->hide();
             break;
@@ -278,7 +278,7 @@ void QtUi::Hide(Window window) {
 
 void QtUi::Close(Window window) {
     switch (window) {
-        case Window::Main: main_.close(); break;
+        case Window::Main: main_.widget().close(); break;
         case Window::Prefs:
             if (prefs_) prefs_->accept();
             break;

@@ -2,6 +2,7 @@
 // The toolkit port implemented with Qt Widgets.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,9 +13,29 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 
+namespace hrk {
+struct MainWindow;
+}
+
 namespace hrk::app {
 
-class FrmMain;
+// What the port asks of the main window. The window holds its port, so the
+// port knows the window only through this, not through the window's header.
+class MainWindowSide {
+public:
+    virtual QWidget& widget() = 0;
+    virtual MainWindow& program() = 0;
+    virtual bool HasEnded() const = 0;
+    virtual bool IsEnding() const = 0;
+    virtual void Refresh() = 0;
+    virtual void RefreshControl(Control control) = 0;
+    virtual void Run(const std::function<void()>& handler) = 0;
+    virtual void SetCalculateIsDefault(bool isDefault) = 0;
+    virtual QWidget* WidgetFor(Control control) const = 0;
+
+protected:
+    ~MainWindowSide() = default;
+};
 
 // The message box that shows one of the program's messages, not yet shown.
 std::unique_ptr<QMessageBox> NewMessageBox(const Message& message, QWidget* parent = nullptr);
@@ -31,7 +52,7 @@ struct UiRecorder {
 
 class QtUi : public Ui {
 public:
-    explicit QtUi(FrmMain& main) : main_(main) {}
+    explicit QtUi(MainWindowSide& main) : main_(main) {}
 
     void Beep() override;
     Button Ask(const Message& message) override;
@@ -58,7 +79,7 @@ public:
     QDialog* historyWindow() const { return history_; }
 
 private:
-    FrmMain& main_;
+    MainWindowSide& main_;
     UiRecorder* recorder_ = nullptr;
     int beepCount_ = 0;
     int askCount_ = 0;
