@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frm_history.h"
+#include "app/windows/frm_history.h"
 #include "core/calendar.h"
 #include "quiet_ui.h"
 #include "temp_folder.h"

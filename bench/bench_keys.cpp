@@ -26,11 +26,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/frm_main.h"
-#include "app/mask_field.h"
-#include "app/notes_field.h"
-#include "app/program_icon.h"
-#include "app/result_box.h"
+#include "app/windows/frm_main.h"
+#include "app/widgets/mask_field.h"
+#include "app/widgets/notes_field.h"
+#include "app/widgets/program_icon.h"
+#include "app/widgets/result_box.h"
 #include "plain_window.h"
 #include "side_by_side.h"
 #include "temp_folder.h"

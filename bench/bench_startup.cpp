@@ -39,8 +39,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/frm_main.h"
-#include "app/program_icon.h"
+#include "app/windows/frm_main.h"
+#include "app/widgets/program_icon.h"
 #include "plain_window.h"
 #include "side_by_side.h"
 #include "temp_folder.h"

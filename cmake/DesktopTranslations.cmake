@@ -1,6 +1,6 @@
 # The menu entry and the metainfo in every language of HRK_LANGUAGES, from
 # the catalogues' context "Desktop" (the texts are marked in
-# src/app/desktop_texts.h). Each English text of the two templates is looked
+# src/app/start/desktop_texts.h). Each English text of the two templates is looked
 # up by its words; one the catalogues do not know yet (update_translations
 # not run) or whose translation is unfinished leaves its language out, with a
 # warning for the first, while the catalogue test and the install test fail
@@ -83,7 +83,7 @@ function(hrk_desktop_translation out language english)
     endwhile()
     string(REPLACE "${hrk_semicolon}" ";" english "${english}")
     message(WARNING "\"${english}\" of the menu entry or the metainfo is not in translations/hrk_${language}.ts: "
-        "mark it in src/app/desktop_texts.h and run the target update_translations")
+        "mark it in src/app/start/desktop_texts.h and run the target update_translations")
     set(${out} "" PARENT_SCOPE)
 endfunction()
 

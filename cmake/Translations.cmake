@@ -1,6 +1,6 @@
 # The catalogues of the program's texts (translations/hrk_<language>.ts),
 # built by lrelease and kept in the program's resources under :/i18n, where
-# app/translation.cpp loads them. The English texts in the sources are the
+# app/start/translation.cpp loads them. The English texts in the sources are the
 # source language; there is no English catalogue.
 #
 #   cmake --build build --target update_translations

@@ -2,7 +2,7 @@
 // The History window's figures: the logged weeks (ReadLog's entries) and the
 // week now in the sheet, each with its hours, the difference to the weekly
 // target and the running balance, and the sums over the last weeks. Plain
-// values here; the window (app/frm_history.cpp) shows and copies them.
+// values here; the window (app/windows/frm_history.cpp) shows and copies them.
 //
 // Hours are counted in units of 1/6000 hour, so that both logged forms,
 // hundredths of an hour ("41.50 hrs.") and minutes ("41 h, 30 m"), are whole

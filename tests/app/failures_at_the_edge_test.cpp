@@ -17,8 +17,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/command_line.h"
-#include "app/frm_main.h"
+#include "app/start/command_line.h"
+#include "app/windows/frm_main.h"
 #include "full_week.h"
 #include "main_window_fixture.h"
 #include "storage/file_io.h"

@@ -1,7 +1,7 @@
 // The About box, offscreen. Keys and clicks go through the box's window, so
 // they reach whatever lies under them as a user's would.
 
-#include "app/frm_about.h"
+#include "app/windows/frm_about.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/look.h"
+#include "app/widgets/look.h"
 #include "layout_check.h"
 #include "qt_app.h"
 

@@ -2,7 +2,7 @@
 // the chart and the table selecting each other, the target, Copy, and the
 // chart as a screen reader and as the screen get it.
 
-#include "app/frm_history.h"
+#include "app/windows/frm_history.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <clocale>
 #include <string>
 
-#include "app/history_chart.h"
+#include "app/widgets/history_chart.h"
 #include "fake_ui.h"
 #include "full_week.h"
 #include "prerequisite.h"

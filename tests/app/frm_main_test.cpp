@@ -23,12 +23,12 @@
 #include <set>
 #include <sstream>
 
-#include "app/frm_main.h"
-#include "app/frm_prefs.h"
-#include "app/mask_field.h"
-#include "app/notes_field.h"
-#include "app/refusal_flash.h"
-#include "app/result_box.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_prefs.h"
+#include "app/widgets/mask_field.h"
+#include "app/widgets/notes_field.h"
+#include "app/widgets/refusal_flash.h"
+#include "app/widgets/result_box.h"
 #include "core/controls.h"
 #include "core/records.h"
 #include "core/weekly_calculation.h"

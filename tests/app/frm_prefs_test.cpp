@@ -1,7 +1,7 @@
 // The real preferences window, offscreen, in a fresh working folder per test,
 // with a small toolkit port that opens and closes it as the Qt shell does.
 
-#include "app/frm_prefs.h"
+#include "app/windows/frm_prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "app/look.h"
-#include "app/refusal_flash.h"
+#include "app/widgets/look.h"
+#include "app/widgets/refusal_flash.h"
 #include "core/controls.h"
 #include "handlers.h"
 #include "qt_app.h"

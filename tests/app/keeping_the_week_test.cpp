@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_main.h"
-#include "app/mask_field.h"
-#include "app/notes_field.h"
-#include "app/single_copy.h"
+#include "app/windows/frm_main.h"
+#include "app/widgets/mask_field.h"
+#include "app/widgets/notes_field.h"
+#include "app/platform/single_copy.h"
 #include "main_window_fixture.h"
 #include "qt_app.h"
 #include "storage/session_file.h"

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/look.h"
+#include "app/widgets/look.h"
 
 namespace hrk::test {
 

@@ -2,7 +2,7 @@
 // the right pitch; twips rounded at their edges; a button's caption too long
 // for one line broken over two.
 
-#include "app/look.h"
+#include "app/widgets/look.h"
 
 #include <gtest/gtest.h>
 

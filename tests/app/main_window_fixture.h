@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/frm_main.h"
-#include "app/qt_ui.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/qt_ui.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 

@@ -1,7 +1,7 @@
 // The notes field counts its text as hrk.ses stores it, by the one count the
 // session reader uses too.
 
-#include "app/notes_field.h"
+#include "app/widgets/notes_field.h"
 
 #include <gtest/gtest.h>
 

@@ -24,11 +24,11 @@
 #include <set>
 #include <string>
 
-#include "app/frm_main.h"
-#include "app/mask_field.h"
-#include "app/notes_field.h"
-#include "app/print_week.h"
-#include "app/result_box.h"
+#include "app/windows/frm_main.h"
+#include "app/widgets/mask_field.h"
+#include "app/widgets/notes_field.h"
+#include "app/printing/print_week.h"
+#include "app/widgets/result_box.h"
 #include "core/weekly_calculation.h"
 #include "full_week.h"
 #include "main_window_fixture.h"

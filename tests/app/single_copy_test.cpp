@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/single_copy.h"
+#include "app/platform/single_copy.h"
 #include "prerequisite.h"
 #include "qt_app.h"
 #include "temp_folder.h"

@@ -22,8 +22,8 @@
 #include <string>
 #include <thread>
 
-#include "app/single_copy.h"
-#include "app/startup_notification.h"
+#include "app/platform/single_copy.h"
+#include "app/platform/startup_notification.h"
 #include "temp_folder.h"
 
 namespace hrk::app {

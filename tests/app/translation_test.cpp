@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/qt_ui.h"
-#include "app/translation.h"
+#include "app/windows/qt_ui.h"
+#include "app/start/translation.h"
 #include "core/weekly_calculation.h"
 #include "qt_app.h"
 #include "log/failure_messages.h"

@@ -18,12 +18,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/frm_about.h"
-#include "app/frm_history.h"
-#include "app/frm_main.h"
-#include "app/frm_prefs.h"
-#include "app/look.h"
-#include "app/qt_ui.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/frm_history.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_prefs.h"
+#include "app/widgets/look.h"
+#include "app/windows/qt_ui.h"
 #include "core/weekly_calculation.h"
 #include "layout_check.h"
 #include "qt_app.h"

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/translation.h"
+#include "app/start/translation.h"
 #include "qt_app.h"
 #include "temp_folder.h"
 #include "window_layout.h"

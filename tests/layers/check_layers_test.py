@@ -26,15 +26,15 @@ CASES = [
     ("week/weekly_log.cpp", '#include "../editing/key_dispatch.h"', True),
     ("storage/record_file.cpp", '#include "../core/ui.h"', True),
     ("core/records.cpp", '#include "/src/week/log_file.h"', True),
-    ("app/frm_main.cpp", '#include "../week/main_window.h"', True),
+    ("app/windows/frm_main.cpp", '#include "../week/main_window.h"', True),
     ("core/records.cpp", "#include <core/../week/log_file.h>", True),
     ("storage/session_file.cpp", '#include "storage/../core/ui.h"', True),
     # Through a macro: the toolkit's name is not to be read on the line.
     ("week/log_csv.cpp", "#define HEADER <QString>\n#include HEADER", True),
-    ("app/frm_main.cpp", "#include QT_HEADER", True),
+    ("app/windows/frm_main.cpp", "#include QT_HEADER", True),
     # Files of every ending are read, headers reached through another too.
     ("storage/probe.hh", "#include <QDate>", True),
-    ("core/probe.inc", '#include "../app/qt_ui.h"', True),
+    ("core/probe.inc", '#include "../app/windows/qt_ui.h"', True),
     ("week/probe.hpp", "#include_next <QtCore>", True),
     ("editing/caret_walk.h", "%:include <X11/Xlib.h>", True),
     ("storage/session_file.cpp", '#include "core/records.h"', False),
@@ -47,16 +47,16 @@ CASES = [
     ("storage/file_io.cpp", "#include <fcntl.h>", False),
     ("core/records.cpp", "#include <queue>", False),
     ("core/weekly_calculation.cpp", "#include <quadmath.h>", False),
-    ("app/frm_main.cpp", '#include "editing/key_dispatch.h"', False),
-    ("app/frm_main.cpp", '#include "week/main_window.h"', False),
-    ("app/frm_main.cpp", "#include <QWidget>", False),
-    ("app/frm_main.cpp", "#include <qwidget.h>", False),
-    ("app/frm_main.cpp", "#include <X11/Xlib.h>", False),
+    ("app/windows/frm_main.cpp", '#include "editing/key_dispatch.h"', False),
+    ("app/windows/frm_main.cpp", '#include "week/main_window.h"', False),
+    ("app/windows/frm_main.cpp", "#include <QWidget>", False),
+    ("app/windows/frm_main.cpp", "#include <qwidget.h>", False),
+    ("app/windows/frm_main.cpp", "#include <X11/Xlib.h>", False),
 ]
 
 # Every header a case names, so that a quoted include resolves.
 HEADERS = [
-    "app/frm_main.h", "app/qt_ui.h", "core/controls.h", "core/program.h", "core/records.h", "core/ui.h", "editing/focus_memory.h",
+    "app/windows/frm_main.h", "app/windows/qt_ui.h", "core/controls.h", "core/program.h", "core/records.h", "core/ui.h", "editing/focus_memory.h",
     "editing/key_dispatch.h", "storage/config_file.h", "storage/file_io.h", "log/log_file.h",
     "week/main_window.h", "week/new_week.h",
 ]

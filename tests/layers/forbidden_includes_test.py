@@ -24,8 +24,8 @@ CASES = [
     ("storage", {"probe.cpp": '#include "editing/focus_memory.h"'}, "editing/focus_memory.h"),
     ("core", {"probe.cpp": '#include "storage/file_io.h"'}, "storage/file_io.h"),
     ("core", {"probe.cpp": '#include "editing/focus_memory.h"'}, "editing/focus_memory.h"),
-    ("week", {"probe.cpp": '#include "app/frm_main.h"'}, "app/frm_main.h"),
-    ("core", {"probe.cpp": '#include "app/qt_ui.h"'}, "app/qt_ui.h"),
+    ("week", {"probe.cpp": '#include "app/windows/frm_main.h"'}, "app/windows/frm_main.h"),
+    ("core", {"probe.cpp": '#include "app/windows/qt_ui.h"'}, "app/windows/qt_ui.h"),
     ("storage", {"probe.cpp": '#include "core/program.h"'}, "core/program.h"),
     ("storage", {"probe.cpp": '#include "core/ui.h"'}, "core/ui.h"),
     ("log", {"probe.cpp": '#include "week/main_window_commands.h"'}, "week/main_window_commands.h"),
@@ -33,14 +33,14 @@ CASES = [
     ("storage", {"probe.cpp": '#include "log/log_file.h"'}, "log/log_file.h"),
     # Angle brackets search the same roots.
     ("core", {"probe.cpp": "#include <log/log_file.h>"}, "log/log_file.h"),
-    ("core", {"probe.cpp": "#include <app/main_window_handlers.h>"}, "app/main_window_handlers.h"),
+    ("core", {"probe.cpp": "#include <app/windows/main_window_handlers.h>"}, "app/windows/main_window_handlers.h"),
     ("storage", {"probe.cpp": "#include <core/ui.h>"}, "core/ui.h"),
     # Headers of core that reach the toolkit port or Program are not in
     # storage's root.
     ("storage", {"probe.cpp": '#include "core/weekly_calculation.h"'}, "core/weekly_calculation.h"),
     ("storage", {"probe.cpp": '#include "core/controls.h"'}, "core/controls.h"),
     # Through a macro.
-    ("week", {"probe.cpp": "#define HEADER <app/frm_main.h>\n#include HEADER"}, "app/frm_main.h"),
+    ("week", {"probe.cpp": "#define HEADER <app/windows/frm_main.h>\n#include HEADER"}, "app/windows/frm_main.h"),
     ("core", {"probe.cpp": '#define HEADER "log/log_file.h"\n#include HEADER'}, "log/log_file.h"),
     # From headers of other endings, and through another header.
     ("editing", {"probe.cpp": '#include "probe.hh"', "probe.hh": '#include "week/new_week.h"'}, "week/new_week.h"),

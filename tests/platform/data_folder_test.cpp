@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "app/native_path.h"
-#include "app/windows_start.h"
+#include "app/platform/native_path.h"
+#include "app/platform/windows_start.h"
 #include "storage/file_io.h"
 
 namespace hrk::app {

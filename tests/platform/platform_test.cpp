@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/end_signals.h"
-#include "app/single_copy.h"
+#include "app/platform/end_signals.h"
+#include "app/platform/single_copy.h"
 
 #ifdef _WIN32
 #include "storage/windows_api.h"

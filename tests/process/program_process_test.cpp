@@ -38,13 +38,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/application.h"
-#include "app/frm_main.h"
-#include "app/frm_prefs.h"
-#include "app/mask_field.h"
-#include "app/notes_field.h"
-#include "app/result_box.h"
-#include "app/single_copy.h"
+#include "app/start/application.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_prefs.h"
+#include "app/widgets/mask_field.h"
+#include "app/widgets/notes_field.h"
+#include "app/widgets/result_box.h"
+#include "app/platform/single_copy.h"
 #include "full_week.h"
 #include "prerequisite.h"
 #include "users_locale.h"

@@ -20,7 +20,7 @@ from pathlib import Path
 # window's menu table; the main window's other captions with a key (its
 # buttons) share the menu bar with the menus' own captions; each other
 # context is one window (Preferences) or one box (MessageBox: the closing's).
-MENU_TABLE = "app/frm_main_table.h"
+MENU_TABLE = "app/windows/frm_main_table.h"
 WINDOWS = {"MainWindow": "main window", "Preferences": "preferences window", "MessageBox": "closing box"}
 
 

@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 CHECK = Path(__file__).with_name("check_catalogues.py")
-MENU_TABLE = "app/frm_main_table.h"
+MENU_TABLE = "app/windows/frm_main_table.h"
 
 # What is changed (in the sources' file or the catalogue), from what to what,
 # and what the check must then say.
@@ -27,7 +27,7 @@ CASES = [
      "{MenuItem::mnuAbout,", '{MenuItem::mnuAbout, QT_TRANSLATE_NOOP("MainWindow", "&Help"), '
      'QT_TRANSLATE_NOOP("MainWindow", "&Add-ons")}, {MenuItem::mnuAbout,',
      "Help menu: in English the access key 'a' is taken 2 times"),
-    ("a text of the sources the catalogue lacks", "source", "app/frm_prefs_table.h",
+    ("a text of the sources the catalogue lacks", "source", "app/windows/frm_prefs_table.h",
      'QT_TRANSLATE_NOOP("Preferences", "AM/PM Defaults")',
      'QT_TRANSLATE_NOOP("Preferences", "AM/PM Defaults"), QT_TRANSLATE_NOOP("Preferences", "Quit")',
      "'Quit' of the sources is missing"),
