@@ -302,7 +302,8 @@ TEST_F(PrintWeekTest, SavingThePageAsPdfOffersPrintToFilesNameAndFolder) {
             dialog->selectFile(q(target));
             QMetaObject::invokeMethod(dialog, accepted ? "accept" : "reject", Qt::QueuedConnection);
         });
-        SaveWeekAsPdf(w.program(), &w);
+        QtHandInDesk desk(&w);
+        SaveWeekAsPdf(w.program(), desk);
         EXPECT_EQ(title, "Print Week");
         EXPECT_EQ(offered, printer.outputFileName());
         EXPECT_EQ(std::filesystem::exists(target), accepted);

@@ -26,20 +26,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "app/platform/native_path.h"
 #include "app/platform/paper_size.h"
 #include "app/start/translation.h"
 #include "storage/file_io.h"
-#include "log/failure_messages.h"
 #include "log/log_csv.h"
 #include "log/log_workbook.h"
-#include "log/own_files.h"
-#include "week/main_window_commands.h"
 #include "log/week_export.h"
-#include "week/weekly_log.h"
 
 namespace hrk::app {
 namespace {
@@ -339,35 +334,6 @@ IoResult WriteWeekPdf(const WeekSheet& sheet, const std::filesystem::path& file,
 
 namespace {
 
-// Only results CALCULATE! would show now are handed in: the same
-// calculation first, its warnings and results on screen, then the focus
-// where the user left it (a menu or shortcut does not move it, as the
-// button does). A corrupt hrk.cfg refuses it by throwing, so nothing stale
-// is handed in.
-void CalculateFirst(Program& program) {
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    cmdCalculate_Click(program);
-    if (focused && focused->isEnabled() && focused->isVisible() && QApplication::focusWidget() != focused) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-}  // namespace
-
-void mnuCopyWeek_Click(Program& program) {
-    CalculateFirst(program);
-    // The hours in the form the user's spreadsheet reads as numbers: the
-    // desktop's decimal mark (LC_NUMERIC on Linux, the regional settings on
-    // Windows).
-    const std::string decimalMark = QLocale::system().decimalPoint().toStdString();
-    auto* data = new QMimeData;
-    data->setText(Q(WeekPlainText(program.sheet, WeekWords, decimalMark)));
-    data->setHtml(Q(WeekHtml(program.sheet, WeekWords, decimalMark)));
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
-namespace {
-
 // Qt's own print dialog always offers Print to File (PDF); Windows' lists
 // only the system's printers, so with none it could print nowhere.
 #ifdef _WIN32
@@ -376,97 +342,98 @@ constexpr bool kPrintDialogOffersPdf = false;
 constexpr bool kPrintDialogOffersPdf = true;
 #endif
 
-// Written by the program as --print-pdf writes it, so that a planted link or
-// one of the program's own files is refused.
-void SavePdf(Program& program, const QString& name, const QPageLayout* layout) {
-    const std::filesystem::path file = PathFromQt(name);
-    if (IsProgramFile(program.folder, file)) {
-        program.ui.Alert(
-            IoFailureMessage(IoResult{false, PathText(file.filename()), "It is one of the program's own files"}, true));
-        return;
-    }
-    const IoResult written = WriteWeekPdf(program.sheet, file, layout);
-    if (!written) program.ui.Alert(IoFailureMessage(written, true));
-    if (written || written.committed) RememberHandInFolder(name);
-}
-
 QString PrintWeekTitle() { return QCoreApplication::translate("PrintWeek", "Print Week"); }
 
 }  // namespace
 
-void SaveWeekAsPdf(Program& program, QWidget* parent) {
-    const QString chosen =
-        QFileDialog::getSaveFileName(parent, PrintWeekTitle(), SuggestedHandInFile(DocumentName(program.sheet) + ".pdf"),
-                                     QCoreApplication::translate("PrintWeek", "PDF files (*.pdf);;All files (*)"));
-    if (!chosen.isEmpty()) SavePdf(program, chosen, nullptr);
+QtHandInDesk::QtHandInDesk(QWidget* parent) : parent_(parent) {}
+
+QtHandInDesk::~QtHandInDesk() = default;
+
+void QtHandInDesk::MarkFocus() { focused_ = QApplication::focusWidget(); }
+
+void QtHandInDesk::ReturnFocus() {
+    if (focused_ && focused_->isEnabled() && focused_->isVisible() && QApplication::focusWidget() != focused_) {
+        focused_->setFocus(Qt::OtherFocusReason);
+    }
+    focused_ = nullptr;
 }
 
-void mnuPrintWeek_Click(Program& program, QWidget* parent) {
-    CalculateFirst(program);
-    if (!kPrintDialogOffersPdf && QPrinterInfo::availablePrinters().isEmpty()) {
-        SaveWeekAsPdf(program, parent);
-        return;
+// The desktop's decimal mark: LC_NUMERIC on Linux, the regional settings on Windows.
+std::string QtHandInDesk::DecimalMark() { return QLocale::system().decimalPoint().toStdString(); }
+
+Words QtHandInDesk::Language() { return WeekWords; }
+
+void QtHandInDesk::PutOnClipboard(const std::string& text, const std::string& html) {
+    auto* data = new QMimeData;
+    data->setText(Q(text));
+    data->setHtml(Q(html));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::filesystem::path> QtHandInDesk::ChooseFile(HandInFile kind, const WeekSheet& sheet) {
+    QString title;
+    QString name;
+    QString filter;
+    switch (kind) {
+        case HandInFile::Pdf:
+            title = PrintWeekTitle();
+            name = DocumentName(sheet) + QStringLiteral(".pdf");
+            filter = QCoreApplication::translate("PrintWeek", "PDF files (*.pdf);;All files (*)");
+            break;
+        case HandInFile::Csv:
+            title = QCoreApplication::translate("PrintWeek", "Export Log as CSV");
+            name = QString::fromUtf8(kCsvFileName);
+            filter = QCoreApplication::translate("PrintWeek", "CSV files (*.csv);;All files (*)");
+            break;
+        case HandInFile::Workbook:
+            title = QCoreApplication::translate("PrintWeek", "Export Log as Workbook");
+            name = QString::fromUtf8(kWorkbookFileName);
+            filter = QCoreApplication::translate("PrintWeek", "Excel workbooks (*.xlsx);;All files (*)");
+            break;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    PreparePrinter(printer, program.sheet);
-    QPrintDialog dialog(&printer, parent);
+    const QString chosen = QFileDialog::getSaveFileName(parent_, title, SuggestedHandInFile(name), filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return PathFromQt(chosen);
+}
+
+PrintChoice QtHandInDesk::ChoosePrinter(const WeekSheet& sheet) {
+    printer_.reset();
+    if (!kPrintDialogOffersPdf && QPrinterInfo::availablePrinters().isEmpty()) {
+        return {PrintChoice::Outcome::NoPrinter, {}};
+    }
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PreparePrinter(*printer_, sheet);
+    QPrintDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(PrintWeekTitle());
     // The notes may go on over further pages, but the week is always printed
     // whole: no page range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QPageLayout layout = printer.pageLayout();
-        SavePdf(program, printer.outputFileName(), &layout);
-        return;
+    if (dialog.exec() != QDialog::Accepted) return {PrintChoice::Outcome::Cancelled, {}};
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        return {PrintChoice::Outcome::PdfFile, PathFromQt(printer_->outputFileName())};
     }
     // Windows' dialog let go without a printer to print on.
-    if (!kPrintDialogOffersPdf && !printer.isValid()) {
-        SaveWeekAsPdf(program, parent);
-        return;
-    }
-    printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
-    if (!PaintPage(printer, program.sheet)) {
-        program.ui.Alert({QT_TRANSLATE_NOOP("Message", "The week could not be printed."),
-                          QT_TRANSLATE_NOOP("Message", "Print Week"), Icon::Exclamation, Buttons::Ok, Button::Ok});
-    }
+    if (!kPrintDialogOffersPdf && !printer_->isValid()) return {PrintChoice::Outcome::NoPrinter, {}};
+    return {PrintChoice::Outcome::Printer, {}};
 }
 
-namespace {
-
-// Export Log as CSV... and as Workbook...: without a log there is nothing to
-// choose a file for; after the dialog the export, a failure told in a box.
-void ExportLogWithDialog(Program& program, QWidget* parent, LogForm form) {
-    std::error_code error;
-    if (!std::filesystem::exists(program.folder / kLogFileName, error) && !error) {
-        program.ui.Alert(NoLogMessage());
-        return;
-    }
-    const bool csv = form == LogForm::Csv;
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent,
-        csv ? QCoreApplication::translate("PrintWeek", "Export Log as CSV")
-            : QCoreApplication::translate("PrintWeek", "Export Log as Workbook"),
-        SuggestedHandInFile(QString::fromUtf8(csv ? kCsvFileName : kWorkbookFileName)),
-        csv ? QCoreApplication::translate("PrintWeek", "CSV files (*.csv);;All files (*)")
-            : QCoreApplication::translate("PrintWeek", "Excel workbooks (*.xlsx);;All files (*)"));
-    if (chosen.isEmpty()) return;
-    const std::filesystem::path target = PathFromQt(chosen);
-    const CsvExport result =
-        csv ? ExportLogAsCsv(program.folder, target) : ExportLogAsWorkbook(program.folder, target, WeekWords);
-    if (!result) {
-        program.ui.Alert(CsvExportMessage(result));
-        return;
-    }
-    RememberHandInFolder(chosen);
+bool QtHandInDesk::PrintOnPrinter(const WeekSheet& sheet) {
+    const std::unique_ptr<QPrinter> printer = std::move(printer_);
+    if (!printer) return false;
+    printer->setPageMargins(kMarginsMm, QPageLayout::Millimeter);
+    return PaintPage(*printer, sheet);
 }
 
-}  // namespace
-
-void mnuExportCsv_Click(Program& program, QWidget* parent) { ExportLogWithDialog(program, parent, LogForm::Csv); }
-
-void mnuExportWorkbook_Click(Program& program, QWidget* parent) {
-    ExportLogWithDialog(program, parent, LogForm::Workbook);
+IoResult QtHandInDesk::WritePdf(const WeekSheet& sheet, const std::filesystem::path& file, bool asChosen) {
+    const std::unique_ptr<QPrinter> printer = std::move(printer_);
+    if (asChosen && printer) {
+        const QPageLayout layout = printer->pageLayout();
+        return WriteWeekPdf(sheet, file, &layout);
+    }
+    return WriteWeekPdf(sheet, file);
 }
+
+void QtHandInDesk::RememberFolder(const std::filesystem::path& file) { RememberHandInFolder(QtFromPath(file)); }
 
 }  // namespace hrk::app

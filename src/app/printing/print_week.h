@@ -1,15 +1,18 @@
 #pragma once
-// Handing the week in: Copy Week, Print Week..., Export Log as CSV... and
-// Export Log as Workbook...,
-// the toolkit's side of them (clipboard, print and save dialogs, painting
-// the page). The texts come from log/week_export and log/log_csv.
+// Handing the week in: the toolkit's side of Copy Week, Print Week...,
+// Export Log as CSV... and Export Log as Workbook... (clipboard, print and
+// save dialogs, painting the page). Their handlers are week/hand_in's; the
+// texts come from log/week_export and log/log_csv.
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 #include "core/program.h"
 #include "storage/file_io.h"
+#include "week/hand_in.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -17,19 +20,35 @@ class QWidget;
 
 namespace hrk::app {
 
-// Puts the week on the clipboard as tab-separated text and as an HTML table.
-void mnuCopyWeek_Click(Program& program);
-// The print dialog, with Qt's Print to PDF among the printers. Windows' own
-// dialog has no PDF printer: with no printer there, or none chosen in it,
-// the page is offered as a PDF in a save dialog (SaveWeekAsPdf).
-void mnuPrintWeek_Click(Program& program, QWidget* parent);
-// A save dialog for the page as a PDF (the name and folder Print to File
-// offers), then the PDF written as --print-pdf writes it.
-void SaveWeekAsPdf(Program& program, QWidget* parent);
-// A save dialog (hrklog.csv, where the last hand-in was saved), then the export.
-void mnuExportCsv_Click(Program& program, QWidget* parent);
-// The same for the workbook, hrklog.xlsx.
-void mnuExportWorkbook_Click(Program& program, QWidget* parent);
+// The main window's desk: the dialogs open over parent. The print dialog's
+// printer is kept until the next one, for the page to be printed on it or
+// written on the paper chosen there.
+class QtHandInDesk : public HandInDesk {
+public:
+    explicit QtHandInDesk(QWidget* parent);
+    QtHandInDesk(const QtHandInDesk&) = delete;
+    QtHandInDesk& operator=(const QtHandInDesk&) = delete;
+    ~QtHandInDesk();
+
+    void MarkFocus() override;
+    void ReturnFocus() override;
+    std::string DecimalMark() override;
+    Words Language() override;
+    void PutOnClipboard(const std::string& text, const std::string& html) override;
+    // The save dialogs start in SuggestedHandInFile's folder. Windows' own
+    // print dialog has no PDF printer: with no printer there, or none chosen
+    // in it, the answer is NoPrinter, for the page to be offered in a save dialog.
+    std::optional<std::filesystem::path> ChooseFile(HandInFile kind, const WeekSheet& sheet) override;
+    PrintChoice ChoosePrinter(const WeekSheet& sheet) override;
+    bool PrintOnPrinter(const WeekSheet& sheet) override;
+    IoResult WritePdf(const WeekSheet& sheet, const std::filesystem::path& file, bool asChosen) override;
+    void RememberFolder(const std::filesystem::path& file) override;
+
+private:
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> focused_;
+    std::unique_ptr<QPrinter> printer_;
+};
 
 // Where a save dialog for a hand-in starts: name in the folder the user last
 // saved one to in this run, or in the user's documents folder before that.

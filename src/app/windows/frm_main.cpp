@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QProcess>
 #include <cstdio>
+#include <utility>
 
 #include "app/widgets/am_pm_box.h"
 #include "app/accessibility/announcer.h"
@@ -471,14 +472,18 @@ void FrmMain::WireCommands() {
     connect(Action(MenuItem::mnuHistory), &QAction::triggered, this,
             [this] { Run([&] { mnuHistory_Click(program_); }); });
     connect(Action(MenuItem::mnuPrint), &QAction::triggered, this, [this] { Run([&] { mnuPrint_Click(program_); }); });
-    connect(Action(MenuItem::mnuCopyWeek), &QAction::triggered, this,
-            [this] { Run([&] { mnuCopyWeek_Click(program_); }); });
-    connect(Action(MenuItem::mnuPrintWeek), &QAction::triggered, this,
-            [this] { Run([&] { mnuPrintWeek_Click(program_, this); }); });
-    connect(Action(MenuItem::mnuExportCsv), &QAction::triggered, this,
-            [this] { Run([&] { mnuExportCsv_Click(program_, this); }); });
-    connect(Action(MenuItem::mnuExportWorkbook), &QAction::triggered, this,
-            [this] { Run([&] { mnuExportWorkbook_Click(program_, this); }); });
+    // The hand-ins' dialogs open over this window; a desk lasts one handler.
+    for (const auto& [item, handler] : {std::pair{MenuItem::mnuCopyWeek, &mnuCopyWeek_Click},
+                                        std::pair{MenuItem::mnuPrintWeek, &mnuPrintWeek_Click},
+                                        std::pair{MenuItem::mnuExportCsv, &mnuExportCsv_Click},
+                                        std::pair{MenuItem::mnuExportWorkbook, &mnuExportWorkbook_Click}}) {
+        connect(Action(item), &QAction::triggered, this, [this, handler = handler] {
+            Run([&] {
+                QtHandInDesk desk(this);
+                handler(program_, desk);
+            });
+        });
+    }
     connect(Action(MenuItem::mnuPrefs), &QAction::triggered, this, [this] { Run([&] { mnuPrefs_Click(program_); }); });
     connect(Action(MenuItem::mnuReset), &QAction::triggered, this, [this] { Run([&] { mnuReset_Click(program_); }); });
     connect(Action(MenuItem::mnuReadMe), &QAction::triggered, this,
