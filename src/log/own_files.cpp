@@ -14,7 +14,8 @@ bool IsProgramFile(const std::filesystem::path& folder, const std::filesystem::p
     std::error_code error;
     const std::filesystem::path wanted = std::filesystem::weakly_canonical(target, error);
     if (error) return false;
-    for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName, kTargetFileName}) {
+    for (const char* name : {kConfigFileName, kSessionFileName, kLogFileName, kReadMeFileName, kTargetFileName,
+                             kPendingSessionFileName, kFolderLockFileName}) {
         std::error_code ignored;
         const std::filesystem::path own = std::filesystem::weakly_canonical(folder / name, ignored);
         if (!ignored && IsSameName(own, wanted)) return true;

@@ -212,14 +212,17 @@ TEST_F(ExportTest, WithoutALogTheAnswerIsViewLogsAndNoFile) {
 TEST_F(ExportTest, NeverWritesOverTheProgramsOwnFiles) {
     test::WriteBytes(folder / "hrklog.txt", ThreeWeekLog());
     test::WriteBytes(folder / "hrk.ses", "session");
-    for (const char* name : {"hrk.ses", "hrk.cfg", "hrklog.txt", "hrk.txt", "hrk.tgt"}) {
+    test::WriteBytes(folder / ".hrk.ses.pending", "waiting week");
+    for (const char* name : {"hrk.ses", "hrk.cfg", "hrklog.txt", "hrk.txt", "hrk.tgt", ".hrk.ses.pending", ".hrk.lock"}) {
         const CsvExport result = ExportLogAsCsv(folder.Path(), folder / "." / name);
         EXPECT_EQ(result.status, CsvExport::Status::OwnFile) << name;
     }
     EXPECT_EQ(test::ReadBytes(folder / "hrk.ses"), "session");
+    EXPECT_EQ(test::ReadBytes(folder / ".hrk.ses.pending"), "waiting week");
     EXPECT_EQ(test::ReadBytes(folder / "hrklog.txt"), ThreeWeekLog());
     EXPECT_FALSE(fs::exists(folder / "hrk.cfg"));
     EXPECT_FALSE(fs::exists(folder / "hrk.tgt"));
+    EXPECT_FALSE(fs::exists(folder / ".hrk.lock"));
 }
 
 #ifdef _WIN32

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/platform/single_copy_protocol.h"
+#include "log/own_files.h"
 
 namespace hrk::app {
 namespace single_copy {
@@ -78,7 +79,9 @@ QString SingleCopy::BaseName(const QString& folder) {
     return QStringLiteral("chronoweekhourreckoner-") + QString::fromLatin1(hash.toHex().left(32));
 }
 
-QString SingleCopy::FolderLockPath(const QString& folder) { return QDir(folder).filePath(QStringLiteral(".hrk.lock")); }
+QString SingleCopy::FolderLockPath(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(kFolderLockFileName));
+}
 
 QString SingleCopy::AlreadyRunningText() {
     return QStringLiteral(QT_TRANSLATE_NOOP("Message", "Chronoweekhourreckoner is already running in this folder."));
