@@ -22,6 +22,9 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/windows/frm_main.h"
 #include "app/windows/frm_prefs.h"
@@ -595,6 +598,51 @@ TEST_F(FrmMainTest, EveryControlOfTheTableHasAWidgetOfItsOwn) {
         }
         // Past the array's end is no control, not the next row's first.
         EXPECT_EQ(w.WidgetFor({row.id, row.count}), nullptr) << row.name;
+    }
+}
+
+// Every control of the main window but the buttons shows a part of the sheet,
+// and each part it shows, changed by a handler, reaches its widget: a control
+// added to the table whose part the refresh or its check of what changed
+// leaves out is caught here.
+TEST_F(FrmMainTest, EveryPartOfTheSheetAControlShowsReachesItsWidget) {
+    FrmMain& w = Open();
+    // What a widget shows as far as the user sees it.
+    auto shows = [&](Control control) {
+        const QWidget* widget = w.WidgetFor(control);
+        QString text;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) text = line->text();
+        if (const auto* notes = qobject_cast<const NotesField*>(widget)) text = notes->toPlainText();
+        const auto* combo = qobject_cast<const QComboBox*>(widget);
+        return std::tuple{text, combo ? combo->currentIndex() : -2, widget->isEnabled(), widget->font().italic(),
+                          w.OvertimeCaption()->isEnabled()};
+    };
+    for (const ControlRow& row : kControls) {
+        if (row.window != Window::Main) continue;
+        for (int i = 0; i < row.count; ++i) {
+            const Control control{row.id, i};
+            SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(i) + ")");
+            EXPECT_EQ(ShowsTheSheet(row), !qobject_cast<QPushButton*>(w.WidgetFor(control)));
+            const ShownParts<WeekSheet> parts = PartsShown(w.program().sheet, control);
+            std::vector<std::pair<const char*, std::function<void()>>> changes;
+            if (parts.text) changes.emplace_back("text", [&] { *parts.text = "1"; });
+            if (parts.selector) {
+                changes.emplace_back("list",
+                                     [&] { parts.selector->SetListIndex(parts.selector->ListIndex() == 0 ? 1 : 0); });
+                changes.emplace_back("list on", [&] { parts.selector->enabled = !parts.selector->enabled; });
+                changes.emplace_back("list italic", [&] { parts.selector->italic = !parts.selector->italic; });
+            }
+            for (auto [name, part] : {std::pair{"on", parts.enabled}, std::pair{"italic", parts.italic},
+                                      std::pair{"caption on", parts.captionEnabled}}) {
+                if (part) changes.emplace_back(name, [part] { *part = !*part; });
+            }
+            EXPECT_EQ(changes.empty(), !ShowsTheSheet(row));
+            for (const auto& [name, change] : changes) {
+                const auto before = shows(control);
+                w.Run(change);
+                EXPECT_NE(shows(control), before) << name;
+            }
+        }
     }
 }
 

@@ -84,6 +84,29 @@ void SetItalic(QWidget* widget, bool italic) {
     widget->setFont(font);
 }
 
+// Shows a text of the sheet in its widget, from the form the sheet keeps it in.
+void ShowText(QWidget* widget, std::string& text, TextForm form) {
+    // Every control the sheet shows a text in but the notes is a line of text.
+    switch (form) {
+        case TextForm::AsShown: SetTextKeepingCaret(qobject_cast<QLineEdit*>(widget), text); break;
+        // The record keeps the English name, as hrk.ses and the log do.
+        case TextForm::DayName: SetTextKeepingCaret(qobject_cast<QLineEdit*>(widget), Tr("Week", text)); break;
+        case TextForm::Notes: {
+            // Notes from an edited file may break lines with a lone CR or
+            // LF; the record takes the CR LF form the widget gives back,
+            // so the two agree and the length limit counts alike.
+            auto* const notes = static_cast<NotesField*>(widget);
+            if (ToRecord(notes->toPlainText()) != text) {
+                // Longer only through that CR LF form: the end goes, the
+                // rest is kept rather than lost at the next start.
+                notes->setPlainText(CutToRecordLength(FromRecord(text), notes->maxLength));
+                text = ToRecord(notes->toPlainText());
+            }
+            break;
+        }
+    }
+}
+
 // A key handler refuses a key with a beep; the field flashes with it.
 class RefusalWatch {
 public:
@@ -105,36 +128,24 @@ private:
 // parts of two sheets alike.
 template <typename Visit>
 void ForEachShownPart(WeekSheet& shown, const WeekSheet& record, Control control, Visit&& visit) {
-    const int i = control.index;
-    const ControlRow& row = RowOf(control.id);
-    if (row.part == EntryPart::Clock) {
-        ClockEntry& a = shown.Entry(row.kind, i);
-        const ClockEntry& b = record.Entry(row.kind, i);
-        visit(a.text, b.text);
-        visit(a.enabled, b.enabled);
-        visit(a.italic, b.italic);
-        return;
-    }
-    if (row.part == EntryPart::Selector) {
-        visit(shown.Entry(row.kind, i).selector, record.Entry(row.kind, i).selector);
-        return;
-    }
-    switch (control.id) {
-        case ControlId::txtHoursWorked: visit(shown.txtHoursWorked[i], record.txtHoursWorked[i]); break;
-        case ControlId::txtTotalHoursWorked: visit(shown.txtTotalHoursWorked, record.txtTotalHoursWorked); break;
-        case ControlId::txtPayEarned: visit(shown.txtPayEarned, record.txtPayEarned); break;
-        case ControlId::txtOvertime:
-            visit(shown.txtOvertime, record.txtOvertime);
-            visit(shown.txtOvertimeEnabled, record.txtOvertimeEnabled);
-            visit(shown.lblOvertimeEnabled, record.lblOvertimeEnabled);
-            break;
-        case ControlId::txtWeekStart: visit(shown.txtWeekStart, record.txtWeekStart); break;
-        case ControlId::txtWeekEnd: visit(shown.txtWeekEnd, record.txtWeekEnd); break;
-        case ControlId::txtDayOfWeek: visit(shown.txtDayOfWeek[i], record.txtDayOfWeek[i]); break;
-        case ControlId::txtComment: visit(shown.txtComment, record.txtComment); break;
-        default: break;
-    }
+    const ShownParts<WeekSheet> a = PartsShown(shown, control);
+    const ShownParts<const WeekSheet> b = PartsShown(record, control);
+    if (a.text) visit(*a.text, *b.text);
+    if (a.selector) visit(*a.selector, *b.selector);
+    if (a.enabled) visit(*a.enabled, *b.enabled);
+    if (a.italic) visit(*a.italic, *b.italic);
+    if (a.captionEnabled) visit(*a.captionEnabled, *b.captionEnabled);
 }
+
+// The one caption the sheet switches is the overtime's, lblOvertime.
+static_assert(
+    [] {
+        for (const ControlRow& row : kControls) {
+            if (row.captionEnabled && row.id != ControlId::txtOvertime) return false;
+        }
+        return true;
+    }(),
+    "the refresh switches lblOvertime alone: another caption the sheet switches needs its widget kept for it");
 
 }  // namespace
 
@@ -740,51 +751,18 @@ void FrmMain::RefreshControl(Control control) {
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;
     WeekSheet& s = program_.sheet;
-    const int i = control.index;
-    const ControlRow& row = RowOf(control.id);
-    // Every control the sheet shows but the notes and the lists is a line of text.
-    auto* const line = qobject_cast<QLineEdit*>(widget);
-    if (row.part == EntryPart::Clock) {
-        const ClockEntry& entry = s.Entry(row.kind, i);
-        SetTextKeepingCaret(line, entry.text);
-        SetEnabled(widget, entry.enabled);
-        SetItalic(widget, entry.italic);
-    } else if (row.part == EntryPart::Selector) {
-        const AmPmSelector& selector = s.Entry(row.kind, i).selector;
+    const ShownParts<WeekSheet> parts = PartsShown(s, control);
+    if (parts.text) ShowText(widget, *parts.text, parts.form);
+    if (parts.selector) {
+        const AmPmSelector& selector = *parts.selector;
         auto* const combo = static_cast<QComboBox*>(widget);
         if (combo->currentIndex() != selector.ListIndex()) combo->setCurrentIndex(selector.ListIndex());
         SetEnabled(combo, selector.enabled);
         SetItalic(combo, selector.italic);
-    } else {
-        switch (control.id) {
-            case ControlId::txtHoursWorked: SetTextKeepingCaret(line, s.txtHoursWorked[i]); break;
-            case ControlId::txtTotalHoursWorked: SetTextKeepingCaret(line, s.txtTotalHoursWorked); break;
-            case ControlId::txtPayEarned: SetTextKeepingCaret(line, s.txtPayEarned); break;
-            case ControlId::txtOvertime:
-                SetTextKeepingCaret(line, s.txtOvertime);
-                SetEnabled(widget, s.txtOvertimeEnabled);
-                lblOvertime->setEnabled(s.lblOvertimeEnabled);
-                break;
-            case ControlId::txtWeekStart: SetTextKeepingCaret(line, s.txtWeekStart); break;
-            case ControlId::txtWeekEnd: SetTextKeepingCaret(line, s.txtWeekEnd); break;
-            // The record keeps the English name, as hrk.ses and the log do.
-            case ControlId::txtDayOfWeek: SetTextKeepingCaret(line, Tr("Week", s.txtDayOfWeek[i])); break;
-            case ControlId::txtComment: {
-                // Notes from an edited file may break lines with a lone CR or
-                // LF; the record takes the CR LF form the widget gives back,
-                // so the two agree and the length limit counts alike.
-                auto* const notes = static_cast<NotesField*>(widget);
-                if (ToRecord(notes->toPlainText()) != s.txtComment) {
-                    // Longer only through that CR LF form: the end goes, the
-                    // rest is kept rather than lost at the next start.
-                    notes->setPlainText(CutToRecordLength(FromRecord(s.txtComment), notes->maxLength));
-                    s.txtComment = ToRecord(notes->toPlainText());
-                }
-                break;
-            }
-            default: break;
-        }
     }
+    if (parts.enabled) SetEnabled(widget, *parts.enabled);
+    if (parts.italic) SetItalic(widget, *parts.italic);
+    if (parts.captionEnabled) lblOvertime->setEnabled(*parts.captionEnabled);
     ForEachShownPart(shown_, s, control, [](auto& shown, const auto& record) { shown = record; });
     refreshing_ = wasRefreshing;
 }
@@ -812,19 +790,23 @@ void FrmMain::RefreshEach(bool onlyChanged) {
     auto refresh = [&](Control control) {
         if (!onlyChanged || !ShowsAsRecorded(control)) RefreshControl(control);
     };
+    // Day by day, each clock field before its list, then the day's other
+    // controls: where Qt hands the focus on from a field switched off
+    // depends on the order the fields are switched in.
     for (int d = 0; d < kDays; ++d) {
         for (EntryKind kind : kEntryKinds) {
             refresh(ClockControl(kind, d));
             refresh(SelectorControl(kind, d));
         }
-        refresh({ControlId::txtHoursWorked, d});
+        for (const ControlRow& row : kControls) {
+            if (row.part == EntryPart::None && row.count == kDays && ShowsTheSheet(row)) refresh({row.id, d});
+        }
     }
-    for (ControlId id : {ControlId::txtTotalHoursWorked, ControlId::txtPayEarned, ControlId::txtOvertime,
-                         ControlId::txtWeekStart, ControlId::txtWeekEnd, ControlId::txtComment}) {
-        refresh({id, 0});
+    // Then the week's, in the table's order.
+    for (const ControlRow& row : kControls) {
+        if (row.part != EntryPart::None || row.count == kDays || !ShowsTheSheet(row)) continue;
+        for (int i = 0; i < row.count; ++i) refresh({row.id, i});
     }
-    refresh({ControlId::txtDayOfWeek, 0});
-    refresh({ControlId::txtDayOfWeek, 1});
 }
 
 void FrmMain::Refresh() {
